@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/entryfield.h"
+
+// A single-line field that holds one decimal number, shown and checked against
+// a digit pattern (Matrix) that fixes its decimals, its sign and its largest
+// magnitude.
+class TDecimalNumberEdit : public TEntryField {
+    Q_OBJECT
+    Q_PROPERTY(double Value READ Value WRITE setValue)
+    Q_PROPERTY(QString Matrix READ Matrix WRITE setMatrix)
+
+public:
+    explicit TDecimalNumberEdit(QWidget* parent = nullptr);
+
+    double Value() const;
+    void setValue(double x);
+    QString Matrix() const;
+    void setMatrix(const QString& pattern);
+
+    // Read off the pattern at each use.
+    int DecimalCount() const;
+    QString ValueFormat() const;
+    bool permitsSign() const;
+    double magnitudeLimit() const;
+
+    // The text the field shows for x, and whether assigning x to Value would be
+    // accepted (its display text fits the pattern).
+    QString displayTextOf(double x) const;
+    bool admits(double x) const;
+
+signals:
+    // Raised only when the field has just accepted a text that holds a number.
+    void changed();
+
+protected:
+    void keyStep(char& K) override;
+    void changeStep() override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    double FValue = 0;
+    QString FMatrix;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QChar>
+
+namespace kelvane {
+
+// The one decimal separator of the process: taken from the system locale the
+// first time it is needed, a point or a comma. Tests switch it.
+QChar decimalSeparator();
+void setDecimalSeparator(QChar separator);
+
+} // namespace kelvane

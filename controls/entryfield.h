@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLineEdit>
+
+// What the decimal and the digits field share: Enter moves the focus on, the
+// warning beep, the caret bookkeeping at key, click and focus entry, the last
+// accepted text, and the mapping of Qt key events to single character codes.
+//
+// Users of a field connect to its changed() signal (declared by each field),
+// never to QLineEdit::textChanged: textChanged also reports texts the field
+// refuses and puts back.
+class TEntryField : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool EnterKey READ EnterKey WRITE setEnterKey)
+    Q_PROPERTY(bool WarningTone READ WarningTone WRITE setWarningTone)
+
+public:
+    explicit TEntryField(QWidget* parent = nullptr);
+
+    bool EnterKey() const { return FEnterKey; }
+    void setEnterKey(bool on) { FEnterKey = on; }
+    bool WarningTone() const { return FWarningTone; }
+    void setWarningTone(bool on) { FWarningTone = on; }
+
+    // Character codes of the key step (one 8-bit code per typed character).
+    static constexpr char CtrlC = 3, Backspace = 8, Enter = 13, CtrlV = 22, CtrlX = 24;
+
+protected:
+    // The key step: K is the typed character's code, by reference; leaving 0
+    // discards the key. Called with FSavedCaret already stored.
+    virtual void keyStep(char& K) = 0;
+    // The change step: run after every change of the text, whatever its cause,
+    // except while a form description loads.
+    virtual void changeStep() = 0;
+
+    void warn();                  // beeps when WarningTone is on
+    void moveFocusToNextControl(); // Enter: the next tab-stop control of the active window
+    void restoreLastGoodText();    // puts FLastGoodText back, nested validation included
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    QString FLastGoodText;
+    int FSavedCaret = 0;
+
+private:
+    bool FEnterKey = true;
+    bool FWarningTone = true;
+};
+
