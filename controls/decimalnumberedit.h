@@ -18,7 +18,8 @@ public:
     QString Matrix() const;
     void setMatrix(const QString& pattern);
 
-    // Read off the pattern at each use.
+    // Read off the pattern at each use. A pattern that does not read as a
+    // number has a magnitude limit of NaN, which no number fits.
     int DecimalCount() const;
     QString ValueFormat() const;
     bool permitsSign() const;
@@ -28,6 +29,10 @@ public:
     // accepted (its display text fits the pattern).
     QString displayTextOf(double x) const;
     bool admits(double x) const;
+
+    // The characters the key filter lets through, shared by every field and
+    // taken again, with the separator then in force, at each construction.
+    static QString DecimalKeyChars();
 
 signals:
     // Raised only when the field has just accepted a text that holds a number.
@@ -39,6 +44,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The four rules a text that is neither empty nor partial must pass.
+    bool rulesAccept(const QString& T) const;
+
     double FValue = 0;
     QString FMatrix;
 };

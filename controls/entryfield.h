@@ -24,6 +24,13 @@ public:
 
     // Character codes of the key step (one 8-bit code per typed character).
     static constexpr char CtrlC = 3, Backspace = 8, Enter = 13, CtrlV = 22, CtrlX = 24;
+    static constexpr char Escape = 27;
+
+    // The one code a key event stands for, so that copy, paste, cut, Backspace
+    // and Enter look the same on every platform; -1 for an event that carries
+    // no character (arrows, Delete, Home, End, Tab, Ctrl with a non-letter) or
+    // only characters outside ASCII, which go to the line edit unscreened.
+    static int keyCodeOf(const QKeyEvent* event);
 
 protected:
     // The key step: K is the typed character's code, by reference; leaving 0
@@ -36,16 +43,28 @@ protected:
     void warn();                  // beeps when WarningTone is on
     void moveFocusToNextControl(); // Enter: the next tab-stop control of the active window
     void restoreLastGoodText();    // puts FLastGoodText back, nested validation included
+    // With EnterKey on, an Enter (K == Enter) is discarded and moves the focus on.
+    void enterMovesFocus(char& K);
+    // The caret as the bookkeeping counts it: the start of the selection if any.
+    int caret() const;
+
+    // Losing the focus to a context menu or to another application is no exit
+    // from the field, and getting it back from there is no entry.
+    static bool isLentFocus(Qt::FocusReason reason);
 
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     QString FLastGoodText;
     int FSavedCaret = 0;
 
 private:
+    void textHasChanged();
+
     bool FEnterKey = true;
     bool FWarningTone = true;
+    bool FFocusLent = false;
 };
 

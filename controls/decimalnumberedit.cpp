@@ -1,0 +1,206 @@
+#include "controls/decimalnumberedit.h"
+
+#include "controls/decimalseparator.h"
+#include "controls/formloading.h"
+#include "controls/numberformatting.h"
+#include "controls/numberreading.h"
+
+#include <QFocusEvent>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Shared by every field; each construction takes it again from the separator
+// in force, so a field built after the separator changed updates all fields.
+QString& decimalKeyChars()
+{
+    static QString chars;
+    return chars;
+}
+
+QString minusAndSeparator(QChar separator)
+{
+    return QStringLiteral("-") + separator;
+}
+
+} // namespace
+
+TDecimalNumberEdit::TDecimalNumberEdit(QWidget* parent)
+    : TEntryField(parent)
+{
+    const QChar separator = kelvane::decimalSeparator();
+    FMatrix = QStringLiteral("999999") + separator + QStringLiteral("99");
+    decimalKeyChars() = QString::fromLatin1("\x03\x08\x0d\x16\x18") + separator
+                        + QStringLiteral("-0123456789");
+}
+
+QString TDecimalNumberEdit::DecimalKeyChars()
+{
+    return decimalKeyChars();
+}
+
+double TDecimalNumberEdit::Value() const
+{
+    return FValue;
+}
+
+void TDecimalNumberEdit::setValue(double x)
+{
+    if (x == FValue)
+        return;
+    FValue = x;
+    // Outside loading the text's own validation now runs (if the text
+    // differs), and on acceptance replaces x by the number as displayed.
+    setText(displayTextOf(x));
+}
+
+QString TDecimalNumberEdit::Matrix() const
+{
+    return FMatrix;
+}
+
+void TDecimalNumberEdit::setMatrix(const QString& pattern)
+{
+    // Window descriptions write patterns with a point; the user may have a comma.
+    const QChar separator = kelvane::decimalSeparator();
+    QString converted = pattern;
+    converted.replace(QLatin1Char('.'), separator);
+    converted.replace(QLatin1Char(','), separator);
+    FMatrix = converted;
+}
+
+int TDecimalNumberEdit::DecimalCount() const
+{
+    const qsizetype at = FMatrix.indexOf(kelvane::decimalSeparator());
+    return at < 0 ? 0 : static_cast<int>(FMatrix.size() - at - 1);
+}
+
+QString TDecimalNumberEdit::ValueFormat() const
+{
+    return QStringLiteral("0.") + QString(DecimalCount(), QLatin1Char('0'));
+}
+
+bool TDecimalNumberEdit::permitsSign() const
+{
+    return FMatrix.startsWith(QLatin1Char('-'));
+}
+
+double TDecimalNumberEdit::magnitudeLimit() const
+{
+    const auto limit = kelvane::readNumber(FMatrix, kelvane::decimalSeparator());
+    return limit ? std::fabs(*limit) : std::numeric_limits<double>::quiet_NaN();
+}
+
+QString TDecimalNumberEdit::displayTextOf(double x) const
+{
+    return kelvane::formatFixed(x, DecimalCount(), kelvane::decimalSeparator());
+}
+
+bool TDecimalNumberEdit::admits(double x) const
+{
+    return rulesAccept(displayTextOf(x));
+}
+
+bool TDecimalNumberEdit::rulesAccept(const QString& T) const
+{
+    const QChar S = kelvane::decimalSeparator();
+    const int N = DecimalCount();
+
+    // Every rule is judged on every text, as the pattern may change between
+    // two validations.
+    const qsizetype firstSeparator = T.indexOf(S);
+    const bool decimalsOk = firstSeparator < 0 || (N > 0 && T.size() - firstSeparator - 1 <= N);
+    const bool signOk = permitsSign() || !T.contains(QLatin1Char('-'));
+    const auto number = kelvane::readNumber(T, S);
+    const double limit = magnitudeLimit();
+    // Written so that a NaN limit (an unreadable pattern) refuses every number.
+    const bool magnitudeOk = number && std::fabs(*number) <= limit;
+
+    return decimalsOk && signOk && number && magnitudeOk;
+}
+
+void TDecimalNumberEdit::changeStep()
+{
+    const QString T = text();
+    const QChar S = kelvane::decimalSeparator();
+    const int N = DecimalCount();
+
+    if (T.isEmpty()) {
+        FValue = 0;
+        FLastGoodText.clear();
+        return;
+    }
+    if (T == QLatin1String("-") && permitsSign()) {
+        FValue = 0;
+        FLastGoodText = T;
+        FSavedCaret = 1;
+        return;
+    }
+    if (T == S && N >= 1) {
+        FValue = 0;
+        FLastGoodText = T;
+        FSavedCaret = 1;
+        return;
+    }
+    if (T == minusAndSeparator(S) && permitsSign() && N >= 1) {
+        FValue = 0;
+        FLastGoodText = T;
+        FSavedCaret = 2;
+        return;
+    }
+
+    if (rulesAccept(T)) {
+        FValue = *kelvane::readNumber(T, S);
+        FLastGoodText = T;
+        emit changed();
+        return;
+    }
+
+    // The last good text is refused itself (it was loaded unchecked, or the
+    // pattern changed since): putting it back runs no nested pass, so the
+    // stored number is made to match the text here, or a number assigned a
+    // moment ago would linger behind a text that does not show it.
+    if (T == FLastGoodText)
+        FValue = kelvane::readNumber(T, S).value_or(0.0);
+    restoreLastGoodText();
+}
+
+void TDecimalNumberEdit::keyStep(char& K)
+{
+    if (!decimalKeyChars().contains(QLatin1Char(K))) {
+        K = 0;
+        warn();
+    }
+
+    if (K == '0' && !hasSelectedText()) {
+        const QString T = text();
+        const int at = cursorPosition();
+        if (T.startsWith(QLatin1String("-0")) && at < 3)
+            K = 0;
+        if (T.startsWith(QLatin1Char('0')) && at < 2)
+            K = 0;
+        if (K == 0)
+            warn();
+    }
+
+    enterMovesFocus(K);
+}
+
+void TDecimalNumberEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (!isLentFocus(event->reason())) {
+        const QString T = text();
+        const QChar S = kelvane::decimalSeparator();
+        const bool emptyOrPartial = T.isEmpty() || T == QLatin1String("-") || T == S
+                                    || T == minusAndSeparator(S);
+        if (!emptyOrPartial) {
+            setText(displayTextOf(FValue));
+        } else {
+            setText(QString());
+            FValue = 0;
+        }
+    }
+    TEntryField::focusOutEvent(event);
+}

@@ -1,0 +1,170 @@
+#include "controls/entryfield.h"
+
+#include "controls/beep.h"
+#include "controls/formloading.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+
+TEntryField::TEntryField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // textChanged is emitted at once and only when the text really differs,
+    // also for a setText made from inside the change step: exactly the
+    // nesting that restoring a refused text relies on.
+    connect(this, &QLineEdit::textChanged, this, &TEntryField::textHasChanged);
+}
+
+void TEntryField::textHasChanged()
+{
+    if (kelvane::FormLoading::active())
+        return;
+    changeStep();
+}
+
+int TEntryField::keyCodeOf(const QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        return CtrlC;
+    if (event->matches(QKeySequence::Paste))
+        return CtrlV;
+    if (event->matches(QKeySequence::Cut))
+        return CtrlX;
+
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Backspace:
+        return Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Enter;
+    case Qt::Key_Escape:
+        return Escape;
+    default:
+        break;
+    }
+
+    // Ctrl with a letter is that letter's control code on every keyboard;
+    // Ctrl with anything else types nothing. Ctrl+Alt is left alone: on some
+    // keyboards it is AltGr, which types ordinary characters.
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+        return -1;
+    }
+
+    const QString text = event->text();
+    if (text.size() == 1 && text.front().unicode() >= 32 && text.front().unicode() < 127)
+        return text.front().unicode();
+    return -1;
+}
+
+int TEntryField::caret() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TEntryField::keyPressEvent(QKeyEvent* event)
+{
+    const int code = keyCodeOf(event);
+    if (code < 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    FSavedCaret = caret();
+    char K = static_cast<char>(code);
+    keyStep(K);
+    if (K == 0) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEntryField::enterMovesFocus(char& K)
+{
+    if (K != Enter || !FEnterKey)
+        return;
+    K = 0;
+    moveFocusToNextControl();
+}
+
+void TEntryField::moveFocusToNextControl()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return;
+    QWidget* from = window->focusWidget();
+    if (!from)
+        from = window;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() != window)
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        if (!w->isEnabled() || !w->isVisible())
+            continue;
+        // A widget that hands its focus on to another is skipped like Tab does.
+        if (w->focusProxy())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void TEntryField::warn()
+{
+    if (FWarningTone)
+        kelvane::beep();
+}
+
+void TEntryField::restoreLastGoodText()
+{
+    setText(FLastGoodText);
+    // Read only now: a nested pass that met a partial text has moved it.
+    setCursorPosition(FSavedCaret);
+    warn();
+}
+
+bool TEntryField::isLentFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+void TEntryField::focusInEvent(QFocusEvent* event)
+{
+    const bool returning = FFocusLent && isLentFocus(event->reason());
+    FFocusLent = false;
+    if (returning) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+
+    FLastGoodText = text();
+    FSavedCaret = caret();
+    QLineEdit::focusInEvent(event);
+
+    // The line edit itself selects all only for Tab, Backtab and shortcuts;
+    // the field does so for every entry that is not a click, so the first
+    // field of a window comes up selected too.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !hasSelectedText())
+        selectAll();
+}
+
+void TEntryField::focusOutEvent(QFocusEvent* event)
+{
+    FFocusLent = isLentFocus(event->reason());
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEntryField::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    FSavedCaret = caret();
+}
