@@ -1,0 +1,33 @@
+#pragma once
+
+#include "nec/design.h"
+#include "nec/frequencysweep.h"
+#include "nec/outcome.h"
+#include "nec/segmentation.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace kelvane::nec {
+
+// An input deck for the engine and what a reader of its output needs to know.
+struct Deck {
+    QByteArray text;
+    SegmentPlan plan;
+    SegmentLengths lengths;
+    int feedTag = 1;
+    int feedSegment = 0;
+    QList<double> frequenciesMhz;  // in the order the engine will report them
+};
+
+// The engine reads at most about 130 characters of a card; a longer card would
+// lose its last fields without a word, so the writer refuses to produce one.
+inline constexpr int longestCard = 100;
+inline constexpr int maxFrequencies = 2000;
+
+// The deck for a design over the given frequencies, cut by planSegments(), or by
+// the given plan (a refinement keeps one plan while it adjusts S1 and S2).
+Outcome<Deck> writeDeck(const Design& design, const QList<FrequencySweep>& sweeps);
+Outcome<Deck> writeDeck(const Design& design, const SegmentPlan& plan, const QList<FrequencySweep>& sweeps);
+
+} // namespace kelvane::nec

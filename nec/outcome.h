@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace kelvane::nec {
+
+// A value, or the sentence that explains why there is none.
+template <class T>
+class Outcome {
+public:
+    Outcome(T value) : m_value(std::move(value)) {}
+    static Outcome failure(QString message)
+    {
+        Outcome o;
+        o.m_error = std::move(message);
+        return o;
+    }
+
+    bool ok() const { return m_value.has_value(); }
+    const T& value() const { return *m_value; }
+    T& value() { return *m_value; }
+    const T* operator->() const { return &*m_value; }
+    const QString& error() const { return m_error; }
+
+private:
+    Outcome() = default;
+    std::optional<T> m_value;
+    QString m_error;
+};
+
+} // namespace kelvane::nec
