@@ -1,0 +1,46 @@
+#include "app/errordialog.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace kelvane {
+namespace {
+
+ErrorChoice showMessageBox(const ErrorReport& report)
+{
+    QMessageBox box(QMessageBox::Critical, report.caption, report.text,
+                    QMessageBox::Ok | QMessageBox::Abort);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Abort ? ErrorChoice::Abort : ErrorChoice::Ok;
+}
+
+ErrorDialogHook& hook()
+{
+    static ErrorDialogHook current;
+    return current;
+}
+
+} // namespace
+
+ErrorDialogHook setErrorDialogHook(ErrorDialogHook newHook)
+{
+    return std::exchange(hook(), std::move(newHook));
+}
+
+QString errorDialogText(const QString& message)
+{
+    return message + QStringLiteral(".\n\nPress OK to ignore and risk data corruption.\n"
+                                    "Press Abort to kill the program.");
+}
+
+void reportError(const QString& message)
+{
+    const ErrorReport report{QCoreApplication::applicationName(), errorDialogText(message)};
+    const ErrorChoice choice = hook() ? hook()(report) : showMessageBox(report);
+    if (choice == ErrorChoice::Abort)
+        std::exit(EXIT_FAILURE); // "kill the program": nothing is saved, so nothing is lost
+}
+
+} // namespace kelvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kelvane {
+
+// The application's error dialog for an error that leaves an event handler:
+// the message, then how to go on; OK (the default) carries on, Abort ends the
+// program. Every dialog goes through one replaceable hook so tests record it.
+enum class ErrorChoice { Ok, Abort };
+
+struct ErrorReport {
+    QString caption;  // the application's name
+    QString text;     // the full dialog text
+};
+
+using ErrorDialogHook = std::function<ErrorChoice(const ErrorReport&)>;
+// Returns the hook that was in force; an empty function restores the real dialog.
+ErrorDialogHook setErrorDialogHook(ErrorDialogHook hook);
+
+// The dialog text for an error message.
+QString errorDialogText(const QString& message);
+
+// Shows the dialog for the message; on Abort the program ends.
+void reportError(const QString& message);
+
+} // namespace kelvane

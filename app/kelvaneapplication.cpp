@@ -1,0 +1,22 @@
+#include "app/kelvaneapplication.h"
+
+#include "app/errordialog.h"
+
+#include <exception>
+
+KelvaneApplication::KelvaneApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool KelvaneApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        kelvane::reportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        kelvane::reportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}

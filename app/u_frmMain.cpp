@@ -1,0 +1,247 @@
+#include "app/u_frmMain.h"
+
+#include "ui_u_frmMain.h"
+
+#include "app/errordialog.h"
+#include "app/formscaling.h"
+#include "app/windowdesignio.h"
+#include "calc/floatingpointerror.h"
+#include "calc/trapdipole.h"
+#include "controls/decimalseparator.h"
+#include "controls/formloading.h"
+
+#include <QShowEvent>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+using kelvane::calc::CalculationState;
+using kelvane::calc::designQuantities;
+using kelvane::calc::inputBit;
+using kelvane::calc::isInput;
+using kelvane::calc::TrapDipole;
+
+namespace {
+
+constexpr kelvane::calc::InputSet everyInput = (1u << kelvane::calc::inputCount) - 1;
+
+// A field that shows no number holds 0 and says nothing of it.
+bool showsNoNumber(const QString& text)
+{
+    const QString separator(kelvane::decimalSeparator());
+    return text.isEmpty() || text == QLatin1String("-") || text == separator
+        || text == QLatin1String("-") + separator;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
+{
+    {
+        const kelvane::FormLoading loading;
+        ui->setupUi(this);
+        useSeparatorInStoredTexts();
+    }
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_io = std::make_unique<WindowDesignIo>(*this);
+    m_calc = std::make_unique<TrapDipole>(*m_io);
+
+    m_layoutScale = kelvane::formScaleFactor(*this);
+    kelvane::scaleForm(*this, m_layoutScale);
+
+    // An input emptied, or left holding only a sign or separator, raises no
+    // change and holds 0: what was computed from its number no longer belongs
+    // to it. This is the one place that listens to more than changed().
+    for (const auto& quantity : designQuantities()) {
+        if (!isInput(quantity.quantity))
+            continue;
+        if (TDecimalNumberEdit* input = m_io->field(quantity.quantity)) {
+            const Quantity q = quantity.quantity;
+            connect(input, &QLineEdit::textChanged, this, [this, q] { inputTextChanged(q); });
+        }
+    }
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setRoutineObserver(RoutineObserver observer)
+{
+    m_observer = std::move(observer);
+}
+
+const CalculationState& TfrmMain::calculationState() const
+{
+    return m_calc->state();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    handle(everyInput, [this] {
+        CalculateTrap();
+        ui->fseA->setValue(65);
+        ui->fseB->setValue(35);
+        CalculateZ0();
+        CalculateDimensions();
+        trace("ClearRichMemo");
+        ui->RichMemo1->Clear();
+    });
+}
+
+void TfrmMain::dneF1Change()
+{
+    handle(inputBit(Quantity::F1), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::dneF2Change()
+{
+    handle(inputBit(Quantity::F2), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::fseCChange()
+{
+    handle(inputBit(Quantity::Capacitor), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+// Also the Z0 field's handler. A new Q changes the trap reactance and with it
+// the reactance difference, so the dimensions are brought up to date as well.
+void TfrmMain::dneQChange()
+{
+    handle(inputBit(Quantity::Q), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+// A new wire impedance changes the reactance at the trap and the difference.
+void TfrmMain::dneHChange()
+{
+    handle(inputBit(Quantity::Height), [this] {
+        CalculateZ0();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::dneWDChange()
+{
+    handle(inputBit(Quantity::WireDiameter), [this] {
+        CalculateZ0();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::fseAChange()
+{
+    handle(inputBit(Quantity::AngleA), [this] { CalculateDimensions(); });
+}
+
+void TfrmMain::fseBChange()
+{
+    handle(inputBit(Quantity::AngleB), [this] { CalculateDimensions(); });
+}
+
+void TfrmMain::Label7ChangeBounds()
+{
+    handle(0, [this] {
+        m_io->write(Quantity::Residual,
+                    TrapDipole::MatchResidual(ui->fseA->value(), ui->fseB->value(), ui->dneF1->Value(),
+                                              ui->dneF2->Value()));
+        m_io->write(Quantity::ReactanceAtTrap, m_calc->ReactanceAtTrap());
+    });
+}
+
+void TfrmMain::Button1Click()
+{
+}
+
+void TfrmMain::CalculateTrap()
+{
+    trace("CalculateTrap");
+    m_calc->CalculateTrap();
+}
+
+void TfrmMain::CalculateZ0()
+{
+    trace("CalculateZ0");
+    m_calc->CalculateZ0();
+}
+
+void TfrmMain::CalculateDimensions()
+{
+    trace("CalculateDimensions");
+    m_calc->CalculateDimensions();
+}
+
+void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
+{
+    m_io->beginTracking();
+    try {
+        steps();
+        m_io->endTracking();
+    } catch (const std::exception& error) {
+        clearStaleResults(changed, m_io->endTracking());
+        kelvane::reportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TfrmMain::clearStaleResults(InputSet changed, const WindowDesignIo::Written& written)
+{
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    CalculationState& state = m_calc->state();
+    for (const auto& quantity : designQuantities()) {
+        const Quantity q = quantity.quantity;
+        if (isInput(q) || (quantity.dependsOn & changed) == 0 || written.test(std::size_t(q)))
+            continue;
+        m_io->clear(q);
+        // The numbers kept between runs go stale with the result they stand for.
+        switch (q) {
+        case Quantity::Z0: state.WireZ0 = unknown; break;
+        case Quantity::TrapReactance: state.TrapReactance = unknown; break;
+        case Quantity::S1: state.S1Feet = unknown; break;
+        case Quantity::S2: state.S2Feet = unknown; break;
+        default: break;
+        }
+    }
+}
+
+void TfrmMain::inputTextChanged(Quantity input)
+{
+    // Look at the text as it stands now: a refused edit has already been put back.
+    if (showsNoNumber(m_io->field(input)->text()))
+        clearStaleResults(inputBit(input), {});
+}
+
+// The description stores its texts with a point, as it does its patterns; the
+// fields show them in the user's separator, so that they can be edited.
+void TfrmMain::useSeparatorInStoredTexts()
+{
+    const QChar separator = kelvane::decimalSeparator();
+    for (TDecimalNumberEdit* field : findChildren<TDecimalNumberEdit*>())
+        field->setText(field->text().replace(QLatin1Char('.'), separator));
+}
+
+void TfrmMain::trace(const char* routine) const
+{
+    if (m_observer)
+        m_observer(routine);
+}

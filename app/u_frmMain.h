@@ -1,0 +1,76 @@
+#pragma once
+
+#include "calc/quantity.h"
+
+#include <QWidget>
+
+#include <bitset>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+namespace kelvane::calc {
+class TrapDipole;
+struct CalculationState;
+} // namespace kelvane::calc
+class WindowDesignIo;
+
+// The calculator's one window. Every accepted change of an input recomputes,
+// on the spot, the results that depend on it; showing the window computes them
+// all once. The handlers are bound in the form description.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Told the name of each calculation routine as it starts ("CalculateTrap",
+    // "CalculateZ0", "CalculateDimensions") and when the report memo is cleared.
+    using RoutineObserver = std::function<void(const char* routine)>;
+    void setRoutineObserver(RoutineObserver observer);
+
+    const kelvane::calc::CalculationState& calculationState() const;
+    double layoutScale() const { return m_layoutScale; }
+
+public slots:
+    void FormShow();
+    void dneF1Change();
+    void dneF2Change();
+    void dneWDChange();
+    void dneHChange();
+    void dneQChange();
+    void fseCChange();
+    void fseAChange();
+    void fseBChange();
+    void Label7ChangeBounds();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using Quantity = kelvane::calc::Quantity;
+    using InputSet = kelvane::calc::InputSet;
+
+    void CalculateTrap();
+    void CalculateZ0();
+    void CalculateDimensions();
+
+    // Runs a handler's steps through the one guard: a calculation error is
+    // shown in the error dialog, and the results that depend on the changed
+    // inputs but were not brought up to date are cleared first.
+    void handle(InputSet changed, const std::function<void()>& steps);
+    void clearStaleResults(InputSet changed, const std::bitset<kelvane::calc::quantityCount>& written);
+    void inputTextChanged(Quantity input);
+    void useSeparatorInStoredTexts();
+    void trace(const char* routine) const;
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    std::unique_ptr<WindowDesignIo> m_io;
+    std::unique_ptr<kelvane::calc::TrapDipole> m_calc;
+    RoutineObserver m_observer;
+    double m_layoutScale = 1.0;
+};

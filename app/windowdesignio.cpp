@@ -1,0 +1,108 @@
+#include "app/windowdesignio.h"
+
+#include "controls/beep.h"
+#include "controls/decimalnumberedit.h"
+#include "controls/decimalseparator.h"
+
+#include <QDoubleSpinBox>
+
+#include <cmath>
+#include <stdexcept>
+
+using kelvane::calc::ControlKind;
+using kelvane::calc::designQuantities;
+using kelvane::calc::info;
+
+WindowDesignIo::WindowDesignIo(QWidget& window)
+{
+    for (const auto& quantity : designQuantities()) {
+        const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
+        QWidget* control = quantity.kind == ControlKind::SpinEdit
+            ? static_cast<QWidget*>(window.findChild<QDoubleSpinBox*>(name))
+            : static_cast<QWidget*>(window.findChild<TDecimalNumberEdit*>(name));
+        if (!control)
+            throw std::logic_error("the window has no control " + name.toStdString());
+        m_controls[std::size_t(quantity.quantity)] = control;
+    }
+}
+
+TDecimalNumberEdit* WindowDesignIo::field(Quantity q) const
+{
+    return qobject_cast<TDecimalNumberEdit*>(m_controls[std::size_t(q)]);
+}
+
+QDoubleSpinBox* WindowDesignIo::spinEdit(Quantity q) const
+{
+    return qobject_cast<QDoubleSpinBox*>(m_controls[std::size_t(q)]);
+}
+
+double WindowDesignIo::read(Quantity q)
+{
+    if (auto* spin = spinEdit(q))
+        return spin->value();
+    return field(q)->Value();
+}
+
+void WindowDesignIo::write(Quantity q, double value)
+{
+    for (auto& written : m_tracking)
+        written.set(std::size_t(q));
+
+    TDecimalNumberEdit& target = *field(q);
+    if (std::isnan(value)) {
+        clear(q);
+        return;
+    }
+    if (!target.admits(value)) {
+        showOutOfRange(target, value);
+        return;
+    }
+    dropOutOfRangeMark(target);
+    // An emptied field holds 0, and assigning the number a field already holds
+    // changes nothing: a result of exactly 0 must still be shown.
+    if (target.text().isEmpty() && value == target.Value())
+        target.setText(target.displayTextOf(value));
+    else
+        target.setValue(value);
+}
+
+void WindowDesignIo::clear(Quantity q)
+{
+    TDecimalNumberEdit& target = *field(q);
+    dropOutOfRangeMark(target);
+    target.setText(QString());
+}
+
+void WindowDesignIo::beginTracking()
+{
+    m_tracking.emplace_back();
+}
+
+WindowDesignIo::Written WindowDesignIo::endTracking()
+{
+    const Written written = m_tracking.back();
+    m_tracking.pop_back();
+    return written;
+}
+
+const char* WindowDesignIo::outOfRangeText()
+{
+    return "out of range";
+}
+
+void WindowDesignIo::showOutOfRange(TDecimalNumberEdit& target, double value)
+{
+    target.setText(QString());
+    target.setPlaceholderText(QString::fromLatin1(outOfRangeText()));
+    const QString number = QString::number(value, 'g', 12).replace(QLatin1Char('.'), kelvane::decimalSeparator());
+    target.setToolTip(QStringLiteral("%1 does not fit this field: it shows at most %2")
+                          .arg(number, target.Matrix().remove(QLatin1Char('-'))));
+    if (target.WarningTone())
+        kelvane::beep();
+}
+
+void WindowDesignIo::dropOutOfRangeMark(TDecimalNumberEdit& target)
+{
+    target.setPlaceholderText(QString());
+    target.setToolTip(QString());
+}

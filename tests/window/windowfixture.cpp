@@ -1,0 +1,160 @@
+#include "windowfixture.h"
+
+#include "calc/designio.h"
+#include "calc/floatingpointerror.h"
+#include "calc/trapdipole.h"
+
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+
+using kelvane::calc::ControlKind;
+using kelvane::calc::designQuantities;
+using kelvane::calc::info;
+using kelvane::calc::isInput;
+using kelvane::calc::Quantity;
+
+WindowFixture::WindowFixture()
+{
+    m_previousBeep = kelvane::setBeepHook([this] { ++beeps; });
+    m_previousDialog = kelvane::setErrorDialogHook([this](const kelvane::ErrorReport& report) {
+        errors.append(report);
+        return kelvane::ErrorChoice::Ok;
+    });
+    m_window = std::make_unique<TfrmMain>();
+    m_window->setRoutineObserver([this](const char* routine) { routines.append(QString::fromLatin1(routine)); });
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the window did not become active");
+}
+
+WindowFixture::~WindowFixture()
+{
+    m_window.reset();
+    kelvane::setErrorDialogHook(std::move(m_previousDialog));
+    kelvane::setBeepHook(std::move(m_previousBeep));
+}
+
+TDecimalNumberEdit* WindowFixture::field(const char* name) const
+{
+    return m_window->findChild<TDecimalNumberEdit*>(QString::fromLatin1(name));
+}
+
+QDoubleSpinBox* WindowFixture::spin(const char* name) const
+{
+    return m_window->findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+}
+
+TDecimalNumberEdit* WindowFixture::field(Quantity q) const
+{
+    const auto control = info(q).control;
+    return m_window->findChild<TDecimalNumberEdit*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
+}
+
+void WindowFixture::typeInto(QWidget* control, const QString& keys)
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (auto* spinEdit = qobject_cast<QDoubleSpinBox*>(control))
+        spinEdit->selectAll();
+    QTest::keyClicks(control, keys);
+}
+
+void WindowFixture::leave(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Tab);
+}
+
+void WindowFixture::clickSpinUp(QDoubleSpinBox* spinEdit)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spinEdit);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    option.buttonSymbols = spinEdit->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up = spinEdit->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spinEdit);
+    QTest::mouseClick(spinEdit, Qt::LeftButton, {}, up.center());
+}
+
+QMap<QString, QString> WindowFixture::resultTexts() const
+{
+    QMap<QString, QString> texts;
+    for (const auto& quantity : designQuantities()) {
+        if (!isInput(quantity.quantity))
+            texts.insert(QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size())),
+                         field(quantity.quantity)->text());
+    }
+    return texts;
+}
+
+namespace {
+
+// Inputs from the window, results into a table: a fresh run of the routines.
+class ReferenceIo : public kelvane::calc::DesignIo {
+public:
+    explicit ReferenceIo(const WindowFixture& fixture) : m_fixture(fixture) {}
+
+    double read(Quantity q) override
+    {
+        if (isInput(q)) {
+            const auto control = info(q).control;
+            const QString name = QString::fromUtf8(control.data(), qsizetype(control.size()));
+            if (info(q).kind == ControlKind::SpinEdit)
+                return const_cast<WindowFixture&>(m_fixture).window().findChild<QDoubleSpinBox*>(name)->value();
+            return m_fixture.field(q)->Value();
+        }
+        return values[std::size_t(q)].value_or(0);
+    }
+    void write(Quantity q, double value) override { values[std::size_t(q)] = value; }
+
+    std::array<std::optional<double>, kelvane::calc::quantityCount> values{};
+
+private:
+    const WindowFixture& m_fixture;
+};
+
+} // namespace
+
+QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& fixture)
+{
+    ReferenceIo io(fixture);
+    kelvane::calc::TrapDipole reference(io);
+    bool trapFailed = false;
+    try {
+        reference.CalculateTrap();
+    } catch (const kelvane::calc::FloatingPointError&) {
+        trapFailed = true;
+    }
+    bool z0Failed = false;
+    try {
+        reference.CalculateZ0();
+    } catch (const kelvane::calc::FloatingPointError&) {
+        z0Failed = true;
+    }
+    if (trapFailed)
+        reference.state().TrapReactance = std::nan("");
+    if (z0Failed)
+        reference.state().WireZ0 = std::nan("");
+    try {
+        reference.CalculateDimensions();
+    } catch (const kelvane::calc::FloatingPointError&) {
+    }
+
+    QMap<QString, std::optional<QString>> expected;
+    for (const auto& quantity : designQuantities()) {
+        if (isInput(quantity.quantity))
+            continue;
+        const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
+        const auto value = io.values[std::size_t(quantity.quantity)];
+        TDecimalNumberEdit* target = fixture.field(quantity.quantity);
+        if (value && !std::isnan(*value) && target->admits(*value))
+            expected.insert(name, target->displayTextOf(*value));
+        else
+            expected.insert(name, std::nullopt);
+    }
+    return expected;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/errordialog.h"
+#include "app/u_frmMain.h"
+#include "calc/quantity.h"
+#include "controls/beep.h"
+#include "controls/decimalnumberedit.h"
+
+#include <QDoubleSpinBox>
+#include <QMap>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// A shown main window with its beep, error dialog and routine runs recorded.
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    TfrmMain& window() { return *m_window; }
+    TDecimalNumberEdit* field(const char* name) const;
+    QDoubleSpinBox* spin(const char* name) const;
+    TDecimalNumberEdit* field(kelvane::calc::Quantity q) const;
+
+    // What the user does: Tab into a field (its text gets selected) and type.
+    void typeInto(QWidget* control, const QString& keys);
+    void leave(QWidget* control);
+    void clickSpinUp(QDoubleSpinBox* spin);
+
+    QMap<QString, QString> resultTexts() const;
+
+    QStringList routines;       // routine names, in the order they ran
+    QList<kelvane::ErrorReport> errors;
+    int beeps = 0;
+
+private:
+    std::unique_ptr<TfrmMain> m_window;
+    kelvane::BeepHook m_previousBeep;
+    kelvane::ErrorDialogHook m_previousDialog;
+};
+
+// What the calculation gives, from scratch, for the inputs the window shows:
+// for each result the text its field should show, or nothing when no number
+// belongs there (a failed step, or a value too large for the field).
+QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& fixture);
