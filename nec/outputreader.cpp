@@ -1,0 +1,197 @@
+#include "nec/outputreader.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kelvane::nec {
+
+namespace {
+
+using Result = Outcome<QList<FeedPoint>>;
+
+// A whole token as a finite number, or nothing ("NAN", "1.2E+0x", "" all fail).
+std::optional<double> number(QByteArrayView token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    double v = 0;
+    const char* end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
+    if (ec != std::errc() || ptr != end || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> integer(QByteArrayView token)
+{
+    int v = 0;
+    const char* end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
+    if (token.isEmpty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+QList<QByteArrayView> tokens(QByteArrayView line)
+{
+    QList<QByteArrayView> out;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            out << line.sliced(start, i - start);
+    }
+    return out;
+}
+
+// The engine's words, made safe to show: printable ASCII only, spaces collapsed, short.
+QString quoted(QByteArrayView line)
+{
+    QByteArray clean;
+    for (char c : line)
+        clean += (c >= 32 && c < 127) ? c : ' ';
+    QString s = QString::fromLatin1(clean).simplified();
+    if (s.size() > 160)
+        s = s.left(157) + QStringLiteral("...");
+    return s;
+}
+
+QString mhz(double f)
+{
+    return QString::number(f, 'g', 8) + QStringLiteral(" MHz");
+}
+
+// After "LABEL :" or "LABEL =", the first token.
+QByteArrayView valueAfter(QByteArrayView line, char sign)
+{
+    const qsizetype at = line.indexOf(sign);
+    const QList<QByteArrayView> t = tokens(line.sliced(at + 1));
+    return t.isEmpty() ? QByteArrayView() : t.first();
+}
+
+struct Block {
+    double printedMhz = 0;
+    std::optional<std::complex<double>> impedance;
+    std::optional<double> efficiency;
+};
+
+} // namespace
+
+Result readOutput(QByteArrayView text, const OutputExpectation& expected)
+{
+    QList<QByteArrayView> lines;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QByteArrayView line = text.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines << line;
+        start = end + 1;
+    }
+
+    // The engine stops at an error with a line that names it, usually followed by
+    // the offending detail; report those in its own words.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("ERROR"))
+            continue;
+        QString message = quoted(lines[i]);
+        for (qsizetype j = i + 1; j < lines.size(); ++j)
+            if (!quoted(lines[j]).isEmpty()) {
+                message += QStringLiteral(" ") + quoted(lines[j]);
+                break;
+            }
+        return Result::failure(QStringLiteral("nec2c reported an error: %1").arg(message));
+    }
+
+    QByteArrayView lastWords;
+    for (qsizetype i = lines.size() - 1; i >= 0 && lastWords.isEmpty(); --i)
+        if (!quoted(lines[i]).isEmpty())
+            lastWords = lines[i];
+
+    QList<Block> blocks;
+    bool finished = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArrayView trimmed = lines[i].trimmed();
+        if (trimmed.startsWith("FREQUENCY :") || trimmed.startsWith("FREQUENCY:")) {
+            const QByteArrayView token = valueAfter(trimmed, ':');
+            const auto f = number(token);
+            if (!f)
+                return Result::failure(QStringLiteral("nec2c's output is garbled: a frequency reads \"%1\".")
+                                           .arg(quoted(token)));
+            blocks << Block{*f, {}, {}};
+        } else if (trimmed.contains("ANTENNA INPUT PARAMETERS")) {
+            if (blocks.isEmpty() || blocks.last().impedance)
+                return Result::failure(QStringLiteral("nec2c's output is garbled: feed impedances out of place."));
+            Block& b = blocks.last();
+            // Two heading lines, then one line per source: tag, segment, voltage,
+            // current, impedance, admittance (each real and imaginary), power.
+            const qsizetype row = i + 3;
+            const bool cutOff = row >= lines.size() || (row == lines.size() - 1 && !text.endsWith('\n'));
+            if (cutOff)
+                break;  // reported below as an early end
+            const QList<QByteArrayView> t = tokens(lines[row]);
+            const auto tag = t.size() == 11 ? integer(t[0]) : std::nullopt;
+            const auto segment = t.size() == 11 ? integer(t[1]) : std::nullopt;
+            const auto r = t.size() == 11 ? number(t[6]) : std::nullopt;
+            const auto x = t.size() == 11 ? number(t[7]) : std::nullopt;
+            if (!tag || !segment || !r || !x)
+                return Result::failure(QStringLiteral("nec2c's output is garbled: the feed impedance at %1 reads \"%2\".")
+                                           .arg(mhz(b.printedMhz), quoted(lines[row])));
+            if (*tag != expected.feedTag || *segment != expected.feedSegment)
+                return Result::failure(QStringLiteral("nec2c reported the impedance of segment %1 of wire %2, "
+                                                      "not of the feed (segment %3 of wire %4).")
+                                           .arg(*segment).arg(*tag).arg(expected.feedSegment).arg(expected.feedTag));
+            b.impedance = std::complex<double>(*r, *x);
+            i = row;
+        } else if (trimmed.startsWith("EFFICIENCY")) {
+            if (blocks.isEmpty())
+                continue;
+            const QByteArrayView token = valueAfter(trimmed, '=');
+            const auto e = number(token);
+            if (!e)
+                return Result::failure(QStringLiteral("nec2c's output is garbled: the efficiency at %1 reads \"%2\".")
+                                           .arg(mhz(blocks.last().printedMhz), quoted(token)));
+            blocks.last().efficiency = *e;
+        } else if (trimmed.startsWith("TOTAL RUN TIME")) {
+            finished = true;
+        }
+    }
+
+    const qsizetype complete = std::count_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.impedance.has_value(); });
+    if (!finished) {
+        if (lastWords.isEmpty())
+            return Result::failure(QStringLiteral("nec2c wrote no output."));
+        return Result::failure(QStringLiteral("nec2c's output ends early, after %1 of %2 frequencies; its last line reads \"%3\".")
+                                   .arg(complete)
+                                   .arg(expected.frequenciesMhz.size())
+                                   .arg(quoted(lastWords)));
+    }
+    if (blocks.size() != expected.frequenciesMhz.size())
+        return Result::failure(QStringLiteral("nec2c reported %1 frequencies where %2 were asked for.")
+                                   .arg(blocks.size())
+                                   .arg(expected.frequenciesMhz.size()));
+
+    QList<FeedPoint> points;
+    for (qsizetype k = 0; k < blocks.size(); ++k) {
+        const Block& b = blocks[k];
+        const double asked = expected.frequenciesMhz[k];
+        // Printed with five significant digits.
+        if (!(std::abs(b.printedMhz - asked) <= 1e-4 * asked))
+            return Result::failure(QStringLiteral("nec2c reported %1 where %2 was asked for.").arg(mhz(b.printedMhz), mhz(asked)));
+        if (!b.impedance)
+            return Result::failure(QStringLiteral("nec2c reported no feed impedance at %1.").arg(mhz(asked)));
+        points << FeedPoint{asked, *b.impedance, b.efficiency};
+    }
+    return points;
+}
+
+} // namespace kelvane::nec
