@@ -197,8 +197,10 @@ QByteArray rtfEscaped(const QString& text)
         } else if (u >= 0x20 && u < 0x7f) {
             out += char(u);
         } else {
-            // Surrogates go out one unit each, as RTF readers expect.
-            out += "\\u" + QByteArray::number(static_cast<std::int16_t>(u)) + '?';
+            // Surrogates go out one unit each, as RTF readers expect. The "?"
+            // fallback is spelt \'3f as word processors write it: some readers
+            // (pandoc among them) lose the character after a bare "?".
+            out += "\\u" + QByteArray::number(static_cast<std::int16_t>(u)) + "\\'3f";
         }
     }
     return out;

@@ -133,7 +133,9 @@ private:
             character(u'\t');
         } else if (word == "u") {
             character(QChar(char16_t(param < 0 ? param + 65536 : param)));
-            m_pos += m_state.skipUnits; // the writer's fallback is one plain character
+            // The fallback: \ucN characters, a \'hh escape counting as one.
+            for (int i = 0; i < m_state.skipUnits && m_pos < m_in.size(); ++i)
+                m_pos += m_in.mid(m_pos, 2) == "\\'" ? 4 : 1;
         } else if (word == "uc") {
             m_state.skipUnits = param;
         } else if (word == "plain") {

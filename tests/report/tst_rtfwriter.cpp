@@ -84,14 +84,14 @@ void TestRtfWriter::escaped_data()
     QTest::newRow("plain ASCII") << "Trap 50.0pF" << QByteArray("Trap 50.0pF");
     QTest::newRow("backslash") << "a\\b" << QByteArray("a\\\\b");
     QTest::newRow("braces") << "{x}" << QByteArray("\\{x\\}");
-    QTest::newRow("micro sign") << "\u00b5H" << QByteArray("\\u181?H");
-    QTest::newRow("latin-1 letter") << "\u00e9" << QByteArray("\\u233?");
-    QTest::newRow("ohm sign") << "\u2126" << QByteArray("\\u8486?");
-    QTest::newRow("top of the BMP is negative") << "\ufffd" << QByteArray("\\u-3?");
-    QTest::newRow("outside the BMP as two units") << "\U0001F4E1" << QByteArray("\\u-10179?\\u-8991?");
-    QTest::newRow("digit after an escape") << "\u00b52" << QByteArray("\\u181?2");
+    QTest::newRow("micro sign") << "\u00b5H" << QByteArray("\\u181\\'3fH");
+    QTest::newRow("latin-1 letter") << "\u00e9" << QByteArray("\\u233\\'3f");
+    QTest::newRow("ohm sign") << "\u2126" << QByteArray("\\u8486\\'3f");
+    QTest::newRow("top of the BMP is negative") << "\ufffd" << QByteArray("\\u-3\\'3f");
+    QTest::newRow("outside the BMP as two units") << "\U0001F4E1" << QByteArray("\\u-10179\\'3f\\u-8991\\'3f");
+    QTest::newRow("digit after an escape") << "\u00b52" << QByteArray("\\u181\\'3f2");
     QTest::newRow("tab") << "a\tb" << QByteArray("a\\tab b");
-    QTest::newRow("control character") << "a\x01" "b" << QByteArray("a\\u1?b");
+    QTest::newRow("control character") << "a\x01" "b" << QByteArray("a\\u1\\'3fb");
 }
 
 void TestRtfWriter::escaped()
