@@ -92,7 +92,6 @@ void scaleForm(QWidget& form, double factor)
             label->resize(label->width(), std::max(label->height(), scaled(labelHeight, factor)));
         }
     }
-    form.move(scaled(form.x(), factor), scaled(form.y(), factor));
     form.setFixedSize(scaled(form.width(), factor), scaled(form.height(), factor));
 }
 

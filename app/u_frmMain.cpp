@@ -3,14 +3,20 @@
 #include "ui_u_frmMain.h"
 
 #include "app/errordialog.h"
+#include "app/fontparams.h"
 #include "app/formscaling.h"
+#include "app/reportlines.h"
 #include "app/windowdesignio.h"
 #include "calc/floatingpointerror.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
 
 #include <cmath>
 #include <exception>
@@ -23,6 +29,9 @@ using kelvane::calc::isInput;
 using kelvane::calc::TrapDipole;
 
 namespace {
+
+// The attributes of the report's title; set at the first click, kept for the run.
+TFontParams ReportFont;
 
 constexpr kelvane::calc::InputSet everyInput = (1u << kelvane::calc::inputCount) - 1;
 
@@ -53,6 +62,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     m_layoutScale = kelvane::formScaleFactor(*this);
     kelvane::scaleForm(*this, m_layoutScale);
+    placeOnScreen();
 
     // An input emptied, or left holding only a sign or separator, raises no
     // change and holds 0: what was computed from its number no longer belongs
@@ -68,6 +78,22 @@ TfrmMain::TfrmMain(QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() = default;
+
+// The window opens where it was designed to, not centred; on a screen too
+// small for that it is pulled back so that all of it can be seen.
+void TfrmMain::placeOnScreen()
+{
+    const QPoint designed(qRound(456 * m_layoutScale), qRound(228 * m_layoutScale));
+    QRect frame(designed, frameSize());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
+}
 
 void TfrmMain::setRoutineObserver(RoutineObserver observer)
 {
@@ -170,8 +196,29 @@ void TfrmMain::Label7ChangeBounds()
     });
 }
 
+// The design report, built in the hidden memo from the texts as the fields
+// show them, and copied as rich text with the plain text beside it.
 void TfrmMain::Button1Click()
 {
+    handle(0, [this] {
+        TRichMemo& memo = *ui->RichMemo1;
+        memo.Clear();
+        ReportFont.size = 20;
+        ReportFont.style |= TFontParams::fsBold;
+        ReportFont.style |= TFontParams::fsUnderline;
+        const kelvane::ReportFields fields{
+            ui->dneF1->text(), ui->dneF2->text(), ui->dneWD->text(), ui->dneH->text(), ui->dneL->text(),
+            ui->dneQ->text(), ui->dneS1m->text(), ui->dneS2m->text(), ui->dneS1m1->text(), ui->dneS2m1->text(),
+        };
+        const QStringList lines = kelvane::reportLines(fields, ui->fseC->value(), kelvane::decimalSeparator());
+        memo.AppendLine(lines.first());
+        // The title and the line break that follows it.
+        memo.SetTextAttributes(0, int(memo.Text().size()), ReportFont);
+        for (qsizetype line = 1; line < lines.size(); ++line)
+            memo.AppendLine(lines[line]);
+        memo.SelectAll();
+        memo.CopyToClipboard();
+    });
 }
 
 void TfrmMain::CalculateTrap()

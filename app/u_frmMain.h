@@ -66,6 +66,7 @@ private:
     void clearStaleResults(InputSet changed, const std::bitset<kelvane::calc::quantityCount>& written);
     void inputTextChanged(Quantity input);
     void useSeparatorInStoredTexts();
+    void placeOnScreen();
     void trace(const char* routine) const;
 
     std::unique_ptr<Ui::TfrmMain> ui;

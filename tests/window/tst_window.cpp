@@ -56,6 +56,7 @@ private slots:
     void startupComputesEveryResultOnce();
     void startupPutsTheCaretInF1WithItsTextSelected();
     void leavingF1AfterStartupChangesNoResult();
+    void movingTheCapacitorCaptionRewritesResidualAndReactanceAtTrap();
 
     void changeRecomputesWhatDependsOnIt_data();
     void changeRecomputesWhatDependsOnIt();
@@ -279,6 +280,21 @@ void TestWindow::leavingF1AfterStartupChangesNoResult()
     QCOMPARE(fixture.field("dneF1")->text(), QStringLiteral("14.150"));
     QCOMPARE(fixture.routines, (QStringList{"CalculateTrap", "CalculateDimensions"}));
     QCOMPARE(fixture.resultTexts(), startupResults);
+}
+
+void TestWindow::movingTheCapacitorCaptionRewritesResidualAndReactanceAtTrap()
+{
+    WindowFixture fixture;
+    fixture.field("dneT")->setText(QString());
+    fixture.field("dneXsS1")->setText(QString());
+    fixture.field("dneXsDiff")->setText(QString());
+    fixture.routines.clear();
+    QLabel* caption = fixture.window().findChild<QLabel*>("Label7");
+    caption->move(caption->pos() + QPoint(1, 0));
+    QCOMPARE(fixture.field("dneT")->text(), startupResults.value("dneT"));
+    QCOMPARE(fixture.field("dneXsS1")->text(), startupResults.value("dneXsS1"));
+    QCOMPARE(fixture.field("dneXsDiff")->text(), QString()); // not written by this handler
+    QVERIFY(fixture.routines.isEmpty());
 }
 
 void TestWindow::changeRecomputesWhatDependsOnIt_data()
