@@ -49,9 +49,10 @@ constexpr std::array<QuantityInfo, quantityCount> table{{
      "CalculateDimensions", "", inputBit(Q::AngleB)},
 
     // results; no routine reads a result back, so readBy stays empty
+    // L resonates with C at f0; the losses (Q) play no part in it.
     {Q::L, "L", "required trap inductance", "\u00B5H", "dneL",
      "Required inductance:", field, "999.99", 0, 0, 0, 2, 0, true,
-     "", "CalculateTrap, 1st", trapInputs},
+     "", "CalculateTrap, 1st", bits({Q::F1, Q::F2, Q::Capacitor})},
     {Q::RsF1, "Rs(f1)", "series resistance of the trap at f1", "\u2126", "dneRs2",
      "Series resistance:", field, "-99.999", 0, 0, 0, 3, 0, true,
      "", "CalculateTrap, 2nd", trapInputs},
