@@ -119,6 +119,7 @@ private slots:
 
     void loadingSkipsValidation();
     void loadedTextRefusedTwiceBeepsTwice();
+    void leavingALoadedEmptyFieldClearsValue();
 };
 
 void TestDecimalNumberEdit::construction_data()
@@ -1102,6 +1103,25 @@ void TestDecimalNumberEdit::loadedTextRefusedTwiceBeepsTwice()
     QCOMPARE(field->text(), QStringLiteral("7"));
     QCOMPARE(field->Value(), 7.0);
     QCOMPARE(bench.changes(), 1);
+}
+
+void TestDecimalNumberEdit::leavingALoadedEmptyFieldClearsValue()
+{
+    Bench bench(QLatin1Char('.'));
+    QVERIFY(bench.open(QStringLiteral("99.999")));
+    TDecimalNumberEdit* field = bench.field();
+    bench.form.before->setFocus();
+    {
+        kelvane::FormLoading loading;
+        field->setValue(5);
+        field->setText(QString());
+    }
+    QCOMPARE(field->Value(), 5.0);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->Value(), 0.0);
+    QCOMPARE(bench.changes(), 0);
 }
 
 QTEST_MAIN(TestDecimalNumberEdit)
