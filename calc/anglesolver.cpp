@@ -79,13 +79,13 @@ std::string_view explanation(NoAngles reason)
 {
     switch (reason) {
     case NoAngles::FrequencyMissing:
-        return "Enter both frequencies first.";
+        return "Both frequencies must be above 0.";
     case NoAngles::SameFrequencies:
-        return "f1 and f2 are the same: there is only one band to match.";
+        return "f1 and f2 are equal: there is only one band.";
     case NoAngles::TrapReactanceMissing:
-        return "There is no trap reactance to match: the trap calculation has not run.";
+        return "The trap reactance is 0 or unknown: there is nothing to match.";
     case NoAngles::WireImpedanceMissing:
-        return "There is no wire impedance: the Z0 calculation has not run.";
+        return "The wire impedance Z0 is 0 or unknown.";
     case NoAngles::AOutOfRange:
         return "No A between 1 and 180 degrees matches the trap reactance.";
     case NoAngles::BOutOfRange:

@@ -14,7 +14,8 @@ namespace kelvane::calc {
 // computed from it must come out as "unknown", not as a second error.
 class Checked {
 public:
-    constexpr Checked(double value) : m_value(value) {} // NOLINT: converts on purpose
+    // Implicit, so that constants and plain doubles mix into an expression.
+    constexpr Checked(double value) : m_value(value) {}
     constexpr double value() const { return m_value; }
 
     friend Checked operator+(Checked a, Checked b);
