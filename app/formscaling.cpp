@@ -61,6 +61,8 @@ double formScaleFactor(const QWidget& form, double designPixelsPerInch)
 {
     double factor = form.logicalDpiX() / designPixelsPerInch;
     for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->wordWrap())
+            continue;
         const int room = designRoom(*label);
         if (room > 0)
             factor = std::max(factor, double(label->fontMetrics().horizontalAdvance(label->text())) / room);
@@ -87,7 +89,8 @@ void scaleForm(QWidget& form, double factor)
         const QPoint origin = clientOrigin(*parent);
         child->setGeometry(origin.x() + scaled(design.x(), factor), origin.y() + scaled(design.y(), factor),
                            scaled(design.width(), factor), scaled(design.height(), factor));
-        if (auto* label = qobject_cast<QLabel*>(child)) {
+        // A caption sizes itself to its text; a wrapping note keeps its area.
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap()) {
             label->adjustSize();
             label->resize(label->width(), std::max(label->height(), scaled(labelHeight, factor)));
         }

@@ -7,12 +7,14 @@
 #include "app/formscaling.h"
 #include "app/reportlines.h"
 #include "app/windowdesignio.h"
+#include "calc/anglesolver.h"
 #include "calc/floatingpointerror.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -221,6 +223,50 @@ void TfrmMain::Button1Click()
     });
 }
 
+namespace {
+
+QString decimal(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), kelvane::decimalSeparator());
+}
+
+} // namespace
+
+// Solves for the angles the help text has the user search by hand: A so that
+// the reactance at the trap equals the trap reactance, then B so that the
+// residual is zero. The spin edits keep two decimals, so the note beside the
+// button gives the exact angles and what is left after rounding.
+void TfrmMain::btnFindAnglesClick()
+{
+    handle(0, [this] {
+        using namespace kelvane::calc;
+        const CalculationState& state = m_calc->state();
+        const AngleProblem problem{ui->dneF1->Value(), ui->dneF2->Value(), state.WireZ0, state.TrapReactance};
+        const AngleSolution solution = solveAngles(problem);
+        if (!solution.found) {
+            const auto why = explanation(solution.reason);
+            const QString text = QString::fromUtf8(why.data(), qsizetype(why.size()));
+            ui->lblAngles->setText(text);
+            ui->btnFindAngles->setToolTip(text);
+            return;
+        }
+        const RoundedAngles rounded = afterRounding(problem, solution.A, solution.B);
+        const QString exact = QStringLiteral("A = %1\u00b0 and B = %2\u00b0 solve both conditions exactly.")
+                                  .arg(decimal(solution.A, 6), decimal(solution.B, 6));
+        const QString left = QStringLiteral("Rounded to A %1 and B %2 they leave a residual of %3 "
+                                            "and a reactance difference of %4 \u2126.")
+                                 .arg(decimal(rounded.A, 2), decimal(rounded.B, 2),
+                                      decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
+        {
+            const QScopedValueRollback<bool> settingAngles(m_settingAngles, true);
+            ui->fseA->setValue(rounded.A);
+            ui->fseB->setValue(rounded.B);
+        }
+        ui->lblAngles->setText(exact + QLatin1Char(' ') + left);
+        ui->btnFindAngles->setToolTip(exact + QLatin1Char('\n') + left);
+    });
+}
+
 void TfrmMain::CalculateTrap()
 {
     trace("CalculateTrap");
@@ -241,6 +287,8 @@ void TfrmMain::CalculateDimensions()
 
 void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
 {
+    if (changed != 0 && !m_settingAngles)
+        forgetAngleNote();
     m_io->beginTracking();
     try {
         steps();
@@ -274,8 +322,17 @@ void TfrmMain::clearStaleResults(InputSet changed, const WindowDesignIo::Written
 void TfrmMain::inputTextChanged(Quantity input)
 {
     // Look at the text as it stands now: a refused edit has already been put back.
-    if (showsNoNumber(m_io->field(input)->text()))
+    if (showsNoNumber(m_io->field(input)->text())) {
+        forgetAngleNote();
         clearStaleResults(inputBit(input), {});
+    }
+}
+
+// The note on the angles speaks of the inputs it was found for.
+void TfrmMain::forgetAngleNote()
+{
+    ui->lblAngles->clear();
+    ui->btnFindAngles->setToolTip(QString());
 }
 
 // The description stores its texts with a point, as it does its patterns; the

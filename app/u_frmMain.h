@@ -47,6 +47,7 @@ public slots:
     void fseBChange();
     void Label7ChangeBounds();
     void Button1Click();
+    void btnFindAnglesClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +68,7 @@ private:
     void inputTextChanged(Quantity input);
     void useSeparatorInStoredTexts();
     void placeOnScreen();
+    void forgetAngleNote();
     void trace(const char* routine) const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
@@ -74,4 +76,5 @@ private:
     std::unique_ptr<kelvane::calc::TrapDipole> m_calc;
     RoutineObserver m_observer;
     double m_layoutScale = 1.0;
+    bool m_settingAngles = false;
 };

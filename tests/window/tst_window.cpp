@@ -202,7 +202,7 @@ void TestWindow::tabOrder()
     const QStringList expected{"dneF1", "dneF2", "dneWD", "dneH", "dneF0", "dneL", "dneQ", "fseC",
                                "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
                                "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
-                               "Memo1", "Button1"};
+                               "Memo1", "Button1", "btnFindAngles"};
     WindowFixture fixture;
     QStringList visited;
     QWidget* current = fixture.field("dneF1");
@@ -231,7 +231,7 @@ void TestWindow::fixedSizeWithoutMaximise()
     QCOMPARE(window.height(), qRound(733 * scale));
     QVERIFY(!window.findChild<QTextEdit*>("RichMemo1")->isVisible());
     auto* memo = window.findChild<QPlainTextEdit*>("Memo1");
-    QCOMPARE(memo->document()->blockCount(), 7);
+    QCOMPARE(memo->document()->blockCount(), 8); // the seven lines of help and the one on "Find A and B"
     QVERIFY(!memo->isReadOnly());
 }
 
