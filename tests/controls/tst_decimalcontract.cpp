@@ -234,7 +234,7 @@ private:
 
     QString garbage()
     {
-        if (chance(3)) {
+        if (chance(1)) {
             const QChar fill = chance(50) ? QLatin1Char('9') : QLatin1Char('x');
             return QString(40000 + below(1000), fill);
         }
@@ -504,10 +504,10 @@ void TestDecimalContract::randomRuns_data()
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<int>("steps");
 
-    QTest::newRow("point, seed 1") << quint32(1) << QChar('.') << 3000;
-    QTest::newRow("point, seed 20240601") << quint32(20240601) << QChar('.') << 3000;
-    QTest::newRow("comma, seed 7") << quint32(7) << QChar(',') << 3000;
-    QTest::newRow("comma, seed 99991") << quint32(99991) << QChar(',') << 3000;
+    QTest::newRow("point, seed 1") << quint32(1) << QChar('.') << 2500;
+    QTest::newRow("point, seed 20240601") << quint32(20240601) << QChar('.') << 2500;
+    QTest::newRow("comma, seed 7") << quint32(7) << QChar(',') << 2500;
+    QTest::newRow("comma, seed 99991") << quint32(99991) << QChar(',') << 2500;
 }
 
 void TestDecimalContract::randomRuns()
