@@ -127,6 +127,7 @@ Outcome<Deck> writeDeck(const Design& d, const SegmentPlan& plan, const QList<Fr
 
     Deck deck;
     deck.text = w.text();
+    deck.design = d;
     deck.plan = plan;
     deck.lengths = lengths.value();
     deck.feedSegment = plan.feedSegment();

@@ -13,6 +13,7 @@ namespace kelvane::nec {
 // An input deck for the engine and what a reader of its output needs to know.
 struct Deck {
     QByteArray text;
+    Design design;  // what the text was written from
     SegmentPlan plan;
     SegmentLengths lengths;
     int feedTag = 1;

@@ -1,0 +1,204 @@
+#include "nec/refiner.h"
+
+#include "nec/resonance.h"
+
+#include <cmath>
+
+namespace kelvane::nec {
+
+namespace {
+
+QString mhz(double f)
+{
+    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
+}
+
+QString steps(int n)
+{
+    return n == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(n);
+}
+
+} // namespace
+
+RefineStudy::RefineStudy(const Design& start, const RefineOptions& options) : m_options(options), m_design(start)
+{
+    m_result.s1M = start.s1M;
+    m_result.s2M = start.s2M;
+}
+
+int RefineStudy::expectedFrequencies() const
+{
+    return 4 * (6 + 2 + 2) + 6;  // four steps and the final check, as a default design takes
+}
+
+std::optional<Deck> RefineStudy::deck(const Design& d, const QList<FrequencySweep>& sweeps)
+{
+    const auto deck = writeDeck(d, m_plan, sweeps);
+    if (!deck.ok()) {
+        fail(deck.error());
+        m_over = true;
+        return std::nullopt;
+    }
+    return deck.value();
+}
+
+Design RefineStudy::probed(int which) const
+{
+    Design d = m_design;
+    (which == 0 ? d.s1M : d.s2M) *= 1 + m_options.probe;
+    return d;
+}
+
+std::optional<Deck> RefineStudy::nextRun()
+{
+    if (m_over || failed())
+        return std::nullopt;
+    const double f1 = m_design.f1Mhz;
+    const double f2 = m_design.f2Mhz;
+    switch (m_next) {
+    case Run::Base: {
+        const auto plan = planSegments(m_design);
+        if (!plan.ok()) {
+            if (m_result.steps == 0)
+                fail(plan.error());
+            else
+                fail(QStringLiteral("Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be "
+                                    "simulated (%4) No pair of lengths seems to tune this band pair with this trap.")
+                         .arg(steps(m_result.steps))
+                         .arg(m_design.s1M, 0, 'f', 3)
+                         .arg(m_design.s2M, 0, 'f', 3)
+                         .arg(plan.error()));
+            m_over = true;
+            return std::nullopt;
+        }
+        m_plan = plan.value();
+        // Half the tolerance either side: a crossing in there is a resonance
+        // comfortably within the tolerance.
+        const double h = m_options.tolerance / 2;
+        return deck(m_design, {{f1 * (1 - h), f1 * h, 3}, {f2 * (1 - h), f2 * h, 3}});
+    }
+    case Run::ProbeS1:
+        return deck(probed(0), {{f1, f2 - f1, 2}});
+    case Run::ProbeS2:
+        return deck(probed(1), {{f1, f2 - f1, 2}});
+    }
+    return std::nullopt;
+}
+
+void RefineStudy::takeRun(const QList<FeedPoint>& points)
+{
+    switch (m_next) {
+    case Run::Base:
+        if (points.size() == 6)
+            takeBase(points);
+        return;
+    case Run::ProbeS1:
+        if (points.size() == 2) {
+            m_probeX1 = {points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
+            m_next = Run::ProbeS2;
+        }
+        return;
+    case Run::ProbeS2:
+        if (points.size() == 2) {
+            m_probeX2 = {points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
+            step();
+        }
+        return;
+    }
+}
+
+void RefineStudy::takeBase(const QList<FeedPoint>& points)
+{
+    bool inside = true;
+    bool antiResonance = false;
+    for (int b = 0; b < 2; ++b) {
+        const double below = points[3 * b].impedanceOhm.imag();
+        const double at = points[3 * b + 1].impedanceOhm.imag();
+        const double above = points[3 * b + 2].impedanceOhm.imag();
+        m_x[b] = at;
+        const double f = points[3 * b + 1].frequencyMhz;
+        const double slope = (above - below) / (points[3 * b + 2].frequencyMhz - points[3 * b].frequencyMhz);
+        // Where the resonance lies if the reactance keeps its slope.
+        m_estimate[b] = slope > 0 ? f - at / slope : std::nan("");
+        inside = inside && below < 0 && above >= 0;
+        antiResonance = antiResonance || (below >= 0 && above < 0);
+        if (below < 0 && above >= 0)
+            m_estimate[b] = at < 0 ? Crossing{f, at, points[3 * b + 2].frequencyMhz, above}.estimateMhz()
+                                   : Crossing{points[3 * b].frequencyMhz, below, f, at}.estimateMhz();
+    }
+    m_result.s1M = m_design.s1M;
+    m_result.s2M = m_design.s2M;
+    m_result.resonanceMhz = m_estimate;
+    if (inside) {
+        m_converged = true;
+        m_over = true;
+        return;
+    }
+    if (antiResonance) {
+        fail(QStringLiteral("Refinement stopped after %1: the lengths S1 %2 m and S2 %3 m put an anti-resonance "
+                            "(a very high impedance) at f1 or f2, not a resonance. Start from lengths nearer the design.")
+                 .arg(steps(m_result.steps))
+                 .arg(m_design.s1M, 0, 'f', 3)
+                 .arg(m_design.s2M, 0, 'f', 3));
+        m_over = true;
+        return;
+    }
+    if (m_result.steps >= m_options.maxSteps) {
+        fail(QStringLiteral("Refinement did not converge in %1. %2 There may be no pair of lengths that "
+                            "tunes this band pair with this trap.")
+                 .arg(steps(m_options.maxSteps))
+                 .arg(resonancesNow()));
+        m_over = true;
+        return;
+    }
+    m_next = Run::ProbeS1;
+}
+
+QString RefineStudy::resonancesNow() const
+{
+    QStringList parts;
+    const char* names[] = {"f1", "f2"};
+    for (int b = 0; b < 2; ++b)
+        parts << (std::isfinite(m_estimate[b]) ? QStringLiteral("near %1 it resonates at about %2").arg(QLatin1String(names[b]), mhz(m_estimate[b]))
+                                              : QStringLiteral("near %1 it does not resonate").arg(QLatin1String(names[b])));
+    return QStringLiteral("At S1 %1 m and S2 %2 m, %3.")
+        .arg(m_design.s1M, 0, 'f', 3)
+        .arg(m_design.s2M, 0, 'f', 3)
+        .arg(parts.join(QStringLiteral(" and ")));
+}
+
+void RefineStudy::step()
+{
+    // Jacobian of (X(f1), X(f2)) over (S1, S2), by forward differences.
+    const double h1 = m_design.s1M * m_options.probe;
+    const double h2 = m_design.s2M * m_options.probe;
+    const double a = (m_probeX1[0] - m_x[0]) / h1, b = (m_probeX2[0] - m_x[0]) / h2;
+    const double c = (m_probeX1[1] - m_x[1]) / h1, d = (m_probeX2[1] - m_x[1]) / h2;
+    const double det = a * d - b * c;
+    const double scale = std::max(std::abs(a * d), std::abs(b * c));
+    // Near 1 when each length tunes mostly one band; near 0 when they act alike. The
+    // engine prints five digits, so the probes cannot tell much below a percent.
+    if (!(std::abs(det) > 0.01 * scale) || !std::isfinite(det)) {
+        fail(QStringLiteral("Refinement stopped after %1: the reactances at f1 and f2 do not respond independently "
+                            "to S1 and S2, so no pair of lengths tunes both bands. %2")
+                 .arg(steps(m_result.steps))
+                 .arg(resonancesNow()));
+        m_over = true;
+        return;
+    }
+    double d1 = (-m_x[0] * d + m_x[1] * b) / det;
+    double d2 = (-a * m_x[1] + c * m_x[0]) / det;
+    // A Newton step can overshoot far from the answer; keep each length within
+    // the largest change, scaling both alike so the direction stays.
+    const double worst = std::max(std::abs(d1) / m_design.s1M, std::abs(d2) / m_design.s2M);
+    if (worst > m_options.largestChange) {
+        d1 *= m_options.largestChange / worst;
+        d2 *= m_options.largestChange / worst;
+    }
+    m_design.s1M += d1;
+    m_design.s2M += d2;
+    ++m_result.steps;
+    m_next = Run::Base;
+}
+
+} // namespace kelvane::nec
