@@ -44,8 +44,9 @@ using ComponentHook = std::function<void(const QString& page, const QList<const 
 void RegisterComponents(const QString& page, const QList<const QMetaObject*>& classes);
 ComponentHook setComponentHook(ComponentHook hook); // returns the hook that was in force
 
-// The palette pages in the order they were first named.
+// The palette pages in the order they were first named. A page found by name
+// stays valid until the next RegisterComponents(); nullptr when there is none.
 const QList<PalettePage>& palettePages();
-const PalettePage* palettePage(const QString& name); // nullptr when there is none
+const PalettePage* palettePage(const QString& name);
 
 } // namespace kelvane
