@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,9 +86,17 @@ void NecCheckWindow::buildLayout()
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* settings = new QFormLayout;
-    settings->addRow(QStringLiteral("Ground:"), m_ground);
-    settings->addRow(QStringLiteral("Reference impedance:"), m_reference);
+    auto* settings = new QHBoxLayout;
+    auto* groundLabel = new QLabel(QStringLiteral("&Ground:"));
+    groundLabel->setBuddy(m_ground);
+    auto* referenceLabel = new QLabel(QStringLiteral("&Reference impedance:"));
+    referenceLabel->setBuddy(m_reference);
+    settings->addWidget(groundLabel);
+    settings->addWidget(m_ground);
+    settings->addSpacing(16);
+    settings->addWidget(referenceLabel);
+    settings->addWidget(m_reference);
+    settings->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_run);
     buttons->addWidget(m_refineButton);

@@ -146,9 +146,11 @@ private slots:
         if (!haveEngine())
             QSKIP("nec2c is not installed (Debian package nec2c).");
         NecCheckWindow w;
+        auto* progress = w.findChild<QProgressBar*>(QStringLiteral("progressBar"));
         w.setDesign(overAverageGround());  // seconds of work
         QVERIFY(w.isBusy());
-        QTest::qWait(200);
+        QVERIFY(QTest::qWaitFor([progress] { return progress->value() > 0; }, 10000));  // it moves while the engine runs
+        QVERIFY(progress->value() < progress->maximum());
         button(w, "cancelButton")->click();
         QVERIFY(waitIdle(w, 10000));
         QCOMPARE(text(w, "statusLabel"), QStringLiteral("Cancelled."));
