@@ -3,11 +3,21 @@
 #include "controls/beep.h"
 #include "controls/formloading.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
 
 TEntryField::TEntryField(QWidget* parent)
     : QLineEdit(parent)
@@ -83,7 +93,63 @@ void TEntryField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (K == CtrlV && event->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+// Text longer than the room left by maxLength() is cut here rather than by the
+// line edit, whose own cutting costs time in the square of the length: a
+// pasted megabyte would stall the window for a tenth of a second.
+void TEntryField::pasteClipboard()
+{
+    if (isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (clip.isEmpty() && !hasSelectedText())
+        return;
+    const qsizetype room = maxLength() - text().size() + selectedText().size();
+    insert(clip.left(std::max<qsizetype>(room, 0)));
+}
+
+void TEntryField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPointer<QMenu> menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The menu's Paste is the action wired to QLineEdit::paste; it is rewired
+    // to the paste that cuts to the room first. Qt makes that connection by
+    // signature, so only a disconnect by signature finds it.
+    for (QAction* action : menu->actions()) {
+        const bool wasPaste = disconnect(action, &QAction::triggered, this, &QLineEdit::paste)
+                              || disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        if (wasPaste)
+            connect(action, &QAction::triggered, this, &TEntryField::pasteClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TEntryField::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    // A drop inserts at the drop point without replacing the selection.
+    const qsizetype room = std::max<qsizetype>(maxLength() - text().size(), 0);
+    if (!data || !data->hasText() || data->text().size() <= room) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    auto cut = std::make_unique<QMimeData>();
+    cut->setText(data->text().left(room));
+    QDropEvent shortened(event->position(), event->possibleActions(), cut.get(),
+                         event->buttons(), event->modifiers(), event->type());
+    shortened.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&shortened);
+    event->setDropAction(shortened.dropAction());
+    event->setAccepted(shortened.isAccepted());
 }
 
 void TEntryField::enterMovesFocus(char& K)

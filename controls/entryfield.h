@@ -52,10 +52,15 @@ protected:
     // from the field, and getting it back from there is no entry.
     static bool isLentFocus(Qt::FocusReason reason);
 
+    // Pastes the clipboard at the caret, cut to the room maxLength() leaves.
+    void pasteClipboard();
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     QString FLastGoodText;
     int FSavedCaret = 0;

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +95,8 @@ private slots:
     void hugePasteComesBackAsItWas_data();
     void hugePasteComesBackAsItWas();
     void charactersOutsideAsciiAreRefused();
+    void contextMenuPaste();
+    void dropIsValidated();
 
     void valueAssignment_data();
     void valueAssignment();
@@ -598,7 +602,11 @@ void TestDecimalNumberEdit::hugePasteComesBackAsItWas()
     QCOMPARE(field->maxLength(), 32767);
     field->setCursorPosition(3);
 
+    QSignalSpy texts(field, &QLineEdit::textChanged);
     fieldtesting::pasteWithKeys(field, clip);
+    // Cut where the line edit's length limit falls, then refused.
+    QCOMPARE(texts.count(), 2);
+    QCOMPARE(texts.at(1).at(0).toString().size(), 32767); // recorded after the nested pass
     QCOMPARE(field->text(), QStringLiteral("14.150"));
     QCOMPARE(field->Value(), 14.15);
     QCOMPARE(field->cursorPosition(), 3);
@@ -629,6 +637,72 @@ void TestDecimalNumberEdit::charactersOutsideAsciiAreRefused()
     QCOMPARE(field->text(), QStringLiteral("12"));
     QCOMPARE(field->Value(), 12.0);
     QCOMPARE(bench.beeps.count(), 2);
+}
+
+void TestDecimalNumberEdit::contextMenuPaste()
+{
+    Bench bench(QLatin1Char('.'));
+    QVERIFY(bench.open(QStringLiteral("99.999"), QStringLiteral("14.150")));
+    TDecimalNumberEdit* field = bench.field();
+
+    const auto pasteFromMenu = [field](const QString& clip) {
+        QGuiApplication::clipboard()->setText(clip);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(field, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        // The standard menu's Paste, found by its shortcut, which no
+        // translation changes.
+        const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(QLatin1Char('\t') + pasteKeys))
+                action->trigger();
+        }
+        menu->close();
+        return true;
+    };
+
+    field->selectAll();
+    QVERIFY(pasteFromMenu(QString(1 << 20, QLatin1Char('7'))));
+    QCOMPARE(field->text(), QStringLiteral("14.150"));
+    QCOMPARE(bench.beeps.count(), 1);
+
+    field->selectAll();
+    QVERIFY(pasteFromMenu(QStringLiteral("12.5")));
+    QCOMPARE(field->text(), QStringLiteral("12.5"));
+    QCOMPARE(field->Value(), 12.5);
+    QCOMPARE(bench.changes(), 2); // the restored text, then 12.5
+    // The menu borrowed the focus: that was no exit, nothing was reformatted.
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->text(), QStringLiteral("12.5"));
+}
+
+void TestDecimalNumberEdit::dropIsValidated()
+{
+    Bench bench(QLatin1Char('.'));
+    QVERIFY(bench.open(QStringLiteral("99.999"), QStringLiteral("1")));
+    TDecimalNumberEdit* field = bench.field();
+    field->repaint(); // the line edit places its text when it paints
+
+    const auto drop = [field](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDropEvent event(QPointF(field->width() - 2, field->height() / 2), Qt::CopyAction, &data,
+                         Qt::LeftButton, Qt::NoModifier);
+        // Straight to the widget: the application only routes drops that a
+        // drag under way announced.
+        static_cast<QObject*>(field)->event(&event);
+    };
+
+    drop(QString(1 << 20, QLatin1Char('x')));
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    QCOMPARE(bench.beeps.count(), 1);
+
+    drop(QStringLiteral("2"));
+    QCOMPARE(field->text(), QStringLiteral("12"));
+    QCOMPARE(field->Value(), 12.0);
+    QCOMPARE(bench.beeps.count(), 1);
 }
 
 // --- Value assignment ---------------------------------------------------------
