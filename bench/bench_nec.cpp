@@ -1,0 +1,169 @@
+// The NEC-2 check and refinement against the engine alone: the same decks run
+// straight through nec2c, with nothing of ours around them. The difference is
+// what the program adds (deck writing, temporary folder, process handling,
+// output reading, the studies' logic); it should stay under 20% of the engine's
+// own time.
+
+#include "nec/check.h"
+#include "nec/refiner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace kelvane::nec;
+using Clock = std::chrono::steady_clock;
+
+// The default design: 14.15/21.2 MHz, A 58.02, B 49.33, 2 mm wire, C 50 pF, Q 200.
+Design defaultDesign(Ground ground)
+{
+    Design d;
+    d.f1Mhz = 14.15;
+    d.f2Mhz = 21.2;
+    d.s1M = 58.02 * 983.6 / 21.2 / 360 * 0.3048;
+    d.s2M = 49.33 * 983.6 / 21.2 / 360 * 0.3048;
+    d.wireDiameterMm = 2;
+    d.heightM = 6;
+    d.capacitancePf = 50;
+    d.q = 200;
+    d.inductanceUh = 1e6 / (d.capacitancePf * 39.47841760435743 * d.f1Mhz * d.f2Mhz);
+    d.ground = ground;
+    return d;
+}
+
+// The decks a study runs, in order, written to files for the engine alone.
+struct RecordedDecks {
+    QTemporaryDir dir;
+    std::vector<QByteArray> paths;
+};
+
+std::unique_ptr<RecordedDecks> record(Study& study, EngineRunner& runner)
+{
+    auto rec = std::make_unique<RecordedDecks>();
+    int n = 0;
+    while (const auto deck = study.nextRun()) {
+        const QString path = rec->dir.filePath(QStringLiteral("deck%1.nec").arg(n++));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(deck->text) != deck->text.size())
+            return nullptr;
+        rec->paths.push_back(QFile::encodeName(path));
+        const RunResult r = runner.run(*deck);
+        if (!r.ok())
+            return nullptr;
+        study.takeRun(r.points);
+    }
+    return rec;
+}
+
+bool runEngineDirectly(const QByteArray& engine, const RecordedDecks& decks)
+{
+    const QByteArray out = QFile::encodeName(decks.dir.filePath(QStringLiteral("direct.out")));
+    for (const QByteArray& deck : decks.paths) {
+        char* argv[] = {const_cast<char*>(engine.constData()), const_cast<char*>("-i"),
+                        const_cast<char*>(deck.constData()), const_cast<char*>("-o"),
+                        const_cast<char*>(out.constData()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, engine.constData(), nullptr, nullptr, argv, environ) != 0)
+            return false;
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Times the whole study through the program against its decks through the bare
+// engine, alternating the two in every iteration so that both see the same machine.
+void compare(benchmark::State& state, const std::function<std::unique_ptr<Study>()>& make)
+{
+    const QByteArray engine = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("nec2c")));
+    if (engine.isEmpty()) {
+        state.SkipWithError("nec2c is not installed (Debian package nec2c)");
+        return;
+    }
+    EngineRunner runner;
+    auto first = make();
+    const auto decks = record(*first, runner);
+    if (!decks || first->failed()) {
+        state.SkipWithError("the study does not run");
+        return;
+    }
+    double ours = 0;
+    double alone = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto study = make();
+        runStudy(*study, runner);
+        const auto t1 = Clock::now();
+        if (study->failed()) {
+            state.SkipWithError(qPrintable(study->error()));
+            return;
+        }
+        if (!runEngineDirectly(engine, *decks)) {
+            state.SkipWithError("nec2c failed on a recorded deck");
+            return;
+        }
+        const auto t2 = Clock::now();
+        const double a = std::chrono::duration<double>(t1 - t0).count();
+        ours += a;
+        alone += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(a);
+    }
+    const double n = double(state.iterations());
+    state.counters["runs"] = double(decks->paths.size());
+    state.counters["ours_ms"] = 1e3 * ours / n;
+    state.counters["nec2c_ms"] = 1e3 * alone / n;
+    state.counters["overhead_pct"] = 100 * (ours - alone) / alone;
+}
+
+void fullCheck(benchmark::State& state)
+{
+    const auto ground = Ground(state.range(0));
+    compare(state, [ground] { return std::make_unique<CheckStudy>(defaultDesign(ground)); });
+}
+
+void refinement(benchmark::State& state)
+{
+    const auto ground = Ground(state.range(0));
+    compare(state, [ground] { return std::make_unique<RefineStudy>(defaultDesign(ground)); });
+}
+
+} // namespace
+
+// Free space is the hard case: the engine is quickest there, so what we add weighs most.
+BENCHMARK(fullCheck)->Name("full check, both bands, free space")->Arg(int(Ground::FreeSpace))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(fullCheck)->Name("full check, both bands, average ground")->Arg(int(Ground::AverageReal))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(refinement)->Name("refinement from the default design, free space")->Arg(int(Ground::FreeSpace))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(refinement)->Name("refinement from the default design, average ground")->Arg(int(Ground::AverageReal))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
