@@ -1,0 +1,77 @@
+#include "bench/keystrokerig.h"
+
+#include "app/u_frmMain.h"
+#include "bench/floorwindow.h"
+#include "calc/quantity.h"
+#include "controls/decimalnumberedit.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QTest>
+
+namespace bench {
+
+namespace {
+
+std::unique_ptr<KeystrokeRig> rig;
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+} // namespace
+
+KeystrokeRig::KeystrokeRig()
+    : m_floor(std::make_unique<FloorWindow>())
+    , m_window(std::make_unique<TfrmMain>())
+{
+    m_floor->show();
+    if (!QTest::qWaitForWindowExposed(m_floor.get()))
+        qWarning("the floor window was not exposed");
+    m_window->show();
+    if (m_window->size() != FloorWindow::calculatorSize)
+        qWarning("the calculator's window is %dx%d, the floor window %dx%d: make them agree", m_window->width(),
+                 m_window->height(), FloorWindow::calculatorSize.width(), FloorWindow::calculatorSize.height());
+    QApplication::setActiveWindow(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the calculator window did not become active");
+}
+
+KeystrokeRig::~KeystrokeRig() = default;
+
+TDecimalNumberEdit* KeystrokeRig::field(const char* name) const
+{
+    return m_window->findChild<TDecimalNumberEdit*>(QString::fromLatin1(name));
+}
+
+QDoubleSpinBox* KeystrokeRig::spin(const char* name) const
+{
+    return m_window->findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+}
+
+QMap<QString, QString> KeystrokeRig::resultTexts() const
+{
+    QMap<QString, QString> texts;
+    for (const auto& quantity : kelvane::calc::designQuantities()) {
+        if (kelvane::calc::isInput(quantity.quantity))
+            continue;
+        const QString name = nameOf(quantity.control);
+        texts.insert(name, m_window->findChild<TDecimalNumberEdit*>(name)->text());
+    }
+    return texts;
+}
+
+KeystrokeRig& keystrokeRig()
+{
+    if (!rig)
+        rig = std::make_unique<KeystrokeRig>();
+    return *rig;
+}
+
+void releaseKeystrokeRig()
+{
+    rig.reset();
+}
+
+} // namespace bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class FloorWindow;
+class QDoubleSpinBox;
+class TDecimalNumberEdit;
+class TfrmMain;
+
+namespace bench {
+
+// The calculator's window and the floor window, shown side by side for the
+// whole run, so that every repetition types into the same warmed-up window.
+class KeystrokeRig {
+public:
+    KeystrokeRig();
+    ~KeystrokeRig();
+
+    TfrmMain& window() { return *m_window; }
+    FloorWindow& floor() { return *m_floor; }
+    TDecimalNumberEdit* field(const char* name) const;
+    QDoubleSpinBox* spin(const char* name) const;
+
+    // The texts of the fifteen result fields, by control name.
+    QMap<QString, QString> resultTexts() const;
+
+private:
+    std::unique_ptr<FloorWindow> m_floor;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+// Made at first use, once the application object exists.
+KeystrokeRig& keystrokeRig();
+// Before the application object goes.
+void releaseKeystrokeRig();
+
+} // namespace bench

@@ -1,0 +1,26 @@
+#include "bench/quiethooks.h"
+
+#include "app/errordialog.h"
+#include "controls/beep.h"
+
+namespace bench {
+
+namespace {
+HookCounts counts;
+} // namespace
+
+void installQuietHooks()
+{
+    kelvane::setBeepHook([] { ++counts.beeps; });
+    kelvane::setErrorDialogHook([](const kelvane::ErrorReport&) {
+        ++counts.errors;
+        return kelvane::ErrorChoice::Ok;
+    });
+}
+
+const HookCounts& hookCounts()
+{
+    return counts;
+}
+
+} // namespace bench
