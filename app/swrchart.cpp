@@ -13,7 +13,8 @@
 
 SwrChart::SwrChart(const QString& title, QWidget* parent)
     : QChartView(parent),
-      m_chart(new QChart),
+      // The view's own chart: replacing it with setChart() would leave the first one behind.
+      m_chart(chart()),
       m_r(new QLineSeries),
       m_x(new QLineSeries),
       m_swr(new QLineSeries),
@@ -59,7 +60,6 @@ SwrChart::SwrChart(const QString& title, QWidget* parent)
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
 
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 260);
     clear();
