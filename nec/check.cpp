@@ -46,6 +46,14 @@ std::optional<Deck> CheckStudy::nextRun()
 
 void CheckStudy::takeRun(const QList<FeedPoint>& points)
 {
+    // The runner hands back exactly the frequencies of the deck; anything else
+    // would repeat the same run for ever.
+    const qsizetype expected = m_phase == Phase::Sweep ? 2 * m_options.pointsPerBand : 1;
+    if (points.size() != expected) {
+        fail(QStringLiteral("The check stopped: a run gave %1 results where %2 were expected.").arg(points.size()).arg(expected));
+        m_phase = Phase::Done;
+        return;
+    }
     if (m_phase == Phase::Sweep) {
         const qsizetype n = m_options.pointsPerBand;
         m_result.bands[0].sweep = points.mid(0, n);
@@ -63,7 +71,7 @@ void CheckStudy::takeRun(const QList<FeedPoint>& points)
         startPinning();
         return;
     }
-    if (m_phase == Phase::Pinning && !points.isEmpty()) {
+    if (m_phase == Phase::Pinning) {
         m_search[m_band]->add(m_askedMhz, points.first().impedanceOhm.imag());
         m_result.bands[m_band].resonanceMhz = m_search[m_band]->resonanceMhz();
         startPinning();

@@ -87,22 +87,25 @@ std::optional<Deck> RefineStudy::nextRun()
 
 void RefineStudy::takeRun(const QList<FeedPoint>& points)
 {
+    // The runner hands back exactly the frequencies of the deck; anything else
+    // would repeat the same run for ever.
+    const qsizetype expected = m_next == Run::Base ? 6 : 2;
+    if (points.size() != expected) {
+        fail(QStringLiteral("Refinement stopped: a run gave %1 results where %2 were expected.").arg(points.size()).arg(expected));
+        m_over = true;
+        return;
+    }
     switch (m_next) {
     case Run::Base:
-        if (points.size() == 6)
-            takeBase(points);
+        takeBase(points);
         return;
     case Run::ProbeS1:
-        if (points.size() == 2) {
-            m_probeX1 = {points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
-            m_next = Run::ProbeS2;
-        }
+        m_probeX1 = {points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
+        m_next = Run::ProbeS2;
         return;
     case Run::ProbeS2:
-        if (points.size() == 2) {
-            m_probeX2 = {points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
-            step();
-        }
+        m_probeX2 = {points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
+        step();
         return;
     }
 }

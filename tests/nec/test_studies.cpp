@@ -109,6 +109,22 @@ private slots:
         QVERIFY(!check.nextRun());
     }
 
+    void aShortAnswerEndsTheStudy()
+    {
+        // Never loop on a run whose answer is missing frequencies.
+        auto dropLast = [](const Deck& deck) {
+            QList<FeedPoint> p = Model()(deck);
+            p.removeLast();
+            return p;
+        };
+        CheckStudy check(necdesigns::twentyFifteen());
+        QCOMPARE(runWith(check, dropLast), 1);
+        QCOMPARE(check.error(), QStringLiteral("The check stopped: a run gave 81 results where 82 were expected."));
+        RefineStudy refine(necdesigns::twentyFifteen());
+        QCOMPARE(runWith(refine, dropLast), 1);
+        QCOMPARE(refine.error(), QStringLiteral("Refinement stopped: a run gave 5 results where 6 were expected."));
+    }
+
     void checkOfAnInvalidDesign()
     {
         Design d = necdesigns::twentyFifteen();
