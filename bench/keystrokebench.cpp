@@ -3,6 +3,11 @@
 // setText calls on a window of as many widgets. No event is processed inside
 // the timed loop, so painting is not counted: the widgets only mark themselves
 // for the next paint.
+//
+// Each keystroke is timed on its own. Besides the mean that the benchmark
+// reports, the median keystroke of each run is kept as the counter
+// "median_key": on a busy machine a keystroke now and then waits for the
+// processor, which moves the mean but hardly the median.
 
 #include "app/u_frmMain.h"
 #include "bench/floorwindow.h"
@@ -20,6 +25,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
 
 using bench::keystrokeRig;
@@ -29,6 +38,27 @@ constexpr int repetitions = 15;
 double widgetCount(const QWidget& window)
 {
     return double(window.findChildren<QWidget*>().size() + 1);
+}
+
+// Runs the benchmark loop, timing every step; the median step goes to the
+// counter "median_key", in seconds.
+template <typename Step>
+void timeEachStep(benchmark::State& state, Step step)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        step();
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds.push_back(elapsed);
+    }
+    if (seconds.empty())
+        return;
+    const auto middle = seconds.begin() + std::ptrdiff_t(seconds.size() / 2);
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    state.counters["median_key"] = *middle;
 }
 
 // Types `there` then `back` in turn, so that every key really changes the
@@ -60,10 +90,10 @@ void typeToAndFro(benchmark::State& state, QWidget* target, Qt::Key there, Qt::K
     }
 
     bool away = false;
-    for (auto _ : state) {
+    timeEachStep(state, [&] {
         QTest::keyClick(target, away ? back : there);
         away = !away;
-    }
+    });
     if (away)
         QTest::keyClick(target, back);
 
@@ -119,12 +149,12 @@ void floorSetText(benchmark::State& state)
     }
 
     bool away = false;
-    for (auto _ : state) {
+    timeEachStep(state, [&] {
         const QStringList& texts = away ? back : there;
         for (int i = 0; i < results.size(); ++i)
             results[i]->setText(texts[i]);
         away = !away;
-    }
+    });
     state.SetLabel(std::to_string(results.size()) + " x QLineEdit::setText");
     state.counters["widgets"] = widgetCount(rig.floor());
 }
@@ -132,10 +162,10 @@ void floorSetText(benchmark::State& state)
 } // namespace
 
 BENCHMARK(keystrokeF1)->Name("keystroke/f1")->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)
-    ->DisplayAggregatesOnly(true);
+    ->UseManualTime()->DisplayAggregatesOnly(true);
 BENCHMARK(keystrokeHeight)->Name("keystroke/h")->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)
-    ->DisplayAggregatesOnly(true);
+    ->UseManualTime()->DisplayAggregatesOnly(true);
 BENCHMARK(stepA)->Name("keystroke/A-step")->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)
-    ->DisplayAggregatesOnly(true);
+    ->UseManualTime()->DisplayAggregatesOnly(true);
 BENCHMARK(floorSetText)->Name("floor/setText")->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)
-    ->DisplayAggregatesOnly(true);
+    ->UseManualTime()->DisplayAggregatesOnly(true);

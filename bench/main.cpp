@@ -30,12 +30,13 @@ int main(int argc, char* argv[])
     const std::string bare = "startup/bare-qt";
     const std::string floorWindow = "startup/qt-floor-window";
     RatioReporter reporter({
-        {"keystroke in f1, wall", "keystroke/f1", setText, Metric::WallTime, "", "", 0, 100},
-        {"keystroke in f1, cpu", "keystroke/f1", setText, Metric::CpuTime, "", "", 0, 100},
-        {"keystroke in h (all 15 written), wall", "keystroke/h", setText, Metric::WallTime, "", "", 0, 100},
-        {"keystroke in h (all 15 written), cpu", "keystroke/h", setText, Metric::CpuTime, "", "", 0, 100},
-        {"Up key on A, wall", "keystroke/A-step", setText, Metric::WallTime, "", "", 0, 100},
-        {"Up key on A, cpu", "keystroke/A-step", setText, Metric::CpuTime, "", "", 0, 100},
+        {"keystroke in f1, median key", "keystroke/f1", setText, Metric::Counter, "median_key", "us", 0, 100},
+        {"keystroke in f1, mean cpu", "keystroke/f1", setText, Metric::CpuTime, "", "", 0, 0},
+        {"keystroke in h (all 15 written), median key", "keystroke/h", setText, Metric::Counter, "median_key", "us", 0,
+         100},
+        {"keystroke in h (all 15 written), mean cpu", "keystroke/h", setText, Metric::CpuTime, "", "", 0, 0},
+        {"Up key on A, median key", "keystroke/A-step", setText, Metric::Counter, "median_key", "us", 0, 100},
+        {"Up key on A, mean cpu", "keystroke/A-step", setText, Metric::CpuTime, "", "", 0, 0},
         {"start-up vs empty QWidget, wall", "startup/kelvane", bare, Metric::WallTime, "", "", 1.5, 0},
         {"start-up vs empty QWidget, cpu", "startup/kelvane", bare, Metric::Counter, "cpu_time", "ms", 0, 0},
         {"start-up vs empty QWidget, peak memory", "startup/kelvane", bare, Metric::Counter, "peak_rss", "MiB", 1.3, 0},

@@ -44,7 +44,10 @@ bool RatioReporter::value(const Ratio& ratio, const std::string& benchmark, doub
         if (counter == median.counters.end())
             return false;
         unit = ratio.unit;
-        figure = unit == "MiB" ? counter->second / 1024 / 1024 : counter->second * 1000;
+        if (unit == "MiB")
+            figure = counter->second / 1024 / 1024;
+        else
+            figure = counter->second * (unit == "us" ? 1e6 : 1e3);
         return true;
     }
     }

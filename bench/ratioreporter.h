@@ -19,7 +19,7 @@ public:
         std::string floor;         // benchmark name
         Metric metric;
         std::string counter;       // for Metric::Counter
-        std::string unit;          // for Metric::Counter: "ms" (seconds counted) or "MiB" (bytes counted)
+        std::string unit;          // for Metric::Counter: "us" or "ms" (seconds counted), "MiB" (bytes counted)
         double goalRatio = 0;      // the largest ratio wanted; 0 for none
         double goalMeasured = 0;   // the measured median must stay below this; 0 for none
     };
