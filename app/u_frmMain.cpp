@@ -5,10 +5,13 @@
 #include "app/errordialog.h"
 #include "app/fontparams.h"
 #include "app/formscaling.h"
+#include "app/neccheckwindow.h"
 #include "app/reportlines.h"
 #include "app/windowdesignio.h"
 #include "calc/anglesolver.h"
 #include "calc/floatingpointerror.h"
+#include "calc/legs.h"
+#include "calc/trapmodel.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
@@ -265,6 +268,44 @@ void TfrmMain::btnFindAnglesClick()
         ui->lblAngles->setText(exact + QLatin1Char(' ') + left);
         ui->btnFindAngles->setToolTip(exact + QLatin1Char('\n') + left);
     });
+}
+
+// Opens the NEC-2 check (one window, kept while the program runs) on the
+// design as it stands now; the check starts at once.
+void TfrmMain::btnNecCheckClick()
+{
+    handle(0, [this] {
+        kelvane::nec::Design design = necDesign();
+        if (m_necCheck)
+            design.ground = m_necCheck->design().ground; // the user's choice stays
+        else
+            m_necCheck = new NecCheckWindow(this);
+        m_necCheck->setDesign(design);
+        m_necCheck->show();
+        m_necCheck->raise();
+        m_necCheck->activateWindow();
+    });
+}
+
+kelvane::nec::Design TfrmMain::necDesign() const
+{
+    using namespace kelvane::calc;
+    kelvane::nec::Design design;
+    design.f1Mhz = ui->dneF1->Value();
+    design.f2Mhz = ui->dneF2->Value();
+    design.wireDiameterMm = ui->dneWD->Value();
+    design.heightM = ui->dneH->Value();
+    design.capacitancePf = ui->fseC->value();
+    design.q = ui->dneQ->Value();
+    // The unrounded lengths of the last calculation, which belong to the inputs
+    // shown (a length that no longer does is NaN, and the check says so).
+    design.s1M = feetToMetres(calculationState().S1Feet);
+    design.s2M = feetToMetres(calculationState().S2Feet);
+    // The coil as calculated, not as rounded for its field. Without two bands
+    // there is no coil; the check then names what is missing.
+    if (design.f1Mhz > 0 && design.f2Mhz > 0)
+        design.inductanceUh = trapValues(design.f1Mhz, design.f2Mhz, design.capacitancePf, design.q).L;
+    return design;
 }
 
 void TfrmMain::CalculateTrap()

@@ -16,6 +16,10 @@ class TrapDipole;
 struct CalculationState;
 } // namespace kelvane::calc
 class WindowDesignIo;
+class NecCheckWindow;
+namespace kelvane::nec {
+struct Design;
+}
 
 // The calculator's one window. Every accepted change of an input recomputes,
 // on the spot, the results that depend on it; showing the window computes them
@@ -33,6 +37,11 @@ public:
     void setRoutineObserver(RoutineObserver observer);
 
     const kelvane::calc::CalculationState& calculationState() const;
+
+    // The design as the window shows it, in the form the NEC-2 check takes, and
+    // that check's window once it has been opened.
+    kelvane::nec::Design necDesign() const;
+    NecCheckWindow* necCheckWindow() const { return m_necCheck; }
     double layoutScale() const { return m_layoutScale; }
 
 public slots:
@@ -48,6 +57,7 @@ public slots:
     void Label7ChangeBounds();
     void Button1Click();
     void btnFindAnglesClick();
+    void btnNecCheckClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,4 +87,5 @@ private:
     RoutineObserver m_observer;
     double m_layoutScale = 1.0;
     bool m_settingAngles = false;
+    NecCheckWindow* m_necCheck = nullptr;
 };
