@@ -13,35 +13,33 @@
 
 namespace {
 
-// How the designer makes each class the package may put on a page. A new field
-// starts right-justified with Enter moving on and the warning beep on, as the
+// What a field placed on a form starts with: the size of the window's fields,
+// right-justified with Enter moving on and the warning beep on, as the
 // constructor leaves it; writing them out here keeps them in the saved form.
+QString defaultDomXml(const QString& className, const QString& objectName)
+{
+    return QStringLiteral(R"(<ui language="c++" displayname="%1">
+ <widget class="%1" name="%2">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>100</width><height>28</height></rect></property>
+  <property name="alignment"><set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set></property>
+  <property name="EnterKey"><bool>true</bool></property>
+  <property name="WarningTone"><bool>true</bool></property>
+ </widget>
+</ui>
+)").arg(className, objectName);
+}
+
+// How the designer makes each class the package may put on a page.
 QList<FieldWidgetPlugin::Description> knownFields()
 {
     return {
         {&TDecimalNumberEdit::staticMetaObject, QStringLiteral("controls/decimalnumberedit.h"),
          QStringLiteral("Entry field for one decimal number, checked against a digit pattern (Matrix)"),
-         QStringLiteral(R"(<ui language="c++" displayname="TDecimalNumberEdit">
- <widget class="TDecimalNumberEdit" name="decimalNumberEdit">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>100</width><height>28</height></rect></property>
-  <property name="alignment"><set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set></property>
-  <property name="EnterKey"><bool>true</bool></property>
-  <property name="WarningTone"><bool>true</bool></property>
- </widget>
-</ui>
-)"),
+         defaultDomXml(QStringLiteral("TDecimalNumberEdit"), QStringLiteral("decimalNumberEdit")),
          [](QWidget* parent) -> QWidget* { return new TDecimalNumberEdit(parent); }},
         {&TNumberEdit::staticMetaObject, QStringLiteral("controls/numberedit.h"),
          QStringLiteral("Entry field that holds digits only"),
-         QStringLiteral(R"(<ui language="c++" displayname="TNumberEdit">
- <widget class="TNumberEdit" name="numberEdit">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>100</width><height>28</height></rect></property>
-  <property name="alignment"><set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set></property>
-  <property name="EnterKey"><bool>true</bool></property>
-  <property name="WarningTone"><bool>true</bool></property>
- </widget>
-</ui>
-)"),
+         defaultDomXml(QStringLiteral("TNumberEdit"), QStringLiteral("numberEdit")),
          [](QWidget* parent) -> QWidget* { return new TNumberEdit(parent); }},
     };
 }

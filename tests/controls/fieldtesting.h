@@ -93,4 +93,22 @@ inline void pasteWithKeys(QWidget* target, const QString& clip)
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Puts the caret at `caret`; -1 selects the whole text.
+inline void placeCaret(QLineEdit* edit, int caret)
+{
+    if (caret < 0)
+        edit->selectAll();
+    else
+        edit->setCursorPosition(caret);
+}
+
+inline bool digitsOnly(const QString& text)
+{
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace fieldtesting

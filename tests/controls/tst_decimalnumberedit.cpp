@@ -20,6 +20,7 @@
 
 using fieldtesting::BeepCounter;
 using fieldtesting::FieldWindow;
+using fieldtesting::placeCaret;
 using fieldtesting::SeparatorScope;
 
 namespace {
@@ -61,14 +62,6 @@ struct Bench {
     FieldWindow<TDecimalNumberEdit> form;
     std::unique_ptr<QSignalSpy> spy;
 };
-
-void placeCaret(QLineEdit* edit, int caret)
-{
-    if (caret < 0)
-        edit->selectAll();
-    else
-        edit->setCursorPosition(caret);
-}
 
 } // namespace
 

@@ -15,17 +15,10 @@
 
 using fieldtesting::BeepCounter;
 using fieldtesting::FieldWindow;
+using fieldtesting::digitsOnly;
+using fieldtesting::placeCaret;
 
 namespace {
-
-bool digitsOnly(const QString& text)
-{
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
 
 // A shown, active window whose digits field has the focus and holds `text`,
 // with a beep counter and a record of the texts changed() reported, both
@@ -64,15 +57,6 @@ struct Bench {
     FieldWindow<TNumberEdit> form;
     QStringList seen;
 };
-
-// -1 selects the whole text.
-void placeCaret(QLineEdit* edit, int caret)
-{
-    if (caret < 0)
-        edit->selectAll();
-    else
-        edit->setCursorPosition(caret);
-}
 
 } // namespace
 

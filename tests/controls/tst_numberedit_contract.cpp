@@ -19,17 +19,9 @@
 
 using fieldtesting::BeepCounter;
 using fieldtesting::FieldWindow;
+using fieldtesting::digitsOnly;
 
 namespace {
-
-bool digitsOnly(const QString& text)
-{
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
 
 // Mostly digits, so that accepted edits are common, with the characters that
 // must never get in: letters, blanks, signs, separators, a control code, and
