@@ -22,7 +22,7 @@ constexpr int unitlessRows = 4; // rows whose caption says it all
 
 } // namespace
 
-FloorWindow::FloorWindow(QWidget* parent)
+FloorWindow::FloorWindow(QSize size, QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Qt floor"));
@@ -68,5 +68,5 @@ FloorWindow::FloorWindow(QWidget* parent)
     auto* hiddenMemo = new QTextEdit(this);
     hiddenMemo->hide();
     outer->addWidget(hiddenMemo);
-    setFixedSize(calculatorSize);
+    setFixedSize(size);
 }

@@ -23,16 +23,13 @@ QString nameOf(std::string_view name)
 } // namespace
 
 KeystrokeRig::KeystrokeRig()
-    : m_floor(std::make_unique<FloorWindow>())
-    , m_window(std::make_unique<TfrmMain>())
+    : m_window(std::make_unique<TfrmMain>())
 {
+    m_floor = std::make_unique<FloorWindow>(m_window->size());
     m_floor->show();
     if (!QTest::qWaitForWindowExposed(m_floor.get()))
         qWarning("the floor window was not exposed");
     m_window->show();
-    if (m_window->size() != FloorWindow::calculatorSize)
-        qWarning("the calculator's window is %dx%d, the floor window %dx%d: make them agree", m_window->width(),
-                 m_window->height(), FloorWindow::calculatorSize.width(), FloorWindow::calculatorSize.height());
     QApplication::setActiveWindow(m_window.get());
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("the calculator window did not become active");

@@ -28,8 +28,8 @@ public:
     QMap<QString, QString> resultTexts() const;
 
 private:
-    std::unique_ptr<FloorWindow> m_floor;
     std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<FloorWindow> m_floor;
 };
 
 // Made at first use, once the application object exists.

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -21,7 +20,7 @@ namespace bench {
 namespace {
 
 pid_t launcherPid = -1;
-int requestFd = -1; // program path, preceded by its length
+int requestFd = -1; // program path and arguments, each ended by a 0 byte, preceded by their length
 int replyFd = -1;   // one ChildRun
 
 bool readAll(int fd, void* data, std::size_t size)
@@ -54,20 +53,24 @@ bool writeAll(int fd, const void* data, std::size_t size)
     return true;
 }
 
-ChildRun spawnAndWait(const std::string& program)
+// The request holds the program path then its arguments, each ended by a 0 byte.
+ChildRun spawnAndWait(std::string& request)
 {
     ChildRun run;
+    std::vector<char*> argv;
+    for (std::size_t at = 0; at < request.size(); at = request.find('\0', at) + 1)
+        argv.push_back(&request[at]);
+    if (argv.empty())
+        return run;
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char> path(program.begin(), program.end());
-    path.push_back('\0');
-    std::array<char*, 2> argv{path.data(), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = -1;
-    const int failed = posix_spawn(&child, path.data(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
         return run;
@@ -92,10 +95,10 @@ ChildRun spawnAndWait(const std::string& program)
         std::uint32_t length = 0;
         if (!readAll(requests, &length, sizeof length))
             std::_Exit(0);
-        std::string program(length, '\0');
-        if (!readAll(requests, program.data(), length))
+        std::string request(length, '\0');
+        if (!readAll(requests, request.data(), length))
             std::_Exit(1);
-        const ChildRun run = spawnAndWait(program);
+        const ChildRun run = spawnAndWait(request);
         if (!writeAll(replies, &run, sizeof run))
             std::_Exit(1);
     }
@@ -139,12 +142,15 @@ void stopLauncher()
     launcherPid = -1;
 }
 
-ChildRun runChild(const std::string& program)
+ChildRun runChild(const std::string& program, const std::vector<std::string>& arguments)
 {
+    std::string request = program + '\0';
+    for (const std::string& argument : arguments)
+        request += argument + '\0';
     ChildRun run;
-    const auto length = std::uint32_t(program.size());
+    const auto length = std::uint32_t(request.size());
     if (launcherPid <= 0 || !writeAll(requestFd, &length, sizeof length)
-        || !writeAll(requestFd, program.data(), length) || !readAll(replyFd, &run, sizeof run))
+        || !writeAll(requestFd, request.data(), length) || !readAll(replyFd, &run, sizeof run))
         return ChildRun{};
     return run;
 }

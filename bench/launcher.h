@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Starts programs and reports their wall time and peak resident memory.
 //
@@ -24,8 +25,8 @@ void startLauncher();
 // Ends the launcher and reaps it.
 void stopLauncher();
 
-// Runs the program without arguments, with this process's environment and
+// Runs the program with the arguments, with this process's environment and
 // its output discarded, and waits for it.
-ChildRun runChild(const std::string& program);
+ChildRun runChild(const std::string& program, const std::vector<std::string>& arguments = {});
 
 } // namespace bench

@@ -4,19 +4,24 @@
 // with no logic behind them. Wall time, processor time and peak resident
 // memory of the whole process.
 
+#include "app/u_frmMain.h"
+#include "bench/keystrokerig.h"
 #include "bench/launcher.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int runs = 15;
 
-void startup(benchmark::State& state, const char* program)
+void startup(benchmark::State& state, const char* program, const std::vector<std::string>& arguments)
 {
     bench::ChildRun run;
     for (auto _ : state) {
-        run = bench::runChild(program);
+        run = bench::runChild(program, arguments);
         if (run.exitCode != 0) {
             state.SkipWithError(run.exitCode < 0 ? "the program did not exit normally"
                                                  : "the program ended with a failure exit code");
@@ -31,11 +36,28 @@ void startup(benchmark::State& state, const char* program)
                                                     benchmark::Counter::kIs1024);
 }
 
+void startupOfTheCalculator(benchmark::State& state)
+{
+    startup(state, KELVANE_STARTUP_PROGRAM, {});
+}
+
+// The floor window is given the size the calculator's window has here.
+void startupOfTheFloorWindow(benchmark::State& state)
+{
+    const QSize size = bench::keystrokeRig().window().size();
+    startup(state, FLOOR_WINDOW_PROGRAM, {std::to_string(size.width()), std::to_string(size.height())});
+}
+
+void startupOfAnEmptyWindow(benchmark::State& state)
+{
+    startup(state, BARE_WINDOW_PROGRAM, {});
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(startup, kelvane, KELVANE_STARTUP_PROGRAM)->Name("startup/kelvane")->UseManualTime()
+BENCHMARK(startupOfTheCalculator)->Name("startup/kelvane")->UseManualTime()
     ->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly(true);
-BENCHMARK_CAPTURE(startup, floor, FLOOR_WINDOW_PROGRAM)->Name("startup/qt-floor-window")->UseManualTime()
+BENCHMARK(startupOfTheFloorWindow)->Name("startup/qt-floor-window")->UseManualTime()
     ->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly(true);
-BENCHMARK_CAPTURE(startup, bare, BARE_WINDOW_PROGRAM)->Name("startup/bare-qt")->UseManualTime()
+BENCHMARK(startupOfAnEmptyWindow)->Name("startup/bare-qt")->UseManualTime()
     ->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly(true);
