@@ -65,7 +65,9 @@ double formScaleFactor(const QWidget& form, double designPixelsPerInch)
             continue;
         const int room = designRoom(*label);
         if (room > 0)
-            factor = std::max(factor, double(label->fontMetrics().horizontalAdvance(label->text())) / room);
+            // The label keeps its size hint, so sizing it to its caption later
+            // does not lay the text out again.
+            factor = std::max(factor, double(label->sizeHint().width()) / room);
     }
     for (const TDecimalNumberEdit* field : form.findChildren<TDecimalNumberEdit*>()) {
         const int needed = field->fontMetrics().horizontalAdvance(widestText(*field)) + fieldPadding;

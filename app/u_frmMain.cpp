@@ -5,7 +5,8 @@
 #include "app/errordialog.h"
 #include "app/fontparams.h"
 #include "app/formscaling.h"
-#include "app/neccheckwindow.h"
+#include "app/neccheckplugin.h"
+#include "nec/design.h"
 #include "app/reportlines.h"
 #include "app/windowdesignio.h"
 #include "calc/anglesolver.h"
@@ -275,12 +276,20 @@ void TfrmMain::btnFindAnglesClick()
 void TfrmMain::btnNecCheckClick()
 {
     handle(0, [this] {
+        if (!m_necPlugin) {
+            QString why;
+            m_necPlugin = kelvane::loadNecCheckPlugin(&why);
+            if (!m_necPlugin) {
+                ui->lblAngles->setText(QStringLiteral("The NEC-2 check could not be loaded: %1").arg(why));
+                return;
+            }
+        }
         kelvane::nec::Design design = necDesign();
         if (m_necCheck)
-            design.ground = m_necCheck->design().ground; // the user's choice stays
+            design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
         else
-            m_necCheck = new NecCheckWindow(this);
-        m_necCheck->setDesign(design);
+            m_necCheck = m_necPlugin->createCheckWindow(this);
+        m_necPlugin->checkDesign(m_necCheck, design);
         m_necCheck->show();
         m_necCheck->raise();
         m_necCheck->activateWindow();

@@ -16,7 +16,7 @@ class TrapDipole;
 struct CalculationState;
 } // namespace kelvane::calc
 class WindowDesignIo;
-class NecCheckWindow;
+class NecCheckPlugin;
 namespace kelvane::nec {
 struct Design;
 }
@@ -38,10 +38,11 @@ public:
 
     const kelvane::calc::CalculationState& calculationState() const;
 
-    // The design as the window shows it, in the form the NEC-2 check takes, and
-    // that check's window once it has been opened.
+    // The design as the window shows it, in the form the NEC-2 check takes;
+    // the check's window and its plugin once it has been opened.
     kelvane::nec::Design necDesign() const;
-    NecCheckWindow* necCheckWindow() const { return m_necCheck; }
+    QWidget* necCheckWindow() const { return m_necCheck; }
+    NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     double layoutScale() const { return m_layoutScale; }
 
 public slots:
@@ -87,5 +88,6 @@ private:
     RoutineObserver m_observer;
     double m_layoutScale = 1.0;
     bool m_settingAngles = false;
-    NecCheckWindow* m_necCheck = nullptr;
+    NecCheckPlugin* m_necPlugin = nullptr;
+    QWidget* m_necCheck = nullptr;
 };

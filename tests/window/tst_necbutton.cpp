@@ -1,8 +1,9 @@
 #include "windowfixture.h"
 
-#include "app/neccheckwindow.h"
+#include "app/neccheckplugin.h"
 #include "nec/design.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,14 +13,20 @@ class TestNecButton : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR)); }
     void opensTheCheckOnTheDesignShown();
     void aSecondClickReusesTheWindowAndKeepsTheGround();
     void aDesignWithoutBandsIsHandedOnForTheCheckToRefuse();
+    void aMissingPluginIsSaidBesideTheButtons();
 
 private:
     static void click(WindowFixture& fixture)
     {
         QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnNecCheck"), Qt::LeftButton);
+    }
+    static kelvane::nec::Design handedOn(WindowFixture& fixture)
+    {
+        return fixture.window().necCheckPlugin()->design(fixture.window().necCheckWindow());
     }
 };
 
@@ -27,11 +34,12 @@ void TestNecButton::opensTheCheckOnTheDesignShown()
 {
     WindowFixture fixture;
     click(fixture);
-    NecCheckWindow* check = fixture.window().necCheckWindow();
+    QWidget* check = fixture.window().necCheckWindow();
     QVERIFY(check);
     QVERIFY(check->isVisible());
     QVERIFY(check->isWindow());
-    const kelvane::nec::Design& design = check->design();
+    QCOMPARE(check->windowTitle(), QStringLiteral("NEC-2 check"));
+    const kelvane::nec::Design design = handedOn(fixture);
     QCOMPARE(design.f1Mhz, 14.15);
     QCOMPARE(design.f2Mhz, 21.2);
     QCOMPARE(design.wireDiameterMm, 2.0);
@@ -49,15 +57,15 @@ void TestNecButton::aSecondClickReusesTheWindowAndKeepsTheGround()
 {
     WindowFixture fixture;
     click(fixture);
-    NecCheckWindow* first = fixture.window().necCheckWindow();
-    kelvane::nec::Design design = first->design();
+    QWidget* first = fixture.window().necCheckWindow();
+    kelvane::nec::Design design = handedOn(fixture);
     design.ground = kelvane::nec::Ground::Perfect;
-    first->setDesign(design);
+    fixture.window().necCheckPlugin()->checkDesign(first, design);
     fixture.typeInto(fixture.spin("fseA"), "58.02");
     click(fixture);
     QCOMPARE(fixture.window().necCheckWindow(), first);
-    QCOMPARE(first->design().ground, kelvane::nec::Ground::Perfect);
-    QVERIFY(qAbs(first->design().s1M - 2.279) < 0.001);
+    QCOMPARE(handedOn(fixture).ground, kelvane::nec::Ground::Perfect);
+    QVERIFY(qAbs(handedOn(fixture).s1M - 2.279) < 0.001);
 }
 
 void TestNecButton::aDesignWithoutBandsIsHandedOnForTheCheckToRefuse()
@@ -66,10 +74,21 @@ void TestNecButton::aDesignWithoutBandsIsHandedOnForTheCheckToRefuse()
     fixture.typeInto(fixture.field("dneF1"), QString());
     QTest::keyClick(fixture.field("dneF1"), Qt::Key_Backspace);
     click(fixture);
-    const kelvane::nec::Design& design = fixture.window().necCheckWindow()->design();
+    const kelvane::nec::Design design = handedOn(fixture);
     QCOMPARE(design.f1Mhz, 0.0);
     QVERIFY(!kelvane::nec::validate(design).isEmpty());
     QVERIFY(fixture.errors.isEmpty()); // no calculation error dialog for it
+}
+
+void TestNecButton::aMissingPluginIsSaidBesideTheButtons()
+{
+    kelvane::setNecCheckPluginDirectory(QStringLiteral("/nonexistent"));
+    WindowFixture fixture;
+    click(fixture);
+    kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR));
+    QVERIFY(!fixture.window().necCheckWindow());
+    QVERIFY(fixture.window().findChild<QLabel*>("lblAngles")->text().startsWith("The NEC-2 check could not be loaded"));
+    QVERIFY(fixture.errors.isEmpty());
 }
 
 QTEST_MAIN(TestNecButton)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+class QWidget;
+namespace kelvane::nec {
+struct Design;
+}
+
+// The NEC-2 check window lives in a plugin of its own, loaded the first time
+// the user opens it: it brings Qt Charts along, which start-up has no use for.
+class NecCheckPlugin {
+public:
+    virtual ~NecCheckPlugin() = default;
+
+    // A new, hidden, top-level check window owned by parent.
+    virtual QWidget* createCheckWindow(QWidget* parent) = 0;
+    // Hands the window a design; the check of it starts at once.
+    virtual void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
+    virtual kelvane::nec::Design design(const QWidget* checkWindow) const = 0;
+};
+
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.0"
+Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
+
+namespace kelvane {
+
+// Loads the plugin from the program's own folder, or from the folder set
+// below; on failure returns null and says why in error.
+NecCheckPlugin* loadNecCheckPlugin(QString* error);
+
+// Where to look instead of the program's folder (tests run elsewhere).
+void setNecCheckPluginDirectory(const QString& directory);
+
+} // namespace kelvane

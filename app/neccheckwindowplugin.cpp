@@ -1,0 +1,21 @@
+#include "app/neccheckwindowplugin.h"
+
+#include "app/neccheckwindow.h"
+
+QWidget* NecCheckWindowPlugin::createCheckWindow(QWidget* parent)
+{
+    return new NecCheckWindow(parent);
+}
+
+void NecCheckWindowPlugin::checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->setDesign(design);
+}
+
+kelvane::nec::Design NecCheckWindowPlugin::design(const QWidget* checkWindow) const
+{
+    if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))
+        return window->design();
+    return {};
+}
