@@ -6,7 +6,6 @@
 #include "app/fontparams.h"
 #include "app/formscaling.h"
 #include "app/neccheckplugin.h"
-#include "nec/design.h"
 #include "app/reportlines.h"
 #include "app/windowdesignio.h"
 #include "calc/anglesolver.h"
@@ -16,6 +15,7 @@
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
+#include "nec/design.h"
 
 #include <QGuiApplication>
 #include <QScopedValueRollback>
@@ -23,7 +23,6 @@
 #include <QShowEvent>
 
 #include <algorithm>
-
 #include <cmath>
 #include <exception>
 #include <limits>
