@@ -32,6 +32,7 @@ TDecimalNumberEdit::TDecimalNumberEdit(QWidget* parent)
 {
     const QChar separator = kelvane::decimalSeparator();
     FMatrix = QStringLiteral("999999") + separator + QStringLiteral("99");
+    setMaxLength(defaultMaxLength);
     decimalKeyChars() = QString::fromLatin1("\x03\x08\x0d\x16\x18") + separator
                         + QStringLiteral("-0123456789");
 }

@@ -11,6 +11,10 @@ class TDecimalNumberEdit : public TEntryField {
     Q_PROPERTY(QString Matrix READ Matrix WRITE setMatrix)
 
 public:
+    // No number needs more characters. The limit is what makes a huge paste
+    // cheap to refuse: the line edit cuts it before laying it out.
+    static constexpr int defaultMaxLength = 256;
+
     explicit TDecimalNumberEdit(QWidget* parent = nullptr);
 
     double Value() const;

@@ -592,14 +592,14 @@ void TestDecimalNumberEdit::hugePasteComesBackAsItWas()
     Bench bench(QLatin1Char('.'));
     QVERIFY(bench.open(QStringLiteral("99.999"), QStringLiteral("14.150")));
     TDecimalNumberEdit* field = bench.field();
-    QCOMPARE(field->maxLength(), 32767);
+    QCOMPARE(field->maxLength(), TDecimalNumberEdit::defaultMaxLength);
     field->setCursorPosition(3);
 
     QSignalSpy texts(field, &QLineEdit::textChanged);
     fieldtesting::pasteWithKeys(field, clip);
     // Cut where the line edit's length limit falls, then refused.
     QCOMPARE(texts.count(), 2);
-    QCOMPARE(texts.at(1).at(0).toString().size(), 32767); // recorded after the nested pass
+    QCOMPARE(texts.at(1).at(0).toString().size(), TDecimalNumberEdit::defaultMaxLength); // recorded after the nested pass
     QCOMPARE(field->text(), QStringLiteral("14.150"));
     QCOMPARE(field->Value(), 14.15);
     QCOMPARE(field->cursorPosition(), 3);
