@@ -30,21 +30,32 @@ install_missing() {
 
 build() { # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  local log
+  log=$(mktemp)
+  # Quiet when it works; the whole configure output when it does not.
+  if ! cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Configuring $dir failed." >&2
+    return 1
+  fi
+  rm -f "$log"
   cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build "$top/build"
+    build "$top/build" -DBUILD_TESTING=OFF -DKELVANE_BENCHMARKS=OFF
     exec "$top/build/app/kelvane"
     ;;
   test)
     install_missing
-    build "$top/build" -DKELVANE_WERROR=ON
-    ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
-    build "$top/build-sanitize" -DKELVANE_WERROR=ON -DKELVANE_SANITIZE=ON
+    # Each command keeps its own build folder, so their cached options never mix.
+    # The benchmarks are compiled once, in the plain build; bench/run.sh runs them.
+    build "$top/build-test" -DKELVANE_WERROR=ON -DKELVANE_BENCHMARKS=ON
+    ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
+    build "$top/build-sanitize" -DKELVANE_WERROR=ON -DKELVANE_SANITIZE=ON -DKELVANE_BENCHMARKS=OFF
     ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
     ;;
   *)
