@@ -1,5 +1,6 @@
 #include "app/windowdesignio.h"
 
+#include "app/fieldroles.h"
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
 #include "controls/decimalseparator.h"
@@ -23,6 +24,9 @@ WindowDesignIo::WindowDesignIo(QWidget& window)
         if (!control)
             throw std::logic_error("the window has no control " + name.toStdString());
         m_controls[std::size_t(quantity.quantity)] = control;
+        // Inputs and results are told apart by colour, and by nothing else.
+        kelvane::paintForRole(*control, kelvane::calc::isInput(quantity.quantity) ? kelvane::FieldRole::Input
+                                                                                 : kelvane::FieldRole::Result);
     }
 }
 

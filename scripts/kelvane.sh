@@ -10,7 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(
   cmake g++ make
-  qt6-base-dev qt6-tools-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   nec2c
 )
