@@ -1,6 +1,6 @@
 #include "calc/legs.h"
 
-#include "calc/checked.h"
+#include "calc/faultingdouble.h"
 #include "calc/constants.h"
 
 namespace kelvane::calc {
@@ -9,27 +9,27 @@ using namespace constants;
 
 double wavelengthFeet(double fMHz)
 {
-    return (feetTimesMHz / Checked(fMHz)).value();
+    return (feetTimesMHz / FaultingDouble(fMHz)).value();
 }
 
 double legFeet(double degrees, double wavelength)
 {
-    return ((Checked(degrees) * wavelength) / degreesPerWavelength).value();
+    return ((FaultingDouble(degrees) * wavelength) / degreesPerWavelength).value();
 }
 
 double electricalLength(double feet, double wavelength)
 {
-    return ((degreesPerWavelength * Checked(feet)) / wavelength).value();
+    return ((degreesPerWavelength * FaultingDouble(feet)) / wavelength).value();
 }
 
 double feetToMetres(double feet)
 {
-    return (Checked(feet) * metresPerFoot).value();
+    return (FaultingDouble(feet) * metresPerFoot).value();
 }
 
 double reducedForEndEffect(double metres)
 {
-    return (Checked(metres) * endEffect).value();
+    return (FaultingDouble(metres) * endEffect).value();
 }
 
 } // namespace kelvane::calc

@@ -1,6 +1,6 @@
 #include "calc/trapdipole.h"
 
-#include "calc/checked.h"
+#include "calc/faultingdouble.h"
 #include "calc/displayed.h"
 #include "calc/legs.h"
 #include "calc/matching.h"
@@ -29,7 +29,7 @@ void TrapDipole::CalculateTrap()
     // Everything is computed before the first write, so a failing step leaves
     // all seven results as they were.
     const TrapValues t = trapValues(f1, f2, C, Q);
-    const double trapReactance = abs(Checked(t.XsF1)).value();
+    const double trapReactance = abs(FaultingDouble(t.XsF1)).value();
 
     m_io.write(Quantity::L, t.L);
     m_io.write(Quantity::RsF1, t.RsF1);
@@ -77,8 +77,8 @@ void TrapDipole::CalculateDimensions()
     const double atTrap = ReactanceAtTrap();
     m_io.write(Quantity::ReactanceAtTrap, atTrap);
     // Compared as both fields show them, for the same reason as the reductions.
-    const Checked shownAtTrap = shownAs(Quantity::ReactanceAtTrap, atTrap);
-    const Checked shownTrap = shownAs(Quantity::TrapReactance, m_state.TrapReactance);
+    const FaultingDouble shownAtTrap = shownAs(Quantity::ReactanceAtTrap, atTrap);
+    const FaultingDouble shownTrap = shownAs(Quantity::TrapReactance, m_state.TrapReactance);
     m_io.write(Quantity::ReactanceDifference, (abs(shownAtTrap) - abs(shownTrap)).value());
 }
 

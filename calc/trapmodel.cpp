@@ -1,6 +1,6 @@
 #include "calc/trapmodel.h"
 
-#include "calc/checked.h"
+#include "calc/faultingdouble.h"
 #include "calc/constants.h"
 
 namespace kelvane::calc {
@@ -9,36 +9,36 @@ using namespace constants;
 
 double resonanceFrequency(double f1, double f2)
 {
-    return sqrt(Checked(f1) * f2).value();
+    return sqrt(FaultingDouble(f1) * f2).value();
 }
 
 double parallelResistance(double Q, double C, double f0)
 {
-    const Checked q(Q), c(C);
+    const FaultingDouble q(Q), c(C);
     return ((halfMega * q) / ((c * pi) * f0)).value();
 }
 
 double detuning(double f, double f0, double Q)
 {
-    const Checked fc(f), f0c(f0);
+    const FaultingDouble fc(f), f0c(f0);
     return (((fc * fc - f0c * f0c) * Q) / (fc * f0c)).value();
 }
 
 double seriesResistance(double Rp, double x)
 {
-    const Checked xc(x);
-    return (Checked(Rp) / (xc * xc + 1)).value();
+    const FaultingDouble xc(x);
+    return (FaultingDouble(Rp) / (xc * xc + 1)).value();
 }
 
 double seriesReactance(double Rp, double x)
 {
-    const Checked xc(x);
-    return ((Checked(Rp) * xc) / (xc * xc + 1)).value();
+    const FaultingDouble xc(x);
+    return ((FaultingDouble(Rp) * xc) / (xc * xc + 1)).value();
 }
 
 double inductance(double C, double f0)
 {
-    return (mega / (((Checked(C) * fourPiSquared) * f0) * f0)).value();
+    return (mega / (((FaultingDouble(C) * fourPiSquared) * f0) * f0)).value();
 }
 
 TrapValues trapValues(double f1, double f2, double C, double Q)

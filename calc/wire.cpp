@@ -1,6 +1,6 @@
 #include "calc/wire.h"
 
-#include "calc/checked.h"
+#include "calc/faultingdouble.h"
 #include "calc/constants.h"
 
 namespace kelvane::calc {
@@ -9,7 +9,7 @@ using namespace constants;
 
 double wireImpedance(double h, double d)
 {
-    return (log10(((imageFactor * Checked(h)) * millimetresPerMetre) / d) * wireImpedanceFactor).value();
+    return (log10(((imageFactor * FaultingDouble(h)) * millimetresPerMetre) / d) * wireImpedanceFactor).value();
 }
 
 } // namespace kelvane::calc

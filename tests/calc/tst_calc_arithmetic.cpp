@@ -1,4 +1,4 @@
-#include "calc/checked.h"
+#include "calc/faultingdouble.h"
 #include "calc/displayed.h"
 #include "calc/floatingpointerror.h"
 
@@ -9,7 +9,7 @@
 #include <limits>
 
 using kelvane::calc::asDisplayed;
-using kelvane::calc::Checked;
+using kelvane::calc::FaultingDouble;
 using kelvane::calc::FloatingPointError;
 using kelvane::calc::fixedText;
 
@@ -23,22 +23,22 @@ const QString divisionByZero = QStringLiteral("Floating point division by zero")
 const QString invalidOperation = QStringLiteral("Invalid floating point operation");
 const QString overflow = QStringLiteral("Floating point overflow");
 
-Checked apply(const QString& operation, double a, double b)
+FaultingDouble apply(const QString& operation, double a, double b)
 {
     if (operation == u"+")
-        return Checked(a) + b;
+        return FaultingDouble(a) + b;
     if (operation == u"-")
-        return Checked(a) - b;
+        return FaultingDouble(a) - b;
     if (operation == u"*")
-        return Checked(a) * b;
+        return FaultingDouble(a) * b;
     if (operation == u"/")
-        return Checked(a) / b;
+        return FaultingDouble(a) / b;
     if (operation == u"log10")
-        return log10(Checked(a));
+        return log10(FaultingDouble(a));
     if (operation == u"sqrt")
-        return sqrt(Checked(a));
+        return sqrt(FaultingDouble(a));
     if (operation == u"tan")
-        return tangent(Checked(a));
+        return tangent(FaultingDouble(a));
     QTest::qFail(qPrintable(QStringLiteral("unknown operation ") + operation), __FILE__, __LINE__);
     return 0;
 }
@@ -146,10 +146,10 @@ void TestCalcArithmetic::tangentNeverRaises()
     QFETCH(double, atLeast);
     QFETCH(double, atMost);
 
-    const double value = kelvane::calc::tangent(Checked(degrees)).value();
+    const double value = kelvane::calc::tangent(FaultingDouble(degrees)).value();
     QVERIFY2(value >= atLeast && value <= atMost, qPrintable(QString::number(value, 'g', 17)));
-    QVERIFY(std::isnan(kelvane::calc::tangent(Checked(unknown)).value()));
-    QVERIFY(std::isnan(kelvane::calc::tangent(Checked(inf)).value()));
+    QVERIFY(std::isnan(kelvane::calc::tangent(FaultingDouble(unknown)).value()));
+    QVERIFY(std::isnan(kelvane::calc::tangent(FaultingDouble(inf)).value()));
 }
 
 void TestCalcArithmetic::errorKindsAndMessages_data()

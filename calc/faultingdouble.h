@@ -12,26 +12,26 @@ namespace kelvane::calc {
 // A step that is handed a NaN or an infinity raises nothing and passes it on:
 // the window marks a number it can no longer trust with NaN, and whatever is
 // computed from it must come out as "unknown", not as a second error.
-class Checked {
+class FaultingDouble {
 public:
     // Implicit, so that constants and plain doubles mix into an expression.
-    constexpr Checked(double value) : m_value(value) {}
+    constexpr FaultingDouble(double value) : m_value(value) {}
     constexpr double value() const { return m_value; }
 
-    friend Checked operator+(Checked a, Checked b);
-    friend Checked operator-(Checked a, Checked b);
-    friend Checked operator*(Checked a, Checked b);
-    friend Checked operator/(Checked a, Checked b);
+    friend FaultingDouble operator+(FaultingDouble a, FaultingDouble b);
+    friend FaultingDouble operator-(FaultingDouble a, FaultingDouble b);
+    friend FaultingDouble operator*(FaultingDouble a, FaultingDouble b);
+    friend FaultingDouble operator/(FaultingDouble a, FaultingDouble b);
 
 private:
     double m_value;
 };
 
-Checked log10(Checked x);
-Checked sqrt(Checked x);
-Checked abs(Checked x);
+FaultingDouble log10(FaultingDouble x);
+FaultingDouble sqrt(FaultingDouble x);
+FaultingDouble abs(FaultingDouble x);
 // Sine over cosine of an angle in radians. Never raises: at an odd multiple of
 // 90 degrees the cosine is tiny but not zero, and the result is merely huge.
-Checked tangent(Checked radians);
+FaultingDouble tangent(FaultingDouble radians);
 
 } // namespace kelvane::calc

@@ -1,4 +1,4 @@
-#include "calc/checked.h"
+#include "calc/faultingdouble.h"
 
 #include "calc/floatingpointerror.h"
 
@@ -16,7 +16,7 @@ bool allFinite(double a, double b)
 }
 
 // Finite operands that gave an infinite result have overflowed.
-Checked overflowChecked(double result)
+FaultingDouble overflowChecked(double result)
 {
     if (std::isinf(result))
         throw FloatingPointError(Kind::Overflow);
@@ -25,25 +25,25 @@ Checked overflowChecked(double result)
 
 } // namespace
 
-Checked operator+(Checked a, Checked b)
+FaultingDouble operator+(FaultingDouble a, FaultingDouble b)
 {
     const double result = a.m_value + b.m_value;
     return allFinite(a.m_value, b.m_value) ? overflowChecked(result) : result;
 }
 
-Checked operator-(Checked a, Checked b)
+FaultingDouble operator-(FaultingDouble a, FaultingDouble b)
 {
     const double result = a.m_value - b.m_value;
     return allFinite(a.m_value, b.m_value) ? overflowChecked(result) : result;
 }
 
-Checked operator*(Checked a, Checked b)
+FaultingDouble operator*(FaultingDouble a, FaultingDouble b)
 {
     const double result = a.m_value * b.m_value;
     return allFinite(a.m_value, b.m_value) ? overflowChecked(result) : result;
 }
 
-Checked operator/(Checked a, Checked b)
+FaultingDouble operator/(FaultingDouble a, FaultingDouble b)
 {
     if (!allFinite(a.m_value, b.m_value))
         return a.m_value / b.m_value;
@@ -52,7 +52,7 @@ Checked operator/(Checked a, Checked b)
     return overflowChecked(a.m_value / b.m_value);
 }
 
-Checked log10(Checked x)
+FaultingDouble log10(FaultingDouble x)
 {
     const double v = x.value();
     if (std::isfinite(v)) {
@@ -64,7 +64,7 @@ Checked log10(Checked x)
     return std::log10(v);
 }
 
-Checked sqrt(Checked x)
+FaultingDouble sqrt(FaultingDouble x)
 {
     const double v = x.value();
     if (std::isfinite(v) && v < 0)
@@ -72,12 +72,12 @@ Checked sqrt(Checked x)
     return std::sqrt(v);
 }
 
-Checked abs(Checked x)
+FaultingDouble abs(FaultingDouble x)
 {
     return std::fabs(x.value());
 }
 
-Checked tangent(Checked radians)
+FaultingDouble tangent(FaultingDouble radians)
 {
     const double v = radians.value();
     return std::sin(v) / std::cos(v);
