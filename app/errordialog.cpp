@@ -1,6 +1,6 @@
 #include "app/errordialog.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -13,7 +13,10 @@ ErrorChoice showMessageBox(const ErrorReport& report)
     QMessageBox box(QMessageBox::Critical, report.caption, report.text,
                     QMessageBox::Ok | QMessageBox::Abort);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Abort ? ErrorChoice::Abort : ErrorChoice::Ok;
+    // Esc and the title bar's close button mean OK: only Abort ends the program.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Abort) ? ErrorChoice::Abort : ErrorChoice::Ok;
 }
 
 ErrorDialogHook& hook()
@@ -37,7 +40,7 @@ QString errorDialogText(const QString& message)
 
 void reportError(const QString& message)
 {
-    const ErrorReport report{QCoreApplication::applicationName(), errorDialogText(message)};
+    const ErrorReport report{QGuiApplication::applicationDisplayName(), errorDialogText(message)};
     const ErrorChoice choice = hook() ? hook()(report) : showMessageBox(report);
     if (choice == ErrorChoice::Abort)
         std::exit(EXIT_FAILURE); // "kill the program": nothing is saved, so nothing is lost

@@ -429,8 +429,12 @@ void TestWindow::calculationErrors()
     QFETCH(QString, message);
     QFETCH(QStringList, cleared);
     WindowFixture fixture;
-    for (int i = 0; i < controls.size(); ++i)
-        fixture.typeInto(fixture.field(controls[i].toLatin1().constData()), typed[i]);
+    for (int i = 0; i < controls.size(); ++i) {
+        // A 0 is calculated once it is no longer being typed.
+        TDecimalNumberEdit* field = fixture.field(controls[i].toLatin1().constData());
+        fixture.typeInto(field, typed[i]);
+        fixture.leave(field);
+    }
 
     QVERIFY(!fixture.errors.isEmpty());
     const kelvane::ErrorReport& report = fixture.errors.last();
@@ -454,6 +458,7 @@ void TestWindow::validValueAfterAnErrorFillsTheResultsAgain()
 {
     WindowFixture fixture;
     fixture.typeInto(fixture.field("dneF1"), "0");
+    fixture.leave(fixture.field("dneF1"));
     QCOMPARE(fixture.errors.size(), 1);
     fixture.typeInto(fixture.field("dneF1"), "14.15");
     QCOMPARE(fixture.resultTexts(), startupResults);
