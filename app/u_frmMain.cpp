@@ -95,6 +95,9 @@ TfrmMain::TfrmMain(QWidget* parent)
             // text that gives a new value has already been calculated.
             if (auto* edit = spin->findChild<QLineEdit*>())
                 connect(edit, &QLineEdit::textChanged, this, [this, q] { spinTextChanged(q); });
+            // Leaving puts the last value back without a change of value (and
+            // without a text change that it tells of).
+            connect(spin, &QAbstractSpinBox::editingFinished, this, [this, q] { spinTextChanged(q); });
         }
     }
 }
@@ -281,12 +284,16 @@ void TfrmMain::btnFindAnglesClick()
             ui->fseA->setValue(rounded.A);
             ui->fseB->setValue(rounded.B);
         }
+        QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(decimal(solution.A, 6), decimal(solution.B, 6));
+        const auto lengths = kelvane::calc::checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+        // Beside a warning there is room for the angles alone.
+        if (lengths.cannotBeRight())
+            brief += QLatin1Char('.');
+        else
+            brief += tr(" solve both exactly; as rounded they leave a residual of %1 and a difference of %2 \u2126.")
+                         .arg(decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
         // The note beside the buttons has room for the essentials; the whole
         // of it is the tooltip.
-        const QString brief = tr("A = %1\u00b0, B = %2\u00b0 solve both exactly; as rounded they leave a residual "
-                                 "of %3 and a difference of %4 \u2126.")
-                                  .arg(decimal(solution.A, 6), decimal(solution.B, 6), decimal(rounded.residual, 8),
-                                       decimal(rounded.reactanceDifference, 3));
         showAngleNote(brief, exact + QLatin1Char('\n') + left);
         ui->btnFindAngles->setToolTip(exact + QLatin1Char('\n') + left);
     });
@@ -502,14 +509,14 @@ void TfrmMain::showLengthWarning()
     if (check.cannotBeRight()) {
         QString why;
         if (check.legLongerThanQuarterWave && check.angleAAbove90)
-            why = tr("S1 + S2 (%1 m) is longer than a quarter wave at f1 (%2 m), and A is above 90\u00b0.")
+            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90\u00b0.")
                       .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
         else if (check.legLongerThanQuarterWave)
-            why = tr("S1 + S2 (%1 m) is longer than a quarter wave at f1 (%2 m).")
+            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m).")
                       .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
         else
             why = tr("A is above 90\u00b0.");
-        lines << tr("These lengths cannot be right: %1 Try another trap capacitor, and the NEC-2 check.").arg(why);
+        lines << tr("These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.").arg(why);
         tips << tr("At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil "
                    "resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay "
                    "below a quarter wave at f1. With A above 90\u00b0 the wire up to the trap is by itself "
