@@ -1,6 +1,7 @@
 #include "app/neccheckwindow.h"
 
 #include "app/swrchart.h"
+#include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
 #include "controls/decimalseparator.h"
 #include "nec/swr.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QPushButton>
@@ -79,6 +81,12 @@ void NecCheckWindow::buildLayout()
     m_reference->setSuffix(QStringLiteral(" Ω"));
     m_reference->setValue(defaultReferenceOhm);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
+    // While its text is no impedance, no SWR is shown; leaving it puts the
+    // last impedance back, and the SWR with it.
+    if (auto* edit = m_reference->findChild<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &NecCheckWindow::referenceTextChanged);
+    connect(m_reference, &QAbstractSpinBox::editingFinished, this, &NecCheckWindow::showSwr);
+    kelvane::EnterMovesFocus::install(*m_reference);
 
     m_run = new QPushButton(QStringLiteral("Run check"));
     m_run->setObjectName(QStringLiteral("runButton"));
@@ -430,6 +438,18 @@ void NecCheckWindow::showSwr()
             m_chart[b]->showSweep(band.sweep, band.targetMhz, z0);
         else
             m_chart[b]->setReference(z0);
+    }
+}
+
+void NecCheckWindow::referenceTextChanged()
+{
+    QString text = m_reference->text();
+    int caret = 0;
+    if (m_reference->validate(text, caret) == QValidator::Acceptable)
+        return;
+    for (int b = 0; b < 2; ++b) {
+        m_swr[b]->setText(QStringLiteral("—"));
+        m_chart[b]->clear();
     }
 }
 

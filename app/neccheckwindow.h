@@ -46,6 +46,9 @@ public:
 
     bool isBusy() const;
 
+    // "1 run", "2 runs".
+    static QString runCount(int runs);
+
 public slots:
     void runCheck();
     void refineLengths();
@@ -73,6 +76,7 @@ private:
     void showCheck();
     void showRefinement(const kelvane::nec::StudyStats& stats);
     void showSwr();
+    void referenceTextChanged();
     void clearCheck();
     void clearRefinement();
     void showDesign();
@@ -86,7 +90,6 @@ private:
     QString impedance(std::complex<double> z) const;
     QString swr(double s) const;
     QString duration(qint64 ms) const;
-    static QString runCount(int runs);
 
     kelvane::nec::Design m_design;
     bool m_hasDesign = false;
