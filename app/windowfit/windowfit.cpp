@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +76,36 @@ QScrollArea* scrollWhenTooLarge(QWidget& window)
     return scroll;
 }
 
+namespace {
+
+// A window laid out by a layout that needs more than the room gets its content,
+// layout and all, inside a scroll area.
+void scrollLaidOutContent(QWidget& window, QSize room)
+{
+    QLayout* designed = window.layout();
+    if (!designed || window.findChild<QScrollArea*>(QStringLiteral("windowContentScroll"), Qt::FindDirectChildrenOnly))
+        return;
+    const QSize needed = designed->totalMinimumSize();
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("windowContent"));
+    content->setLayout(designed); // takes the layout's widgets along
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("windowContentScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    // The window's minimum size is the one its old layout gave it until the
+    // new one takes over.
+    outer->activate();
+}
+
+} // namespace
+
 void openFullyOnScreen(QWidget& window)
 {
     const QRect area = availableArea(window);
@@ -82,6 +113,7 @@ void openFullyOnScreen(QWidget& window)
         return;
     const QSize frame = frameAllowance(window);
     const QSize room = area.size() - frame;
+    scrollLaidOutContent(window, room);
     if (window.width() > room.width() || window.height() > room.height())
         window.resize(window.size().boundedTo(room));
     QRect outer(window.pos(), window.size() + frame);

@@ -22,7 +22,8 @@ QSize frameAllowance(const QWidget& window);
 QScrollArea* scrollWhenTooLarge(QWidget& window);
 
 // A secondary window opens fully on the screen: no larger than the available
-// area, and moved inside it.
+// area, and moved inside it. A window whose layout needs more room than that
+// gets its content in a scroll area.
 void openFullyOnScreen(QWidget& window);
 
 // Esc closes the window, as it does a dialog.
