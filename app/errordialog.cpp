@@ -1,6 +1,6 @@
 #include "app/errordialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -10,10 +10,14 @@ namespace {
 
 ErrorChoice showMessageBox(const ErrorReport& report)
 {
-    QMessageBox box(QMessageBox::Critical, report.caption, report.text,
-                    QMessageBox::Ok | QMessageBox::Abort);
+    // Over the window the error came from, which gets the focus back after it.
+    QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok | QMessageBox::Abort,
+                    QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Abort ? ErrorChoice::Abort : ErrorChoice::Ok;
+    // Esc and the title bar's close button mean OK: only Abort ends the program.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Abort) ? ErrorChoice::Abort : ErrorChoice::Ok;
 }
 
 ErrorDialogHook& hook()
@@ -37,7 +41,7 @@ QString errorDialogText(const QString& message)
 
 void reportError(const QString& message)
 {
-    const ErrorReport report{QCoreApplication::applicationName(), errorDialogText(message)};
+    const ErrorReport report{QApplication::applicationDisplayName(), errorDialogText(message)};
     const ErrorChoice choice = hook() ? hook()(report) : showMessageBox(report);
     if (choice == ErrorChoice::Abort)
         std::exit(EXIT_FAILURE); // "kill the program": nothing is saved, so nothing is lost

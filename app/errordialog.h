@@ -12,7 +12,7 @@ namespace kelvane {
 enum class ErrorChoice { Ok, Abort };
 
 struct ErrorReport {
-    QString caption;  // the application's name
+    QString caption;  // the application's display name, as the window says it
     QString text;     // the full dialog text
 };
 

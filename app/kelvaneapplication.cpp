@@ -7,6 +7,7 @@
 KelvaneApplication::KelvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setApplicationDisplayName(displayName());
 }
 
 bool KelvaneApplication::notify(QObject* receiver, QEvent* event)

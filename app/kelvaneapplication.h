@@ -10,5 +10,7 @@ class KelvaneApplication : public QApplication {
 
 public:
     KelvaneApplication(int& argc, char** argv);
+    // The name windows and dialogs carry; the program file is "kelvane".
+    static QString displayName() { return QStringLiteral("Kelvane"); }
     bool notify(QObject* receiver, QEvent* event) override;
 };

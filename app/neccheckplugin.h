@@ -19,6 +19,9 @@ public:
     // Hands the window a design; the check of it starts at once.
     virtual void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     virtual kelvane::nec::Design design(const QWidget* checkWindow) const = 0;
+    // The design as the main window now shows it, without starting a check:
+    // earlier results are marked as belonging to the earlier design.
+    virtual void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
 };
 
 #define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.0"

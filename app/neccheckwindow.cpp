@@ -1,6 +1,8 @@
 #include "app/neccheckwindow.h"
 
 #include "app/swrchart.h"
+#include "app/windowfit/entermovesfocus.h"
+#include "app/windowfit/windowfit.h"
 #include "controls/decimalseparator.h"
 #include "nec/swr.h"
 
@@ -11,7 +13,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,6 +33,17 @@ QLabel* valueLabel(const QString& objectName)
     return label;
 }
 
+// Equal in every number the check simulates (a length the main window cannot
+// give is NaN on both sides and counts as equal).
+bool sameDesign(const Design& a, const Design& b)
+{
+    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return same(a.f1Mhz, b.f1Mhz) && same(a.f2Mhz, b.f2Mhz) && same(a.s1M, b.s1M) && same(a.s2M, b.s2M)
+           && same(a.wireDiameterMm, b.wireDiameterMm) && same(a.heightM, b.heightM)
+           && same(a.inductanceUh, b.inductanceUh) && same(a.capacitancePf, b.capacitancePf) && same(a.q, b.q)
+           && a.ground == b.ground && a.wireConductivity == b.wireConductivity;
+}
+
 } // namespace
 
 NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -36,6 +51,7 @@ NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("NEC-2 check"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
+    kelvane::closeOnEscape(*this);
     connect(&m_runner, &StudyRunner::finished, this, &NecCheckWindow::onStudyFinished);
     connect(&m_runner, &StudyRunner::progress, this, &NecCheckWindow::onProgress);
     setBusy(Job::None);
@@ -65,6 +81,12 @@ void NecCheckWindow::buildLayout()
     m_reference->setSuffix(QStringLiteral(" Ω"));
     m_reference->setValue(defaultReferenceOhm);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
+    // While its text is no impedance, no SWR is shown; leaving it puts the
+    // last impedance back, and the SWR with it.
+    if (auto* edit = m_reference->findChild<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &NecCheckWindow::referenceTextChanged);
+    connect(m_reference, &QAbstractSpinBox::editingFinished, this, &NecCheckWindow::showSwr);
+    kelvane::EnterMovesFocus::install(*m_reference);
 
     m_run = new QPushButton(QStringLiteral("Run check"));
     m_run->setObjectName(QStringLiteral("runButton"));
@@ -152,6 +174,12 @@ void NecCheckWindow::buildLayout()
     tables->addWidget(results, 3);
     tables->addWidget(refined, 2);
 
+    m_staleNote = new QLabel;
+    m_staleNote->setObjectName(QStringLiteral("staleNoteLabel"));
+    m_staleNote->setWordWrap(true);
+    m_staleNote->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_staleNote->hide();
+
     auto* charts = new QHBoxLayout;
     m_chart[0] = new SwrChart(QStringLiteral("Near f1"));
     m_chart[1] = new SwrChart(QStringLiteral("Near f2"));
@@ -160,13 +188,21 @@ void NecCheckWindow::buildLayout()
     charts->addWidget(m_chart[0]);
     charts->addWidget(m_chart[1]);
 
+    // What a check found, greyed as a whole when it belongs to an earlier design.
+    m_resultsArea = new QWidget;
+    m_resultsArea->setObjectName(QStringLiteral("resultsArea"));
+    auto* found = new QVBoxLayout(m_resultsArea);
+    found->setContentsMargins(0, 0, 0, 0);
+    found->addLayout(tables);
+    found->addLayout(charts, 1);
+
     auto* top = new QVBoxLayout(this);
     top->addWidget(m_designLabel);
     top->addLayout(settings);
     top->addLayout(buttons);
     top->addWidget(m_status);
-    top->addLayout(tables);
-    top->addLayout(charts, 1);
+    top->addWidget(m_staleNote);
+    top->addWidget(m_resultsArea, 1);
     resize(980, 720);
     showDesign();
 }
@@ -180,6 +216,38 @@ void NecCheckWindow::setDesign(const Design& design)
     clearCheck();
     clearRefinement();
     start(Job::Check);
+}
+
+void NecCheckWindow::followDesign(const Design& design)
+{
+    Design followed = design;
+    followed.ground = m_design.ground;
+    if (m_hasDesign && sameDesign(followed, m_design))
+        return;
+    const bool hadResults = m_checkShown || m_s1Refined->text() != QStringLiteral("—")
+                            || !m_refineStats->text().isEmpty();
+    m_design = followed;
+    m_hasDesign = true;
+    showDesign();
+    if (isBusy()) {
+        // What is running simulates the earlier design: it is stopped and its
+        // results are dropped.
+        m_pending = Job::None;
+        m_discard = true;
+        m_runner.cancel();
+        setStatus(QStringLiteral("The design changed; press \"Run check\" to simulate the design shown."));
+    }
+    if (hadResults)
+        markResultsStale(true);
+}
+
+void NecCheckWindow::markResultsStale(bool stale)
+{
+    m_resultsArea->setEnabled(!stale);
+    m_staleNote->setVisible(stale);
+    m_staleNote->setText(stale ? QStringLiteral("The results below belong to an earlier design, not to the one "
+                                                "shown above. Press \"Run check\" to simulate the design shown.")
+                               : QString());
 }
 
 void NecCheckWindow::setEnginePath(const QString& path)
@@ -229,6 +297,13 @@ void NecCheckWindow::closeEvent(QCloseEvent* event)
 {
     cancel();
     QWidget::closeEvent(event);
+}
+
+void NecCheckWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        kelvane::openFullyOnScreen(*this);
+    QWidget::showEvent(event);
 }
 
 bool NecCheckWindow::engineReady()
@@ -294,9 +369,8 @@ void NecCheckWindow::onStudyFinished(const StudyStats& stats)
     } else if (job == Job::Check) {
         if (m_check && m_check->finished()) {
             showCheck();
-            setStatus(QStringLiteral("Checked in %1 runs of nec2c, %2 (%3).")
-                          .arg(stats.runs)
-                          .arg(duration(stats.elapsedMs), groundName(m_design.ground)));
+            setStatus(QStringLiteral("Checked in %1 of nec2c, %2 (%3).")
+                          .arg(runCount(stats.runs), duration(stats.elapsedMs), groundName(m_design.ground)));
         } else {
             const QString why = m_check ? m_check->error() : QString();
             m_check.reset();
@@ -367,11 +441,23 @@ void NecCheckWindow::showSwr()
     }
 }
 
+void NecCheckWindow::referenceTextChanged()
+{
+    QString text = m_reference->text();
+    int caret = 0;
+    if (m_reference->validate(text, caret) == QValidator::Acceptable)
+        return;
+    for (int b = 0; b < 2; ++b) {
+        m_swr[b]->setText(QStringLiteral("—"));
+        m_chart[b]->clear();
+    }
+}
+
 void NecCheckWindow::showRefinement(const StudyStats& stats)
 {
     if (!m_refine)
         return;
-    const QString effort = QStringLiteral("%1 runs of nec2c, %2").arg(stats.runs).arg(duration(stats.elapsedMs));
+    const QString effort = QStringLiteral("%1 of nec2c, %2").arg(runCount(stats.runs), duration(stats.elapsedMs));
     if (m_refine->converged()) {
         const RefineResult& r = m_refine->result();
         m_s1Refined->setText(metres(r.s1M));
@@ -392,6 +478,7 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
 
 void NecCheckWindow::clearCheck()
 {
+    markResultsStale(false);
     m_checkShown = false;
     for (int b = 0; b < 2; ++b) {
         for (QLabel* l : {m_resonance[b], m_impedance[b], m_swr[b], m_efficiency[b]})
@@ -402,6 +489,7 @@ void NecCheckWindow::clearCheck()
 
 void NecCheckWindow::clearRefinement()
 {
+    markResultsStale(false);
     m_s1Refined->setText(QStringLiteral("—"));
     m_s2Refined->setText(QStringLiteral("—"));
     m_refineStats->setText(QString());
@@ -451,6 +539,11 @@ QString NecCheckWindow::number(double v, int decimals) const
     return s;
 }
 
+QString NecCheckWindow::runCount(int runs)
+{
+    return runs == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(runs);
+}
+
 QString NecCheckWindow::mhz(double v) const
 {
     return number(v, 3) + QStringLiteral(" MHz");
@@ -458,6 +551,8 @@ QString NecCheckWindow::mhz(double v) const
 
 QString NecCheckWindow::metres(double v) const
 {
+    if (!std::isfinite(v))
+        return QStringLiteral("—"); // the main window shows no length for it
     return number(v, 3) + QStringLiteral(" m");
 }
 

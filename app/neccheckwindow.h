@@ -31,6 +31,11 @@ public:
     // and starts a check of the new design.
     void setDesign(const kelvane::nec::Design& design);
     const kelvane::nec::Design& design() const { return m_design; }
+    // The design as the main window now shows it: the design line and the
+    // "window" column follow at once, results of the earlier design stay on
+    // show marked as such, and the next run simulates this one. The ground
+    // stays the user's choice.
+    void followDesign(const kelvane::nec::Design& design);
 
     // Where the engine is; empty (the default) looks "nec2c" up on PATH.
     void setEnginePath(const QString& path);
@@ -40,6 +45,9 @@ public:
     double referenceImpedance() const;
 
     bool isBusy() const;
+
+    // "1 run", "2 runs".
+    static QString runCount(int runs);
 
 public slots:
     void runCheck();
@@ -54,6 +62,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Job { None, Check, Refine };
@@ -67,11 +76,13 @@ private:
     void showCheck();
     void showRefinement(const kelvane::nec::StudyStats& stats);
     void showSwr();
+    void referenceTextChanged();
     void clearCheck();
     void clearRefinement();
     void showDesign();
     void setBusy(Job job);
     void setStatus(const QString& text, bool problem = false);
+    void markResultsStale(bool stale);
 
     QString number(double v, int decimals) const;
     QString mhz(double v) const;
@@ -106,6 +117,8 @@ private:
     QLabel* m_s1Refined;
     QLabel* m_s2Refined;
     QLabel* m_refineStats;
+    QLabel* m_staleNote;
+    QWidget* m_resultsArea;
     SwrChart* m_chart[2];
 
     // Last, so that it goes first: the engine is stopped before the studies go.

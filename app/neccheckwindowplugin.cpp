@@ -19,3 +19,9 @@ kelvane::nec::Design NecCheckWindowPlugin::design(const QWidget* checkWindow) co
         return window->design();
     return {};
 }
+
+void NecCheckWindowPlugin::followDesign(QWidget* checkWindow, const kelvane::nec::Design& design)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->followDesign(design);
+}

@@ -8,19 +8,26 @@
 #include "app/neccheckplugin.h"
 #include "app/reportlines.h"
 #include "app/windowdesignio.h"
+#include "app/windowfit/entermovesfocus.h"
+#include "app/windowfit/windowfit.h"
 #include "calc/anglesolver.h"
 #include "calc/floatingpointerror.h"
 #include "calc/legs.h"
+#include "calc/lengthcheck.h"
 #include "calc/trapmodel.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
+#include "controls/numberformatting.h"
 #include "nec/design.h"
 
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +74,9 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     m_layoutScale = kelvane::formScaleFactor(*this);
     kelvane::scaleForm(*this, m_layoutScale);
+    // A screen too small for the designed window gets the window at the size
+    // it has, with the designed content scrolling inside.
+    kelvane::scrollWhenTooLarge(*this);
     placeOnScreen();
 
     // An input emptied, or left holding only a sign or separator, raises no
@@ -75,9 +85,19 @@ TfrmMain::TfrmMain(QWidget* parent)
     for (const auto& quantity : designQuantities()) {
         if (!isInput(quantity.quantity))
             continue;
-        if (TDecimalNumberEdit* input = m_io->field(quantity.quantity)) {
-            const Quantity q = quantity.quantity;
+        const Quantity q = quantity.quantity;
+        if (TDecimalNumberEdit* input = m_io->field(q)) {
             connect(input, &QLineEdit::textChanged, this, [this, q] { inputTextChanged(q); });
+            connect(input, &TEntryField::left, this, [this, q] { inputLeft(q); });
+        } else if (QDoubleSpinBox* spin = m_io->spinEdit(q)) {
+            kelvane::EnterMovesFocus::install(*spin);
+            // Connected after the spin edit's own handling of its text, so a
+            // text that gives a new value has already been calculated.
+            if (auto* edit = spin->findChild<QLineEdit*>())
+                connect(edit, &QLineEdit::textChanged, this, [this, q] { spinTextChanged(q); });
+            // Leaving puts the last value back without a change of value (and
+            // without a text change that it tells of).
+            connect(spin, &QAbstractSpinBox::editingFinished, this, [this, q] { spinTextChanged(q); });
         }
     }
 }
@@ -89,9 +109,8 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::placeOnScreen()
 {
     const QPoint designed(qRound(456 * m_layoutScale), qRound(228 * m_layoutScale));
-    QRect frame(designed, frameSize());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
+    QRect frame(designed, size() + kelvane::frameAllowance(*this));
+    if (const QRect available = kelvane::availableArea(*this); !available.isEmpty()) {
         frame.moveRight(std::min(frame.right(), available.right()));
         frame.moveBottom(std::min(frame.bottom(), available.bottom()));
         frame.moveLeft(std::max(frame.left(), available.left()));
@@ -249,7 +268,7 @@ void TfrmMain::btnFindAnglesClick()
         if (!solution.found) {
             const auto why = explanation(solution.reason);
             const QString text = QString::fromUtf8(why.data(), qsizetype(why.size()));
-            ui->lblAngles->setText(text);
+            showAngleNote(text, text);
             ui->btnFindAngles->setToolTip(text);
             return;
         }
@@ -265,7 +284,17 @@ void TfrmMain::btnFindAnglesClick()
             ui->fseA->setValue(rounded.A);
             ui->fseB->setValue(rounded.B);
         }
-        ui->lblAngles->setText(exact + QLatin1Char(' ') + left);
+        QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(decimal(solution.A, 6), decimal(solution.B, 6));
+        const auto lengths = kelvane::calc::checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+        // Beside a warning there is room for the angles alone.
+        if (lengths.cannotBeRight())
+            brief += QLatin1Char('.');
+        else
+            brief += tr(" solve both exactly; as rounded they leave a residual of %1 and a difference of %2 \u2126.")
+                         .arg(decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
+        // The note beside the buttons has room for the essentials; the whole
+        // of it is the tooltip.
+        showAngleNote(brief, exact + QLatin1Char('\n') + left);
         ui->btnFindAngles->setToolTip(exact + QLatin1Char('\n') + left);
     });
 }
@@ -279,7 +308,8 @@ void TfrmMain::btnNecCheckClick()
             QString why;
             m_necPlugin = kelvane::loadNecCheckPlugin(&why);
             if (!m_necPlugin) {
-                ui->lblAngles->setText(QStringLiteral("The NEC-2 check could not be loaded: %1").arg(why));
+                const QString note = QStringLiteral("The NEC-2 check could not be loaded: %1").arg(why);
+                showAngleNote(note, note);
                 return;
             }
         }
@@ -311,8 +341,14 @@ kelvane::nec::Design TfrmMain::necDesign() const
     design.s2M = feetToMetres(calculationState().S2Feet);
     // The coil as calculated, not as rounded for its field. Without two bands
     // there is no coil; the check then names what is missing.
-    if (design.f1Mhz > 0 && design.f2Mhz > 0)
-        design.inductanceUh = trapValues(design.f1Mhz, design.f2Mhz, design.capacitancePf, design.q).L;
+    if (design.f1Mhz > 0 && design.f2Mhz > 0) {
+        try {
+            design.inductanceUh = trapValues(design.f1Mhz, design.f2Mhz, design.capacitancePf, design.q).L;
+        } catch (const std::exception&) {
+            // No coil belongs to these inputs; the check says so when asked.
+            design.inductanceUh = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
     return design;
 }
 
@@ -336,6 +372,22 @@ void TfrmMain::CalculateDimensions()
 
 void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
 {
+    if (holdsZeroBeingTyped(changed)) {
+        // Handled like an emptied input until the field is left.
+        m_zeroBeingTyped |= changed;
+        forgetAngleNote();
+        clearStaleResults(changed, {});
+        for (const auto& quantity : designQuantities()) {
+            if (isInput(quantity.quantity) && inputBit(quantity.quantity) == changed) {
+                TDecimalNumberEdit* field = m_io->field(quantity.quantity);
+                QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), zeroNote(), field);
+            }
+        }
+        followInNecCheck();
+        return;
+    }
+    m_zeroBeingTyped &= ~changed;
+    m_spinTextStale &= ~changed;
     if (changed != 0 && !m_settingAngles)
         forgetAngleNote();
     m_io->beginTracking();
@@ -346,6 +398,143 @@ void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
         clearStaleResults(changed, m_io->endTracking());
         kelvane::reportError(QString::fromUtf8(error.what()));
     }
+    showLengthWarning();
+    followInNecCheck();
+}
+
+QString TfrmMain::zeroNote()
+{
+    return tr("The value must not be 0.");
+}
+
+bool TfrmMain::holdsZeroBeingTyped(InputSet changed) const
+{
+    for (const auto& quantity : designQuantities()) {
+        if (!isInput(quantity.quantity) || inputBit(quantity.quantity) != changed)
+            continue;
+        const TDecimalNumberEdit* field = m_io->field(quantity.quantity);
+        return field && field->isUserTyping() && field->Value() == 0 && !showsNoNumber(field->text());
+    }
+    return false;
+}
+
+// Leaving a field that still holds the 0 being typed calculates it, and the
+// calculation reports what 0 does.
+void TfrmMain::inputLeft(Quantity input)
+{
+    const InputSet bit = inputBit(input);
+    if ((m_zeroBeingTyped & bit) == 0)
+        return;
+    m_zeroBeingTyped &= ~bit;
+    const TDecimalNumberEdit* field = m_io->field(input);
+    if (field->Value() == 0 && !showsNoNumber(field->text()))
+        rerun(input);
+}
+
+void TfrmMain::spinTextChanged(Quantity input)
+{
+    const QDoubleSpinBox* spin = m_io->spinEdit(input);
+    QString text = spin->text();
+    int caret = 0;
+    const bool acceptable = spin->validate(text, caret) == QValidator::Acceptable;
+    const InputSet bit = inputBit(input);
+    if (!acceptable) {
+        if ((m_spinTextStale & bit) == 0) {
+            m_spinTextStale |= bit;
+            forgetAngleNote();
+            clearStaleResults(bit, {});
+            followInNecCheck();
+        }
+    } else if ((m_spinTextStale & bit) != 0) {
+        // The text is a value again without the value having changed (the spin
+        // edit put its last value back when it was left): its results return.
+        rerun(input);
+    }
+}
+
+void TfrmMain::rerun(Quantity input)
+{
+    switch (input) {
+    case Quantity::F1: dneF1Change(); break;
+    case Quantity::F2: dneF2Change(); break;
+    case Quantity::WireDiameter: dneWDChange(); break;
+    case Quantity::Height: dneHChange(); break;
+    case Quantity::Q: dneQChange(); break;
+    case Quantity::Capacitor: fseCChange(); break;
+    case Quantity::AngleA: fseAChange(); break;
+    case Quantity::AngleB: fseBChange(); break;
+    default: break;
+    }
+}
+
+void TfrmMain::followInNecCheck()
+{
+    if (m_necPlugin && m_necCheck)
+        m_necPlugin->followDesign(m_necCheck, necDesign());
+}
+
+namespace {
+
+QString metres(double feet)
+{
+    return kelvane::formatFixed(kelvane::calc::feetToMetres(feet), 2, kelvane::decimalSeparator());
+}
+
+// A wrapped note gets a smaller type only when it would not fit its area.
+void fitText(QLabel& label, const QFont& font)
+{
+    QFont fitting = font;
+    label.setFont(fitting);
+    while (label.heightForWidth(label.width()) > label.height() && fitting.pointSizeF() > 7) {
+        fitting.setPointSizeF(fitting.pointSizeF() - 0.5);
+        label.setFont(fitting);
+    }
+}
+
+} // namespace
+
+// After every calculation: lengths that the method cannot give right are said
+// plainly beside the solver's note; the angles stay as they are.
+void TfrmMain::showLengthWarning()
+{
+    using kelvane::calc::checkLengths;
+    const CalculationState& state = m_calc->state();
+    const auto check = checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+    QStringList lines;
+    QStringList tips;
+    if (!m_angleNote.isEmpty()) {
+        lines << m_angleNote;
+        tips << m_angleNoteTip;
+    }
+    if (check.cannotBeRight()) {
+        QString why;
+        if (check.legLongerThanQuarterWave && check.angleAAbove90)
+            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90\u00b0.")
+                      .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
+        else if (check.legLongerThanQuarterWave)
+            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m).")
+                      .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
+        else
+            why = tr("A is above 90\u00b0.");
+        lines << tr("These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.").arg(why);
+        tips << tr("At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil "
+                   "resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay "
+                   "below a quarter wave at f1. With A above 90\u00b0 the wire up to the trap is by itself "
+                   "longer than a quarter wave at f2, and the solution is not the dipole's fundamental "
+                   "resonance. The equations are met, but the antenna would not resonate where it should; "
+                   "the NEC-2 check shows where it does.");
+    }
+    ui->lblAngles->setProperty("lengthWarning", check.cannotBeRight());
+    ui->lblAngles->setText(lines.join(QLatin1Char('\n')));
+    ui->lblAngles->setToolTip(tips.join(QStringLiteral("\n\n")));
+    fitText(*ui->lblAngles, font());
+}
+
+void TfrmMain::showAngleNote(const QString& note, const QString& tip)
+{
+    m_angleNote = note;
+    m_angleNoteTip = tip;
+    showLengthWarning();
 }
 
 void TfrmMain::clearStaleResults(InputSet changed, const WindowDesignIo::Written& written)
@@ -374,14 +563,18 @@ void TfrmMain::inputTextChanged(Quantity input)
     if (showsNoNumber(m_io->field(input)->text())) {
         forgetAngleNote();
         clearStaleResults(inputBit(input), {});
+        showLengthWarning();
+        followInNecCheck();
     }
 }
 
 // The note on the angles speaks of the inputs it was found for.
 void TfrmMain::forgetAngleNote()
 {
-    ui->lblAngles->clear();
+    m_angleNote.clear();
+    m_angleNoteTip.clear();
     ui->btnFindAngles->setToolTip(QString());
+    showLengthWarning();
 }
 
 // The description stores its texts with a point, as it does its patterns; the

@@ -45,6 +45,10 @@ public:
     NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     double layoutScale() const { return m_layoutScale; }
 
+    // What the window says when a value being typed is 0, and when the lengths
+    // on show cannot be right.
+    static QString zeroNote();
+
 public slots:
     void FormShow();
     void dneF1Change();
@@ -77,6 +81,16 @@ private:
     void handle(InputSet changed, const std::function<void()>& steps);
     void clearStaleResults(InputSet changed, const std::bitset<kelvane::calc::quantityCount>& written);
     void inputTextChanged(Quantity input);
+    // A 0 typed into a decimal input is not yet a value: the results that
+    // depend on it are cleared, and the calculation waits for the field to be left.
+    bool holdsZeroBeingTyped(InputSet changed) const;
+    void inputLeft(Quantity input);
+    // A spin edit whose text is empty or not acceptable holds no value.
+    void spinTextChanged(Quantity input);
+    void rerun(Quantity input);
+    void showLengthWarning();
+    void showAngleNote(const QString& note, const QString& tip);
+    void followInNecCheck();
     void useSeparatorInStoredTexts();
     void placeOnScreen();
     void forgetAngleNote();
@@ -88,6 +102,10 @@ private:
     RoutineObserver m_observer;
     double m_layoutScale = 1.0;
     bool m_settingAngles = false;
+    InputSet m_zeroBeingTyped = 0;
+    InputSet m_spinTextStale = 0;
+    QString m_angleNote;     // the solver's note, as long as it speaks of the inputs shown
+    QString m_angleNoteTip;
     NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "controls/decimalseparator.h"
 
 #include <QDoubleSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 #include <stdexcept>
@@ -94,10 +96,27 @@ const char* WindowDesignIo::outOfRangeText()
     return "out of range";
 }
 
+QString WindowDesignIo::outOfRangePlaceholder(const TDecimalNumberEdit& target)
+{
+    // The room the line edit leaves for text: inside its frame, less its
+    // own margin of two pixels on each side.
+    QStyleOptionFrame option;
+    option.initFrom(&target);
+    option.rect = target.rect();
+    option.lineWidth = target.hasFrame() ? target.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &target) : 0;
+    const QMargins margins = target.textMargins();
+    const int room = target.style()->subElementRect(QStyle::SE_LineEditContents, &option, &target).width()
+                     - margins.left() - margins.right() - 4;
+    const QString full = QString::fromLatin1(outOfRangeText());
+    if (target.fontMetrics().horizontalAdvance(full) <= room)
+        return full;
+    return QStringLiteral("range"); // the tooltip gives the whole story
+}
+
 void WindowDesignIo::showOutOfRange(TDecimalNumberEdit& target, double value)
 {
     target.setText(QString());
-    target.setPlaceholderText(QString::fromLatin1(outOfRangeText()));
+    target.setPlaceholderText(outOfRangePlaceholder(target));
     const QString number = QString::number(value, 'g', 12).replace(QLatin1Char('.'), kelvane::decimalSeparator());
     target.setToolTip(QStringLiteral("%1 does not fit this field: it shows at most %2")
                           .arg(number, target.Matrix().remove(QLatin1Char('-'))));

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QDoubleSpinBox;
+class QString;
 class QWidget;
 class TDecimalNumberEdit;
 
@@ -40,6 +41,8 @@ public:
     Written endTracking();
 
     static const char* outOfRangeText();
+    // The placeholder a field too narrow for the whole of it says instead.
+    static QString outOfRangePlaceholder(const TDecimalNumberEdit& field);
 
 private:
     void showOutOfRange(TDecimalNumberEdit& field, double value);

@@ -5,7 +5,10 @@
 #include "controls/numberformatting.h"
 #include "controls/numberreading.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolTip>
 
 #include <cmath>
 #include <limits>
@@ -168,9 +171,33 @@ void TDecimalNumberEdit::changeStep()
     restoreLastGoodText();
 }
 
+QString TDecimalNumberEdit::separatorHint(QChar separator)
+{
+    return QCoreApplication::translate("TDecimalNumberEdit", "Use '%1' as the decimal separator").arg(separator);
+}
+
+void TDecimalNumberEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool keypadSeparator = (event->modifiers() & Qt::KeypadModifier)
+                                 && (typed == QLatin1String(".") || typed == QLatin1String(","));
+    const QString separator(kelvane::decimalSeparator());
+    if (!keypadSeparator || typed == separator) {
+        TEntryField::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent asSeparator(event->type(), separator == QLatin1String(",") ? Qt::Key_Comma : Qt::Key_Period,
+                          event->modifiers(), separator, event->isAutoRepeat(), ushort(event->count()));
+    TEntryField::keyPressEvent(&asSeparator);
+    event->setAccepted(asSeparator.isAccepted());
+}
+
 void TDecimalNumberEdit::keyStep(char& K)
 {
     if (!decimalKeyChars().contains(QLatin1Char(K))) {
+        // The other separator would silently make 7.1 into 71: say which one counts.
+        if ((K == '.' || K == ',') && DecimalCount() > 0)
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), separatorHint(kelvane::decimalSeparator()), this);
         K = 0;
         warn();
     }

@@ -38,6 +38,9 @@ public:
     // taken again, with the separator then in force, at each construction.
     static QString DecimalKeyChars();
 
+    // What the field tells a user who typed the other decimal separator.
+    static QString separatorHint(QChar separator);
+
 signals:
     // Raised only when the field has just accepted a text that holds a number.
     void changed();
@@ -46,6 +49,9 @@ protected:
     void keyStep(char& K) override;
     void changeStep() override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The separator key of the numeric keypad types the user's separator,
+    // whichever character the keyboard layout gives it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The four rules a text that is neither empty nor partial must pass.

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <memory>
@@ -79,11 +80,40 @@ int TEntryField::caret() const
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
+void TEntryField::typeKey(QKeyEvent* event)
+{
+    const QScopedValueRollback<bool> typing(m_typing, true);
+    QLineEdit::keyPressEvent(event);
+}
+
+bool TEntryField::editingShortcut(QKeyEvent* event)
+{
+    // Ctrl+Shift+Z is redo on every platform, whatever else the platform binds.
+    const bool redo = event->matches(QKeySequence::Redo)
+                      || (event->key() == Qt::Key_Z
+                          && (event->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Undo) || redo) {
+        // The text it brings back goes through the change step like any edit.
+        if (!isReadOnly()) {
+            const QScopedValueRollback<bool> typing(m_typing, true);
+            redo ? QLineEdit::redo() : QLineEdit::undo();
+        }
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 void TEntryField::keyPressEvent(QKeyEvent* event)
 {
+    if (editingShortcut(event))
+        return;
     const int code = keyCodeOf(event);
     if (code < 0) {
-        QLineEdit::keyPressEvent(event);
+        typeKey(event);
         return;
     }
     FSavedCaret = caret();
@@ -98,7 +128,7 @@ void TEntryField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    typeKey(event);
 }
 
 // Text longer than the room left by maxLength() is cut here rather than by the
@@ -227,6 +257,8 @@ void TEntryField::focusOutEvent(QFocusEvent* event)
 {
     FFocusLent = isLentFocus(event->reason());
     QLineEdit::focusOutEvent(event);
+    if (!FFocusLent)
+        emit left();
 }
 
 void TEntryField::mouseReleaseEvent(QMouseEvent* event)

@@ -32,6 +32,16 @@ public:
     // only characters outside ASCII, which go to the line edit unscreened.
     static int keyCodeOf(const QKeyEvent* event);
 
+    // True while the user's own keystroke (typing, deleting, undo, redo; not a
+    // paste) is changing the text: a value the user is still typing may be a
+    // step on the way to the one meant.
+    bool isUserTyping() const { return m_typing; }
+
+signals:
+    // The focus has left the field for another control (not for a menu or
+    // another application), after the field has put its text in shape.
+    void left();
+
 protected:
     // The key step: K is the typed character's code, by reference; leaving 0
     // discards the key. Called with FSavedCaret already stored.
@@ -67,9 +77,14 @@ protected:
 
 private:
     void textHasChanged();
+    // Select all, undo and redo, as the context menu offers them; false for
+    // any other key.
+    bool editingShortcut(QKeyEvent* event);
+    void typeKey(QKeyEvent* event);
 
     bool FEnterKey = true;
     bool FWarningTone = true;
     bool FFocusLent = false;
+    bool m_typing = false;
 };
 

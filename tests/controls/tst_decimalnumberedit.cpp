@@ -415,8 +415,9 @@ void TestDecimalNumberEdit::keyFilter_data()
     QTest::newRow("zero inside") << pt << "999" << "12" << 1 << int(Qt::Key_0) << none << true << "102" << 102.0 << 1 << 0;
     QTest::newRow("zero over a selection") << pt << "99.999" << "5" << -1 << int(Qt::Key_0) << none << true << "0" << 0.0 << 1 << 0;
 
-    QTest::newRow("Ctrl+A") << pt << "99.999" << "12" << 1 << int(Qt::Key_A) << ctrl << true << "12" << 12.0 << 0 << 1;
-    QTest::newRow("Ctrl+Z") << pt << "99.999" << "12" << 1 << int(Qt::Key_Z) << ctrl << true << "12" << 12.0 << 0 << 1;
+    // Select all and undo are the line edit's, as its context menu offers them.
+    QTest::newRow("Ctrl+A") << pt << "99.999" << "12" << 1 << int(Qt::Key_A) << ctrl << true << "12" << 12.0 << 0 << 0;
+    QTest::newRow("Ctrl+Z, nothing to undo") << pt << "99.999" << "12" << 1 << int(Qt::Key_Z) << ctrl << true << "12" << 12.0 << 0 << 0;
     QTest::newRow("Escape") << pt << "99.999" << "12" << 1 << int(Qt::Key_Escape) << none << true << "12" << 12.0 << 0 << 1;
     QTest::newRow("Escape, silent") << pt << "99.999" << "12" << 1 << int(Qt::Key_Escape) << none << false << "12" << 12.0 << 0 << 0;
     QTest::newRow("Ctrl with a digit types nothing") << pt << "99.999" << "12" << 2 << int(Qt::Key_5) << ctrl << true << "12" << 12.0 << 0 << 0;
@@ -455,8 +456,10 @@ void TestDecimalNumberEdit::keyFilter()
     QCOMPARE(bench.changes(), changes);
     QCOMPARE(bench.beeps.count(), beeps);
     QVERIFY(field->hasFocus());
-    // A discarded key never reaches the line edit: Ctrl+A selects nothing.
-    if (text == start && key != Qt::Key_Left)
+    // A discarded key never reaches the line edit; Ctrl+A is select all.
+    if (key == Qt::Key_A && modifiers == int(Qt::ControlModifier))
+        QCOMPARE(field->selectedText(), start);
+    else if (text == start && key != Qt::Key_Left)
         QCOMPARE(field->hasSelectedText(), selectedBefore);
 }
 

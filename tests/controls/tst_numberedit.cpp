@@ -143,8 +143,9 @@ void TestNumberEdit::keyFilter_data()
     QTest::newRow("comma") << "12" << 1 << int(Qt::Key_Comma) << none << true << true << "12" << 0 << 1 << false << false;
     QTest::newRow("point, silent") << "12" << 1 << int(Qt::Key_Period) << none << true << false << "12" << 0 << 0 << false << false;
 
-    QTest::newRow("Ctrl+A") << "12" << 1 << int(Qt::Key_A) << ctrl << true << true << "12" << 0 << 1 << false << false;
-    QTest::newRow("Ctrl+Z") << "12" << 1 << int(Qt::Key_Z) << ctrl << true << true << "12" << 0 << 1 << false << false;
+    // Select all and undo are the line edit's, as its context menu offers them.
+    QTest::newRow("Ctrl+A") << "12" << 1 << int(Qt::Key_A) << ctrl << true << true << "12" << 0 << 0 << false << false;
+    QTest::newRow("Ctrl+Z, nothing to undo") << "12" << 1 << int(Qt::Key_Z) << ctrl << true << true << "12" << 0 << 0 << false << false;
     QTest::newRow("Escape") << "12" << 1 << int(Qt::Key_Escape) << none << true << true << "12" << 0 << 1 << false << false;
     QTest::newRow("Escape, silent") << "12" << 1 << int(Qt::Key_Escape) << none << true << false << "12" << 0 << 0 << false << false;
 
@@ -193,8 +194,10 @@ void TestNumberEdit::keyFilter()
     QCOMPARE(bench.form.after->hasFocus(), focusMoved);
     QCOMPARE(field->hasFocus(), !focusMoved);
     QCOMPARE(returns.count(), returnPressed ? 1 : 0);
-    // A discarded key never reaches the line edit: Ctrl+A selects nothing.
-    if (text == start && key != Qt::Key_Left && !focusMoved)
+    // A discarded key never reaches the line edit; Ctrl+A is select all.
+    if (key == Qt::Key_A && modifiers == int(Qt::ControlModifier))
+        QCOMPARE(field->selectedText(), start);
+    else if (text == start && key != Qt::Key_Left && !focusMoved)
         QCOMPARE(field->hasSelectedText(), selectedBefore);
 }
 

@@ -219,6 +219,110 @@ private slots:
         QVERIFY(text(w, "resonance2Label") != free);
         QVERIFY(text(w, "statusLabel").endsWith(QStringLiteral("(perfect ground).")));
     }
+
+    void escapeClosesTheWindow()
+    {
+        NecCheckWindow w;
+        w.setEnginePath(missingEngine);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTRY_VERIFY(!w.isVisible());
+    }
+
+    void runsAreCounted_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << 0 << "0 runs";
+        QTest::newRow("one") << 1 << "1 run";
+        QTest::newRow("two") << 2 << "2 runs";
+        QTest::newRow("many") << 21 << "21 runs";
+    }
+
+    void runsAreCounted()
+    {
+        QFETCH(int, runs);
+        QFETCH(QString, said);
+        QCOMPARE(NecCheckWindow::runCount(runs), said);
+    }
+
+    void followingADesignMarksTheOldResults()
+    {
+        if (!haveEngine())
+            QSKIP("nec2c is not installed (Debian package nec2c).");
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        auto* stale = w.findChild<QLabel*>(QStringLiteral("staleNoteLabel"));
+        auto* results = w.findChild<QWidget*>(QStringLiteral("resultsArea"));
+        QVERIFY(!stale->isVisibleTo(&w));
+        QVERIFY(results->isEnabled());
+        const QString oldResonance = text(w, "resonance1Label");
+
+        Design shorter = necdesigns::twentyFifteen();
+        shorter.s1M = 2.5354;
+        shorter.s2M = 1.4897;
+        w.followDesign(shorter);
+        // The design line and the window column follow at once; the results
+        // stay, greyed, with a line that says whose they are.
+        QVERIFY(!w.isBusy());
+        QVERIFY(text(w, "designLabel").contains(QStringLiteral("S1 2.535 m, S2 1.490 m")));
+        QCOMPARE(text(w, "s1WindowLabel"), QStringLiteral("2.535 m"));
+        QCOMPARE(text(w, "resonance1Label"), oldResonance);
+        QVERIFY(stale->isVisibleTo(&w));
+        QVERIFY(stale->text().contains(QStringLiteral("earlier design")));
+        QVERIFY(!results->isEnabled());
+
+        // "Run check" simulates the design shown.
+        button(w, "runButton")->click();
+        QVERIFY(waitIdle(w));
+        QCOMPARE(w.design().s1M, 2.5354);
+        QVERIFY2(text(w, "resonance1Label").startsWith(QStringLiteral("14.14")), qPrintable(text(w, "resonance1Label")));
+        QVERIFY(!stale->isVisibleTo(&w));
+        QVERIFY(results->isEnabled());
+    }
+
+    void followingADesignStopsTheRunForTheOldOne()
+    {
+        if (!haveEngine())
+            QSKIP("nec2c is not installed (Debian package nec2c).");
+        NecCheckWindow w;
+        w.setDesign(overAverageGround());  // seconds of work
+        QVERIFY(w.isBusy());
+        Design other = overAverageGround();
+        other.s1M = 2.5354;
+        w.followDesign(other);
+        QVERIFY(waitIdle(w, 10000));
+        QCOMPARE(text(w, "resonance1Label"), QStringLiteral("—")); // nothing of the old design is shown as current
+        QCOMPARE(w.design().s1M, 2.5354);
+        QCOMPARE(w.design().ground, Ground::AverageReal);          // the user's ground stays
+    }
+
+    void referenceImpedanceWithoutAValue()
+    {
+        if (!haveEngine())
+            QSKIP("nec2c is not installed (Debian package nec2c).");
+        NecCheckWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        const QString swr = text(w, "swr1Label");
+        auto* reference = w.findChild<QDoubleSpinBox*>(QStringLiteral("referenceSpin"));
+        reference->setFocus(Qt::TabFocusReason);
+        reference->selectAll();
+        QTest::keyClick(reference, Qt::Key_Backspace);
+        QCOMPARE(text(w, "swr1Label"), QStringLiteral("—"));
+        QCOMPARE(chart(w, 1)->pointCount(), 0);
+        QTest::keyClick(reference, Qt::Key_Return); // Enter leaves it, as Tab does
+        QVERIFY(!reference->hasFocus());
+        QCOMPARE(w.referenceImpedance(), 50.0);
+        QCOMPARE(text(w, "swr1Label"), swr);
+        QCOMPARE(chart(w, 1)->pointCount(), 41);
+    }
 };
 
 QTEST_MAIN(TestNecCheckWindow)

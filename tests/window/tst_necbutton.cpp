@@ -4,8 +4,11 @@
 #include "nec/design.h"
 
 #include <QLabel>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 // The main window hands its design to the NEC-2 check; the check itself is
 // tested with the simulation.
@@ -18,6 +21,8 @@ private slots:
     void aSecondClickReusesTheWindowAndKeepsTheGround();
     void aDesignWithoutBandsIsHandedOnForTheCheckToRefuse();
     void aMissingPluginIsSaidBesideTheButtons();
+    void theCheckFollowsTheDesignShown_data();
+    void theCheckFollowsTheDesignShown();
 
 private:
     static void click(WindowFixture& fixture)
@@ -88,6 +93,60 @@ void TestNecButton::aMissingPluginIsSaidBesideTheButtons()
     kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR));
     QVERIFY(!fixture.window().necCheckWindow());
     QVERIFY(fixture.window().findChild<QLabel*>("lblAngles")->text().startsWith("The NEC-2 check could not be loaded"));
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestNecButton::theCheckFollowsTheDesignShown_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("s1Shown"); // the window column of the check
+    QTest::addColumn<bool>("simulated");  // false: the check says why it cannot run
+    QTest::newRow("A changed") << "fseA" << "58.02" << "2.279 m" << true;
+    QTest::newRow("f2 changed") << "dneF2" << "21.4" << "2.529 m" << true;
+    QTest::newRow("f2 emptied") << "dneF2" << "\b" << "\u2014" << false;
+}
+
+void TestNecButton::theCheckFollowsTheDesignShown()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, s1Shown);
+    QFETCH(bool, simulated);
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("nec2c is not installed (Debian package nec2c).");
+        QSKIP("nec2c is not installed (Debian package nec2c).");
+    }
+    WindowFixture fixture;
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    QVERIFY(check);
+    const auto label = [check](const char* name) { return check->findChild<QLabel*>(QLatin1String(name)); };
+    auto* run = check->findChild<QPushButton*>("runButton");
+    QVERIFY(QTest::qWaitFor([run] { return run->isEnabled(); }, 60000)); // the first check has run
+    QVERIFY(!label("staleNoteLabel")->isVisibleTo(check));
+    QCOMPARE(label("s1WindowLabel")->text(), QStringLiteral("2.553 m"));
+
+    QApplication::setActiveWindow(&fixture.window());
+    fixture.typeInto(fixture.window().findChild<QWidget*>(control), typed);
+    // At once, without a click in the check window.
+    QCOMPARE(label("s1WindowLabel")->text(), s1Shown);
+    QVERIFY(label("designLabel")->text().contains(QStringLiteral("S1 ") + s1Shown));
+    QVERIFY(label("staleNoteLabel")->isVisibleTo(check));
+    QVERIFY(!check->findChild<QWidget*>("resultsArea")->isEnabled());
+
+    // "Run check" simulates what the main window shows now.
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([run] { return run->isEnabled(); }, 60000));
+    const kelvane::nec::Design checked = handedOn(fixture);
+    const kelvane::nec::Design shown = fixture.window().necDesign();
+    QCOMPARE(checked.f2Mhz, shown.f2Mhz);
+    QVERIFY(checked.s1M == shown.s1M || (std::isnan(checked.s1M) && std::isnan(shown.s1M)));
+    // Results of the earlier design stay marked as such until a check of the
+    // design shown replaces them.
+    QCOMPARE(label("staleNoteLabel")->isVisibleTo(check), !simulated);
+    QCOMPARE(label("statusLabel")->property("problem").toBool(), !simulated);
     QVERIFY(fixture.errors.isEmpty());
 }
 

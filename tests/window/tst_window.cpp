@@ -429,8 +429,12 @@ void TestWindow::calculationErrors()
     QFETCH(QString, message);
     QFETCH(QStringList, cleared);
     WindowFixture fixture;
-    for (int i = 0; i < controls.size(); ++i)
-        fixture.typeInto(fixture.field(controls[i].toLatin1().constData()), typed[i]);
+    for (int i = 0; i < controls.size(); ++i) {
+        // A 0 is calculated once it is no longer being typed.
+        TDecimalNumberEdit* field = fixture.field(controls[i].toLatin1().constData());
+        fixture.typeInto(field, typed[i]);
+        fixture.leave(field);
+    }
 
     QVERIFY(!fixture.errors.isEmpty());
     const kelvane::ErrorReport& report = fixture.errors.last();
@@ -454,6 +458,7 @@ void TestWindow::validValueAfterAnErrorFillsTheResultsAgain()
 {
     WindowFixture fixture;
     fixture.typeInto(fixture.field("dneF1"), "0");
+    fixture.leave(fixture.field("dneF1"));
     QCOMPARE(fixture.errors.size(), 1);
     fixture.typeInto(fixture.field("dneF1"), "14.15");
     QCOMPARE(fixture.resultTexts(), startupResults);
@@ -521,14 +526,42 @@ void TestWindow::randomSessionNeverShowsAStaleResult()
                                  fixture.field("dneH"),  fixture.field("dneQ"),  fixture.spin("fseC"),
                                  fixture.spin("fseA"),   fixture.spin("fseB")};
     const QString separator(kelvane::decimalSeparator());
+    const auto holdsZero = [&separator](const TDecimalNumberEdit* field) {
+        const QString text = field->text();
+        const bool noNumber = text.isEmpty() || text == "-" || text == separator || text == "-" + separator;
+        return !noNumber && field->Value() == 0;
+    };
+    QHash<const QWidget*, Quantity> inputOf;
+    for (const auto& quantity : designQuantities()) {
+        if (isInput(quantity.quantity) && quantity.kind != ControlKind::SpinEdit)
+            inputOf.insert(fixture.field(quantity.quantity), quantity.quantity);
+    }
+    // The decimal input holding a 0 the user typed and has not left yet.
+    TDecimalNumberEdit* zeroBeingTyped = nullptr;
+    int zerosTyped = 0;
+    int zerosLeft = 0;
     for (int step = 0; step < 600; ++step) {
         QWidget* control = inputs[random.bounded(inputs.size())];
         QWidget* target = control;
         if (auto* spinEdit = qobject_cast<QAbstractSpinBox*>(control))
             target = spinEdit;
         const int action = random.bounded(8);
-        if (control != QApplication::focusWidget() && !control->isAncestorOf(QApplication::focusWidget()))
+        if (control != QApplication::focusWidget() && !control->isAncestorOf(QApplication::focusWidget())) {
+            const qsizetype routinesBefore = fixture.routines.size();
             control->setFocus(Qt::TabFocusReason);
+            // Leaving a typed 0 calculates it (a 0 is an error in every input but Q).
+            if (zeroBeingTyped && zeroBeingTyped != control) {
+                QVERIFY2(fixture.routines.size() > routinesBefore,
+                         qPrintable(QStringLiteral("step %1: the 0 of %2 was not calculated when left")
+                                        .arg(step).arg(zeroBeingTyped->objectName())));
+                ++zerosLeft;
+                zeroBeingTyped = nullptr;
+            }
+        }
+        auto* field = qobject_cast<TDecimalNumberEdit*>(control);
+        const bool zeroBefore = field && holdsZero(field);
+        const qsizetype errorsBefore = fixture.errors.size();
+        const qsizetype routinesBefore = fixture.routines.size();
         switch (action) {
         case 0: case 1: QTest::keyClick(target, char('0' + random.bounded(10))); break;
         case 2: QTest::keyClick(target, '0'); break;
@@ -537,6 +570,32 @@ void TestWindow::randomSessionNeverShowsAStaleResult()
         case 5: QTest::keyClick(target, Qt::Key_Tab); break;
         case 6: QTest::keyClick(target, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down); break;
         default: QTest::keyClick(target, Qt::Key_Left); break;
+        }
+        const QString where = QStringLiteral("step %1 (%2)").arg(step).arg(control->objectName());
+        if (field && action == 5) {
+            if (zeroBeingTyped == field) {
+                QVERIFY2(fixture.routines.size() > routinesBefore, qPrintable(where + ": the 0 was not calculated when left"));
+                ++zerosLeft;
+            }
+            zeroBeingTyped = nullptr;
+        } else if (field && holdsZero(field)) {
+            if (!zeroBefore || zeroBeingTyped == field) {
+                // A 0 being typed: no dialog, and nothing computed from it is shown.
+                QVERIFY2(fixture.errors.size() == errorsBefore, qPrintable(where + ": dialog while typing a 0"));
+                QVERIFY2(fixture.routines.size() == routinesBefore, qPrintable(where + ": calculated a 0 being typed"));
+                const auto typedInto = kelvane::calc::inputBit(inputOf.value(field));
+                for (const auto& quantity : designQuantities()) {
+                    if (isInput(quantity.quantity) || (quantity.dependsOn & typedInto) == 0)
+                        continue;
+                    QVERIFY2(fixture.field(quantity.quantity)->text().isEmpty(),
+                             qPrintable(where + ": " + name(quantity.control) + " shows a result of the 0"));
+                }
+                if (zeroBeingTyped != field)
+                    ++zerosTyped;
+                zeroBeingTyped = field;
+            }
+        } else if (field) {
+            zeroBeingTyped = nullptr;
         }
         const auto expected = expectedResultTexts(fixture);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
@@ -548,7 +607,11 @@ void TestWindow::randomSessionNeverShowsAStaleResult()
     }
     // The session went through errors and came back from them, all through the hook.
     QVERIFY(!fixture.errors.isEmpty());
-    qInfo("%lld errors reported in the session", qlonglong(fixture.errors.size()));
+    // It typed zeros and left some of them.
+    QVERIFY(zerosTyped > 0);
+    QVERIFY(zerosLeft > 0);
+    qInfo("%lld errors reported in the session; %d zeros typed, %d of them left", qlonglong(fixture.errors.size()),
+          zerosTyped, zerosLeft);
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,117 @@
+#include "windowfixture.h"
+
+#include "app/neccheckplugin.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+// The window on the screen the test runs on: registered once on a screen large
+// enough (nothing changes) and on screens too small for the designed window
+// (KELVANE_EXPECT_SCROLL=1), where it takes the available size and its
+// designed content scrolls.
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR)); }
+    void windowIsWithinTheAvailableArea();
+    void everyControlIsReachableByTab();
+    void theWholeContentCanBeScrolledTo();
+    void secondaryWindowOpensFullyOnTheScreen();
+
+private:
+    static bool expectScroll() { return qEnvironmentVariable("KELVANE_EXPECT_SCROLL") == QLatin1String("1"); }
+    static QRect available(const QWidget& window) { return window.screen()->availableGeometry(); }
+};
+
+void TestSmallScreen::windowIsWithinTheAvailableArea()
+{
+    WindowFixture fixture;
+    TfrmMain& window = fixture.window();
+    const QSize designed(qRound(1168 * window.layoutScale()), qRound(733 * window.layoutScale()));
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("designedContentScroll"));
+    QCOMPARE(scroll != nullptr, expectScroll());
+    QVERIFY2(available(window).contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                            .arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())
+                            .arg(available(window).width()).arg(available(window).height())));
+    QCOMPARE(window.minimumSize(), window.maximumSize()); // still not resizable
+    if (!scroll) {
+        QCOMPARE(window.size(), designed);
+        return;
+    }
+    // The designed layout is kept inside the scroll area.
+    QCOMPARE(scroll->widget()->size(), designed);
+    QVERIFY(window.width() < designed.width() || window.height() < designed.height());
+    QVERIFY(fixture.field("dneF1")->hasFocus()); // the first field still gets the focus
+}
+
+void TestSmallScreen::everyControlIsReachableByTab()
+{
+    WindowFixture fixture;
+    TfrmMain& window = fixture.window();
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("designedContentScroll"));
+    const QStringList tabStops{"dneF1", "dneF2", "dneWD", "dneH", "dneF0", "dneL", "dneQ", "fseC",
+                               "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
+                               "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
+                               "Memo1", "Button1", "btnFindAngles", "btnNecCheck"};
+    fixture.field("dneF1")->setFocus(Qt::TabFocusReason);
+    for (const QString& expected : tabStops) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), expected);
+        if (scroll && focused->width() <= scroll->viewport()->width() && focused->height() <= scroll->viewport()->height()) {
+            const QRect shown(focused->mapTo(scroll->viewport(), QPoint(0, 0)), focused->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(expected + " is out of view"));
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // The last buttons work where the user reaches them.
+    auto* find = window.findChild<QPushButton*>(QStringLiteral("btnFindAngles"));
+    if (scroll)
+        scroll->ensureWidgetVisible(find);
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(fixture.spin("fseA")->value(), 58.02);
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestSmallScreen::theWholeContentCanBeScrolledTo()
+{
+    WindowFixture fixture;
+    auto* scroll = fixture.window().findChild<QScrollArea*>(QStringLiteral("designedContentScroll"));
+    if (!scroll)
+        QSKIP("The screen holds the whole window; nothing scrolls.");
+    const QWidget* content = scroll->widget();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width(), content->width());
+    QCOMPARE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), content->height());
+    // The bottom right corner, the end of the help text, comes into view.
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QPoint corner = content->mapTo(scroll->viewport(), QPoint(content->width() - 1, content->height() - 1));
+    QVERIFY(scroll->viewport()->rect().contains(corner));
+}
+
+void TestSmallScreen::secondaryWindowOpensFullyOnTheScreen()
+{
+    WindowFixture fixture;
+    auto* scroll = fixture.window().findChild<QScrollArea*>(QStringLiteral("designedContentScroll"));
+    auto* nec = fixture.window().findChild<QPushButton*>(QStringLiteral("btnNecCheck"));
+    if (scroll)
+        scroll->ensureWidgetVisible(nec);
+    QTest::mouseClick(nec, Qt::LeftButton);
+    QWidget* check = fixture.window().necCheckWindow();
+    QVERIFY(check);
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    QVERIFY2(available(*check).contains(check->frameGeometry()),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                            .arg(check->frameGeometry().x()).arg(check->frameGeometry().y())
+                            .arg(check->frameGeometry().width()).arg(check->frameGeometry().height())));
+    check->close();
+}
+
+QTEST_MAIN(TestSmallScreen)
+#include "tst_smallscreen.moc"
