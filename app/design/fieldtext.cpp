@@ -90,10 +90,13 @@ std::optional<QString> inputRefusal(calc::Quantity q, double value)
     if (!inRange)
         return QCoreApplication::translate("kelvane::design", "“%1” cannot be %2: the field takes %3")
             .arg(field, plain(value), range);
-    return QCoreApplication::translate("kelvane::design",
-                                       "“%1” cannot be %2: the field shows at most %n decimal(s)", nullptr,
-                                       quantity.decimals)
-        .arg(field, plain(value));
+    if (quantity.decimals == 0)
+        return QCoreApplication::translate("kelvane::design", "“%1” cannot be %2: the field takes whole numbers only")
+            .arg(field, plain(value));
+    return QCoreApplication::translate("kelvane::design", "“%1” cannot be %2: the field shows at most %3 %4")
+        .arg(field, plain(value), QString::number(quantity.decimals),
+             quantity.decimals == 1 ? QCoreApplication::translate("kelvane::design", "decimal")
+                                    : QCoreApplication::translate("kelvane::design", "decimals"));
 }
 
 } // namespace kelvane::design
