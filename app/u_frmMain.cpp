@@ -7,14 +7,17 @@
 #include "app/formscaling.h"
 #include "app/neccheckplugin.h"
 #include "app/reportlines.h"
+#include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/windowdesignio.h"
 #include "calc/anglesolver.h"
 #include "calc/floatingpointerror.h"
 #include "calc/legs.h"
+#include "calc/trapdesign.h"
 #include "calc/trapmodel.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
+#include "controls/numberreading.h"
 #include "nec/design.h"
 
 #include <QGuiApplication>
@@ -295,6 +298,50 @@ void TfrmMain::btnNecCheckClick()
     });
 }
 
+// Opens the trap builder (one window, made the first time and kept) on the
+// design as it stands; from then on it follows every recalculation.
+void TfrmMain::btnTrapBuilderClick()
+{
+    if (!m_trapBuilder) {
+        m_trapBuilder = new TrapBuilderWindow(this);
+        connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
+        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
+    }
+    followDesign();
+    m_trapBuilder->show();
+    m_trapBuilder->raise();
+    m_trapBuilder->activateWindow();
+}
+
+// Each number as its field shows it: a result's Value can keep more digits
+// than its text, and an emptied field shows none.
+kelvane::calc::TrapDesign TfrmMain::trapDesign() const
+{
+    const auto shown = [](const TDecimalNumberEdit* field) {
+        return kelvane::readNumber(field->text(), kelvane::decimalSeparator()).value_or(0.0);
+    };
+    return {shown(ui->dneF1), shown(ui->dneF2), shown(ui->dneF0),
+            shown(ui->dneL),  ui->fseC->value(), shown(ui->dneQ)};
+}
+
+void TfrmMain::followDesign()
+{
+    if (m_trapBuilder)
+        m_trapBuilder->setDesign(trapDesign());
+}
+
+// The builder's choices go in as a user's would: through the fields, whose
+// change handling recalculates.
+void TfrmMain::useQ(double q)
+{
+    ui->dneQ->setValue(q);
+}
+
+void TfrmMain::useCapacitance(double capacitancePf)
+{
+    ui->fseC->setValue(capacitancePf);
+}
+
 kelvane::nec::Design TfrmMain::necDesign() const
 {
     using namespace kelvane::calc;
@@ -344,8 +391,11 @@ void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
         m_io->endTracking();
     } catch (const std::exception& error) {
         clearStaleResults(changed, m_io->endTracking());
+        followDesign();
         kelvane::reportError(QString::fromUtf8(error.what()));
+        return;
     }
+    followDesign();
 }
 
 void TfrmMain::clearStaleResults(InputSet changed, const WindowDesignIo::Written& written)
@@ -374,6 +424,7 @@ void TfrmMain::inputTextChanged(Quantity input)
     if (showsNoNumber(m_io->field(input)->text())) {
         forgetAngleNote();
         clearStaleResults(inputBit(input), {});
+        followDesign();
     }
 }
 

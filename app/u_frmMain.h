@@ -20,6 +20,10 @@ class NecCheckPlugin;
 namespace kelvane::nec {
 struct Design;
 }
+class TrapBuilderWindow;
+namespace kelvane::calc {
+struct TrapDesign;
+}
 
 // The calculator's one window. Every accepted change of an input recomputes,
 // on the spot, the results that depend on it; showing the window computes them
@@ -44,6 +48,9 @@ public:
     QWidget* necCheckWindow() const { return m_necCheck; }
     NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     double layoutScale() const { return m_layoutScale; }
+    // The trap as the window shows it, and the trap builder once it has been opened.
+    kelvane::calc::TrapDesign trapDesign() const;
+    TrapBuilderWindow* trapBuilderWindow() const { return m_trapBuilder; }
 
 public slots:
     void FormShow();
@@ -59,6 +66,7 @@ public slots:
     void Button1Click();
     void btnFindAnglesClick();
     void btnNecCheckClick();
+    void btnTrapBuilderClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +89,9 @@ private:
     void placeOnScreen();
     void forgetAngleNote();
     void trace(const char* routine) const;
+    void followDesign();
+    void useQ(double q);
+    void useCapacitance(double capacitancePf);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<WindowDesignIo> m_io;
@@ -90,4 +101,5 @@ private:
     bool m_settingAngles = false;
     NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
+    TrapBuilderWindow* m_trapBuilder = nullptr;
 };

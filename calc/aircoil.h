@@ -2,7 +2,6 @@
 
 #include "calc/trapdesign.h"
 #include "calc/trapnotes.h"
-#include "calc/wiregauge.h"
 
 #include <cstdint>
 #include <string>
@@ -22,8 +21,8 @@ double resistivity(Conductor conductor);
 struct CoilSettings {
     double formDiameterMm = 32;
     std::string wirePreset = "AWG 14";        // empty: the user's own figures
-    double wireBareMm = awgDiameterMm(14);
-    double wireOuterMm = enamelledDiameterMm(awgDiameterMm(14));
+    double wireBareMm = 1.628;                // AWG 14 as its preset has it
+    double wireOuterMm = 1.691;
     bool closeWound = false;
     double pitchMm = 4;                       // when not close-wound
     FormMaterial form = FormMaterial::Pvc;

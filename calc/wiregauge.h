@@ -19,7 +19,7 @@ struct WirePreset {
     double outerMm = 0;   // over the enamel
 };
 
-// AWG 10 to 22, then metric 0.8 to 3.0 mm.
+// AWG 10 to 22, then metric 0.8 to 3.0 mm; diameters to the micrometre.
 const std::vector<WirePreset>& wirePresets();
 
 struct CablePreset {

@@ -1,3 +1,4 @@
+#include "calc/aircoil.h"
 #include "calc/coilloss.h"
 #include "calc/roundwire.h"
 #include "calc/selfcapacitance.h"
@@ -174,7 +175,14 @@ void TestCalcCoilFormulas::presetsRunFromAwg10ToMetric3mm()
     QCOMPARE(presets[12].name, std::string("AWG 22"));
     QCOMPARE(presets[13].name, std::string("0.8 mm"));
     QCOMPARE(presets.back().name, std::string("3.0 mm"));
-    QCOMPARE(presets[4].bareMm, awgDiameterMm(14));
+    QCOMPARE(presets[4].bareMm, 1.628);
+    QCOMPARE(presets[4].outerMm, 1.691);
+    QCOMPARE(presets[2].bareMm, 2.053);
+    // A new coil starts on the AWG 14 preset.
+    const CoilSettings coil;
+    QCOMPARE(coil.wirePreset, presets[4].name);
+    QCOMPARE(coil.wireBareMm, presets[4].bareMm);
+    QCOMPARE(coil.wireOuterMm, presets[4].outerMm);
     for (const WirePreset& wire : presets) {
         QVERIFY(wire.outerMm > wire.bareMm);
         QVERIFY(wire.outerMm < wire.bareMm * 1.1);
