@@ -36,7 +36,6 @@ QLabel* addResultRow(QFormLayout& form, const QString& caption, const char* obje
     auto* value = new QLabel(noResult());
     value->setObjectName(QLatin1String(objectName));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setWordWrap(true);
     form.addRow(caption, value);
     return value;
 }

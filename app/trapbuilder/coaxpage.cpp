@@ -57,7 +57,9 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
     m_inductance = addResultRow(*results, tr("Inductance of the winding:"), "coaxInductance");
     m_capacitance = addResultRow(*results, tr("Capacitance of the coax:"), "coaxCapacitance");
     m_resonance = addResultRow(*results, tr("Trap resonance:"), "coaxResonance");
-    m_forDesign = addResultRow(*results, tr("At its terminals:"), "coaxForDesign");
+    m_builtResonance = addResultRow(*results, tr("As wound, to a quarter turn:"), "coaxBuiltResonance");
+    m_forDesign = addResultRow(*results, tr("At its terminals, for the design:"), "coaxForDesign");
+    m_forDesignC = addResultRow(*results, tr("in parallel with:"), "coaxForDesignC");
 
     m_notes = new QLabel;
     m_notes->setObjectName(QStringLiteral("coaxNotes"));
@@ -159,19 +161,17 @@ void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
     const bool ok = r.refusal == TrapRefusal::None;
     const QString none = noResult();
     const QString mm = tr("%1 mm");
-    m_turns->setText(ok ? tr("%1 (nearest quarter turn: %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
+    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
     m_windingLength->setText(ok ? mm.arg(number(r.windingLengthMm, 1)) : none);
     m_woundCoax->setText(ok ? mm.arg(number(r.woundCoaxMm, 0)) : none);
     m_coaxToCut->setText(ok ? mm.arg(number(r.coaxToCutMm, 0)) : none);
     m_inductance->setText(ok ? tr("L = %1 µH").arg(number(r.inductanceUh, 3)) : none);
     m_capacitance->setText(ok ? tr("C = %1 pF").arg(number(r.capacitancePf, 2)) : none);
-    m_resonance->setText(ok ? tr("%1 MHz; as wound with %2 turns %3 MHz")
-                                  .arg(number(r.resonanceMhz, 3), number(r.quarterTurns, 2),
-                                       number(r.builtResonanceMhz, 3))
-                            : none);
-    m_forDesign->setText(ok ? tr("4 L = %1 µH in parallel with C/4 = %2 pF: the design must use these")
-                                  .arg(number(r.designInductanceUh, 3), number(r.designCapacitancePf, 2))
-                            : none);
+    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(number(r.resonanceMhz, 3), number(r.turns, 2)) : none);
+    m_builtResonance->setText(
+        ok ? tr("%1 MHz with %2 turns").arg(number(r.builtResonanceMhz, 3), number(r.quarterTurns, 2)) : none);
+    m_forDesign->setText(ok ? tr("4 L = %1 µH").arg(number(r.designInductanceUh, 3)) : none);
+    m_forDesignC->setText(ok ? tr("C/4 = %1 pF").arg(number(r.designCapacitancePf, 2)) : none);
 
     QStringList notes;
     if (!ok)

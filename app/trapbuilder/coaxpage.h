@@ -46,7 +46,9 @@ private:
     QLabel* m_inductance = nullptr;
     QLabel* m_capacitance = nullptr;
     QLabel* m_resonance = nullptr;
+    QLabel* m_builtResonance = nullptr;
     QLabel* m_forDesign = nullptr;
+    QLabel* m_forDesignC = nullptr;
     QLabel* m_notes = nullptr;
     QLabel* m_useNote = nullptr;
     QPushButton* m_use = nullptr;

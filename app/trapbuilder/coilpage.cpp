@@ -79,9 +79,11 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
     m_windingLength = addResultRow(*results, tr("Winding length:"), "windingLength");
     m_wireLength = addResultRow(*results, tr("Wire, with both leads:"), "wireLength");
     m_inductance = addResultRow(*results, tr("Inductance:"), "inductance");
+    m_windowInductance = addResultRow(*results, tr("The window's L, without C_L:"), "windowInductance");
     m_selfCapacitance = addResultRow(*results, tr("Self-capacitance:"), "selfCapacitance");
     m_selfResonance = addResultRow(*results, tr("Self-resonance:"), "selfResonance");
     m_resonance = addResultRow(*results, tr("Trap resonance:"), "resonance");
+    m_builtResonance = addResultRow(*results, tr("As wound, to a quarter turn:"), "builtResonance");
     m_q = addResultRow(*results, tr("Unloaded Q (upper estimate):"), "q");
     m_lossResistance = addResultRow(*results, tr("Parallel loss resistance:"), "lossResistance");
     m_qBound = addResultRow(*results, tr("Medhurst's upper bound on Q:"), "qBound");
@@ -204,18 +206,16 @@ void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
     const bool ok = r.refusal == TrapRefusal::None;
     const QString none = noResult();
     const QString mm = tr("%1 mm");
-    m_turns->setText(ok ? tr("%1 (nearest quarter turn: %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
+    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
     m_windingLength->setText(ok ? mm.arg(number(r.windingLengthMm, 1)) : none);
     m_wireLength->setText(ok ? mm.arg(number(r.wireLengthMm, 0)) : none);
-    m_inductance->setText(ok ? tr("%1 µH (the window's %2 µH, less for the coil's own capacitance)")
-                                   .arg(number(r.inductanceUh, 3), number(r.windowInductanceUh, 2))
-                             : none);
+    m_inductance->setText(ok ? tr("%1 µH").arg(number(r.inductanceUh, 3)) : none);
+    m_windowInductance->setText(ok ? tr("%1 µH").arg(number(r.windowInductanceUh, 2)) : none);
     m_selfCapacitance->setText(ok ? tr("%1 pF").arg(number(r.selfCapacitancePf, 2)) : none);
     m_selfResonance->setText(ok ? tr("%1 MHz").arg(number(r.selfResonanceMhz, 1)) : none);
-    m_resonance->setText(ok ? tr("%1 MHz; as wound with %2 turns %3 MHz")
-                                  .arg(number(r.resonanceMhz, 3), number(r.quarterTurns, 2),
-                                       number(r.builtResonanceMhz, 3))
-                            : none);
+    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(number(r.resonanceMhz, 3), number(r.turns, 2)) : none);
+    m_builtResonance->setText(
+        ok ? tr("%1 MHz with %2 turns").arg(number(r.builtResonanceMhz, 3), number(r.quarterTurns, 2)) : none);
     m_q->setText(ok ? tr("%1 at f1, %2 at f0, %3 at f2")
                           .arg(number(r.qF1, 0), number(r.qF0, 0), number(r.qF2, 0))
                     : none);
@@ -223,7 +223,7 @@ void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
                                        .arg(number(r.rpF1 / 1000, 1), number(r.rpF0 / 1000, 1),
                                             number(r.rpF2 / 1000, 1))
                                  : none);
-    m_qBound->setText(ok ? tr("%1 at f0, for any coil %2 mm across").arg(number(r.medhurstQBound, 0),
+    m_qBound->setText(ok ? tr("%1 at f0, any coil %2 mm across").arg(number(r.medhurstQBound, 0),
                                                                           number(r.diameterMm, 1))
                          : none);
     showNotes(r);

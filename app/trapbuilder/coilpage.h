@@ -50,9 +50,11 @@ private:
     QLabel* m_windingLength = nullptr;
     QLabel* m_wireLength = nullptr;
     QLabel* m_inductance = nullptr;
+    QLabel* m_windowInductance = nullptr;
     QLabel* m_selfCapacitance = nullptr;
     QLabel* m_selfResonance = nullptr;
     QLabel* m_resonance = nullptr;
+    QLabel* m_builtResonance = nullptr;
     QLabel* m_q = nullptr;
     QLabel* m_lossResistance = nullptr;
     QLabel* m_qBound = nullptr;

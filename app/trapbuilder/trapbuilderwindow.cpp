@@ -117,7 +117,7 @@ void TrapBuilderWindow::showEvent(QShowEvent* event)
 }
 
 // The first time it opens: its natural size where the screen allows, beside
-// the calculator if there is room, and all of it on the screen.
+// the calculator, and all of it on the screen.
 void TrapBuilderWindow::placeOnScreen()
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -134,8 +134,9 @@ void TrapBuilderWindow::placeOnScreen()
 
     QPoint topLeft = available.center() - QPoint(width() / 2, height() / 2);
     if (parentWidget()) {
+        // Beside the calculator where there is room; moved back onto the screen below.
         const QRect calculator = parentWidget()->frameGeometry();
-        topLeft = QPoint(calculator.left() + 40, calculator.top() + 40);
+        topLeft = QPoint(calculator.right() + 8, calculator.top());
     }
     QRect frame(topLeft, size() + decoration);
     frame.moveRight(std::min(frame.right(), available.right()));

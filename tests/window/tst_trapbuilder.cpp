@@ -107,7 +107,7 @@ void TestTrapBuilder::theButtonOpensTheBuilderOnTheDesignShown()
     QCOMPARE(results.coax.refusal, TrapRefusal::None);
     QVERIFY(shown(*builder, "resonance").startsWith(QStringLiteral("17.320 MHz")));
     QVERIFY(shown(*builder, "coaxResonance").startsWith(QStringLiteral("17.320 MHz")));
-    QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn: %2)")
+    QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
                                            .arg(fixed(results.coil.turns, 2), fixed(results.coil.quarterTurns, 2)));
     QVERIFY(shown(*builder, "q").contains(fixed(results.coil.qF0, 0) + QStringLiteral(" at f0")));
     QVERIFY(builder->findChild<QPushButton*>("useCoil")->isEnabled());
@@ -179,7 +179,7 @@ void TestTrapBuilder::followsTheMainWindow()
     const auto expected = kelvane::calc::buildTrap(builder->settings(), design);
     QCOMPARE(builder->results().coil.turns, expected.coil.turns);
     QCOMPARE(builder->results().coax.turns, expected.coax.turns);
-    QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn: %2)")
+    QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
                                            .arg(fixed(expected.coil.turns, 2), fixed(expected.coil.quarterTurns, 2)));
     if (control != QLatin1String("dneQ"))
         QVERIFY(shown(*builder, "turns") != turnsBefore);
