@@ -12,6 +12,7 @@
 #include "calc/anglesolver.h"
 #include "calc/floatingpointerror.h"
 #include "calc/legs.h"
+#include "calc/trapbuilder.h"
 #include "calc/trapdesign.h"
 #include "calc/trapmodel.h"
 #include "calc/trapdipole.h"
@@ -304,6 +305,9 @@ void TfrmMain::btnTrapBuilderClick()
 {
     if (!m_trapBuilder) {
         m_trapBuilder = new TrapBuilderWindow(this);
+        if (m_trapSettings)
+            m_trapBuilder->setSettings(*m_trapSettings);
+        m_trapSettings.reset();
         connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
         connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
     }
@@ -322,6 +326,21 @@ kelvane::calc::TrapDesign TfrmMain::trapDesign() const
     };
     return {shown(ui->dneF1), shown(ui->dneF2), shown(ui->dneF0),
             shown(ui->dneL),  ui->fseC->value(), shown(ui->dneQ)};
+}
+
+kelvane::calc::TrapBuilderSettings TfrmMain::trapBuilderSettings() const
+{
+    if (m_trapBuilder)
+        return m_trapBuilder->settings();
+    return m_trapSettings ? *m_trapSettings : kelvane::calc::TrapBuilderSettings{};
+}
+
+void TfrmMain::setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings)
+{
+    if (m_trapBuilder)
+        m_trapBuilder->setSettings(settings);
+    else
+        m_trapSettings = std::make_unique<kelvane::calc::TrapBuilderSettings>(settings);
 }
 
 void TfrmMain::followDesign()

@@ -23,6 +23,7 @@ struct Design;
 class TrapBuilderWindow;
 namespace kelvane::calc {
 struct TrapDesign;
+struct TrapBuilderSettings;
 }
 
 // The calculator's one window. Every accepted change of an input recomputes,
@@ -51,6 +52,9 @@ public:
     // The trap as the window shows it, and the trap builder once it has been opened.
     kelvane::calc::TrapDesign trapDesign() const;
     TrapBuilderWindow* trapBuilderWindow() const { return m_trapBuilder; }
+    // The trap builder's settings, kept for it until it is first opened.
+    kelvane::calc::TrapBuilderSettings trapBuilderSettings() const;
+    void setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings);
 
 public slots:
     void FormShow();
@@ -102,4 +106,5 @@ private:
     NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
     TrapBuilderWindow* m_trapBuilder = nullptr;
+    std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
 };

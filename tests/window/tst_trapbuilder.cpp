@@ -81,6 +81,9 @@ private slots:
     void aPitchUnderTheWireIsRefusedOnThePage();
     void typingOverAPresetMakesTheWireYourOwn();
     void settingsComeBackAsGiven();
+    void settingsSetBeforeOpeningAreKept();
+    void aDesignWithoutResonanceLeavesNoStaleTrap_data();
+    void aDesignWithoutResonanceLeavesNoStaleTrap();
     void numbersUseTheUsersSeparator();
 };
 
@@ -296,6 +299,65 @@ void TestTrapBuilder::settingsComeBackAsGiven()
     const auto expected = kelvane::calc::buildTrap(settings, builder->design());
     QCOMPARE(builder->results().coil.turns, expected.coil.turns);
     QCOMPARE(builder->results().coax.turns, expected.coax.turns);
+}
+
+void TestTrapBuilder::settingsSetBeforeOpeningAreKept()
+{
+    WindowFixture fixture;
+    QCOMPARE(fixture.window().trapBuilderSettings(), kelvane::calc::TrapBuilderSettings{});
+    kelvane::calc::TrapBuilderSettings settings;
+    settings.coil.formDiameterMm = 25;
+    settings.coax.tailLengthMm = 80;
+    fixture.window().setTrapBuilderSettings(settings);
+    QVERIFY(!fixture.window().trapBuilderWindow());
+    QCOMPARE(fixture.window().trapBuilderSettings(), settings);
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    QCOMPARE(builder->settings(), settings);
+    QCOMPARE(builder->findChild<TDecimalNumberEdit*>("formDiameter")->text(), QStringLiteral("25.0"));
+    // Once open, the window's settings are the builder's.
+    activate(builder);
+    fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("formDiameter"), QStringLiteral("40"));
+    QCOMPARE(fixture.window().trapBuilderSettings().coil.formDiameterMm, 40.0);
+}
+
+// A design that shows no trap resonance, emptied or failed, leaves the builder
+// saying why instead of showing the last trap.
+void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("f1 emptied") << QString() << 0;
+    QTest::newRow("f1 zero: division by zero") << QStringLiteral("0") << 1;
+}
+
+void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, errors);
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    auto* f1 = fixture.field("dneF1");
+    if (keys.isEmpty()) {
+        f1->setFocus(Qt::TabFocusReason);
+        f1->selectAll();
+        QTest::keyClick(f1, Qt::Key_Backspace);
+    } else {
+        fixture.typeInto(f1, keys);
+    }
+    QCOMPARE(fixture.errors.size(), errors);
+    QCOMPARE(fixture.field("dneF0")->text(), QString());
+    QCOMPARE(builder->design().f0Mhz, 0.0);
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::NoDesign);
+    QCOMPARE(builder->results().coax.refusal, TrapRefusal::NoDesign);
+    for (const char* result : {"turns", "inductance", "q", "coaxTurns", "coaxForDesignC"})
+        QCOMPARE(shown(*builder, result), QStringLiteral("\u2013"));
+    QVERIFY(shown(*builder, "coilNotes").startsWith(QStringLiteral("The design shows no trap resonance")));
+    QVERIFY(!builder->findChild<QPushButton*>("useCoil")->isEnabled());
+    QVERIFY(!builder->findChild<QPushButton*>("useCoax")->isEnabled());
+    QVERIFY(shown(*builder, "design").startsWith(QStringLiteral("The design: f0 \u2013 MHz")));
+    // A frequency again: a trap again.
+    fixture.typeInto(f1, QStringLiteral("14.15"));
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::None);
 }
 
 void TestTrapBuilder::numbersUseTheUsersSeparator()
