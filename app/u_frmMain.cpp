@@ -9,6 +9,7 @@
 #include "app/formscaling.h"
 #include "app/neccheckplugin.h"
 #include "app/reportlines.h"
+#include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/windowdesignio.h"
 #include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
@@ -16,11 +17,14 @@
 #include "calc/floatingpointerror.h"
 #include "calc/legs.h"
 #include "calc/lengthcheck.h"
+#include "calc/trapbuilder.h"
+#include "calc/trapdesign.h"
 #include "calc/trapmodel.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
 #include "controls/numberformatting.h"
+#include "controls/numberreading.h"
 #include "nec/design.h"
 
 #include <QDoubleSpinBox>
@@ -335,6 +339,71 @@ void TfrmMain::btnNecCheckClick()
     });
 }
 
+// Opens the trap builder (one window, made the first time and kept) on the
+// design as it stands; from then on it follows every recalculation.
+void TfrmMain::btnTrapBuilderClick()
+{
+    if (!m_trapBuilder) {
+        m_trapBuilder = new TrapBuilderWindow(this);
+        if (m_trapSettings)
+            m_trapBuilder->setSettings(*m_trapSettings);
+        m_trapSettings.reset();
+        connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
+        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
+    }
+    followDesign();
+    m_trapBuilder->show();
+    m_trapBuilder->raise();
+    m_trapBuilder->activateWindow();
+}
+
+// Each number as its field shows it: a result's Value can keep more digits
+// than its text, and an emptied field shows none.
+kelvane::calc::TrapDesign TfrmMain::trapDesign() const
+{
+    const auto shown = [](const TDecimalNumberEdit* field) {
+        return kelvane::readNumber(field->text(), kelvane::decimalSeparator()).value_or(0.0);
+    };
+    return {shown(ui->dneF1), shown(ui->dneF2), shown(ui->dneF0),
+            shown(ui->dneL),  ui->fseC->value(), shown(ui->dneQ)};
+}
+
+kelvane::calc::TrapBuilderSettings TfrmMain::trapBuilderSettings() const
+{
+    if (m_trapBuilder)
+        return m_trapBuilder->settings();
+    return m_trapSettings ? *m_trapSettings : kelvane::calc::TrapBuilderSettings{};
+}
+
+void TfrmMain::setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings)
+{
+    if (m_trapBuilder)
+        m_trapBuilder->setSettings(settings);
+    else
+        m_trapSettings = std::make_unique<kelvane::calc::TrapBuilderSettings>(settings);
+}
+
+// The windows that follow the design as shown: the trap builder and the NEC-2 check.
+void TfrmMain::followDesign()
+{
+    if (m_trapBuilder)
+        m_trapBuilder->setDesign(trapDesign());
+    if (m_necPlugin && m_necCheck)
+        m_necPlugin->followDesign(m_necCheck, necDesign());
+}
+
+// The builder's choices go in as a user's would: through the fields, whose
+// change handling recalculates.
+void TfrmMain::useQ(double q)
+{
+    ui->dneQ->setValue(q);
+}
+
+void TfrmMain::useCapacitance(double capacitancePf)
+{
+    ui->fseC->setValue(capacitancePf);
+}
+
 kelvane::nec::Design TfrmMain::necDesign() const
 {
     using namespace kelvane::calc;
@@ -395,7 +464,7 @@ void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
                 QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), zeroNote(), field);
             }
         }
-        followInNecCheck();
+        followDesign();
         return;
     }
     m_zeroBeingTyped &= ~changed;
@@ -408,10 +477,12 @@ void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
         m_io->endTracking();
     } catch (const std::exception& error) {
         clearStaleResults(changed, m_io->endTracking());
+        followDesign();
         kelvane::reportError(QString::fromUtf8(error.what()));
+        return;
     }
     showLengthWarning();
-    followInNecCheck();
+    followDesign();
 }
 
 QString TfrmMain::zeroNote()
@@ -455,7 +526,7 @@ void TfrmMain::spinTextChanged(Quantity input)
             m_spinTextStale |= bit;
             forgetAngleNote();
             clearStaleResults(bit, {});
-            followInNecCheck();
+            followDesign();
         }
     } else if ((m_spinTextStale & bit) != 0) {
         // The text is a value again without the value having changed (the spin
@@ -477,12 +548,6 @@ void TfrmMain::rerun(Quantity input)
     case Quantity::AngleB: fseBChange(); break;
     default: break;
     }
-}
-
-void TfrmMain::followInNecCheck()
-{
-    if (m_necPlugin && m_necCheck)
-        m_necPlugin->followDesign(m_necCheck, necDesign());
 }
 
 namespace {
@@ -576,7 +641,7 @@ void TfrmMain::inputTextChanged(Quantity input)
         forgetAngleNote();
         clearStaleResults(inputBit(input), {});
         showLengthWarning();
-        followInNecCheck();
+        followDesign();
     }
 }
 

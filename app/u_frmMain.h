@@ -26,6 +26,11 @@ class DesignFileActions;
 struct DesignFile;
 struct NecCheckSettings;
 } // namespace kelvane::designfile
+class TrapBuilderWindow;
+namespace kelvane::calc {
+struct TrapDesign;
+struct TrapBuilderSettings;
+}
 
 // The calculator's one window. Every accepted change of an input recomputes,
 // on the spot, the results that depend on it; showing the window computes them
@@ -50,6 +55,12 @@ public:
     QWidget* necCheckWindow() const { return m_necCheck; }
     NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     double layoutScale() const { return m_layoutScale; }
+    // The trap as the window shows it, and the trap builder once it has been opened.
+    kelvane::calc::TrapDesign trapDesign() const;
+    TrapBuilderWindow* trapBuilderWindow() const { return m_trapBuilder; }
+    // The trap builder's settings, kept for it until it is first opened.
+    kelvane::calc::TrapBuilderSettings trapBuilderSettings() const;
+    void setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings);
 
     // What the window says when a value being typed is 0, and when the lengths
     // on show cannot be right.
@@ -76,6 +87,7 @@ public slots:
     void Button1Click();
     void btnFindAnglesClick();
     void btnNecCheckClick();
+    void btnTrapBuilderClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,11 +115,13 @@ private:
     void rerun(Quantity input);
     void showLengthWarning();
     void showAngleNote(const QString& note, const QString& tip);
-    void followInNecCheck();
     void useSeparatorInStoredTexts();
     void placeOnScreen();
     void forgetAngleNote();
     void trace(const char* routine) const;
+    void followDesign();
+    void useQ(double q);
+    void useCapacitance(double capacitancePf);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<WindowDesignIo> m_io;
@@ -127,4 +141,6 @@ private:
     bool m_groundFromFilePending = false;
     bool m_applyingDesignFile = false;
     kelvane::designfile::DesignFileActions* m_files = nullptr;
+    TrapBuilderWindow* m_trapBuilder = nullptr;
+    std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
 };

@@ -202,7 +202,7 @@ void TestWindow::tabOrder()
     const QStringList expected{"dneF1", "dneF2", "dneWD", "dneH", "dneF0", "dneL", "dneQ", "fseC",
                                "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
                                "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
-                               "Memo1", "Button1", "btnFindAngles", "btnNecCheck"};
+                               "Memo1", "Button1", "btnFindAngles", "btnNecCheck", "btnTrapBuilder"};
     WindowFixture fixture;
     QStringList visited;
     QWidget* current = fixture.field("dneF1");
@@ -231,7 +231,8 @@ void TestWindow::fixedSizeWithoutMaximise()
     QCOMPARE(window.height(), qRound(733 * scale));
     QVERIFY(!window.findChild<QTextEdit*>("RichMemo1")->isVisible());
     auto* memo = window.findChild<QPlainTextEdit*>("Memo1");
-    QCOMPARE(memo->document()->blockCount(), 8); // the seven lines of help and the one on "Find A and B"
+    // The seven lines of help, the one on "Find A and B" and the one on "Trap builder".
+    QCOMPARE(memo->document()->blockCount(), 9);
     QVERIFY(!memo->isReadOnly());
 }
 

@@ -1,0 +1,202 @@
+#include "app/trapbuilder/coaxpage.h"
+
+#include "app/trapbuilder/builderfields.h"
+#include "app/trapbuilder/notetexts.h"
+#include "calc/wiregauge.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kelvane::trapbuilder {
+
+using kelvane::calc::cablePresets;
+using kelvane::calc::CoaxResult;
+using kelvane::calc::CoaxSettings;
+using kelvane::calc::TrapDesign;
+using kelvane::calc::TrapRefusal;
+
+namespace {
+
+constexpr int customCable = -1;
+// The capacitor spin box of the main window: 1 to 200 pF, one decimal.
+constexpr double smallestC = 1;
+constexpr double largestC = 200;
+
+} // namespace
+
+CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
+{
+    auto* settingsBox = new QGroupBox(tr("Coax trap"));
+    auto* form = new QFormLayout(settingsBox);
+    m_cable = new QComboBox;
+    m_cable->setObjectName(QStringLiteral("cable"));
+    for (std::size_t i = 0; i < cablePresets().size(); ++i)
+        m_cable->addItem(QString::fromStdString(cablePresets()[i].name), int(i));
+    m_cable->addItem(tr("Other cable"), customCable);
+    form->addRow(tr("Cable:"), m_cable);
+    m_capacitancePerMetre =
+        addSettingField(*form, tr("Capacitance (pF/m):"), QStringLiteral("999.9"), "capacitancePerMetre");
+    m_cableDiameter = addSettingField(*form, tr("Cable outer diameter (mm):"), QStringLiteral("99.99"), "cableDiameter");
+    m_formDiameter = addSettingField(*form, tr("Form outer diameter (mm):"), QStringLiteral("999.9"), "coaxFormDiameter");
+    m_tailLength = addSettingField(*form, tr("Tail at each end (mm):"), QStringLiteral("9999"), "tailLength");
+
+    auto* resultsBox = new QGroupBox(tr("The trap"));
+    auto* results = new QFormLayout(resultsBox);
+    m_turns = addResultRow(*results, tr("Turns, close-wound:"), "coaxTurns");
+    m_windingLength = addResultRow(*results, tr("Winding length:"), "coaxWindingLength");
+    m_woundCoax = addResultRow(*results, tr("Coax between the joints:"), "woundCoax");
+    m_coaxToCut = addResultRow(*results, tr("Coax to cut, with tails:"), "coaxToCut");
+    m_inductance = addResultRow(*results, tr("Inductance of the winding:"), "coaxInductance");
+    m_capacitance = addResultRow(*results, tr("Capacitance of the coax:"), "coaxCapacitance");
+    m_resonance = addResultRow(*results, tr("Trap resonance:"), "coaxResonance");
+    m_builtResonance = addResultRow(*results, tr("As wound, to a quarter turn:"), "coaxBuiltResonance");
+    m_forDesign = addResultRow(*results, tr("At its terminals, for the design:"), "coaxForDesign");
+    m_forDesignC = addResultRow(*results, tr("in parallel with:"), "coaxForDesignC");
+
+    m_notes = new QLabel;
+    m_notes->setObjectName(QStringLiteral("coaxNotes"));
+    m_notes->setWordWrap(true);
+    m_use = new QPushButton(tr("Use in design"));
+    m_use->setObjectName(QStringLiteral("useCoax"));
+    m_useNote = new QLabel;
+    m_useNote->setObjectName(QStringLiteral("useCoaxNote"));
+    m_useNote->setWordWrap(true);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(settingsBox, 0, Qt::AlignTop);
+    columns->addWidget(resultsBox, 1);
+    auto* useRow = new QHBoxLayout;
+    useRow->addWidget(m_useNote, 1);
+    useRow->addWidget(m_use);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(columns);
+    page->addWidget(m_notes);
+    page->addStretch();
+    page->addLayout(useRow);
+
+    setSettings(CoaxSettings{});
+
+    connect(m_cable, &QComboBox::currentIndexChanged, this, &CoaxPage::cablePresetChosen);
+    whenEdited(m_capacitancePerMetre, this, &CoaxPage::cableEdited);
+    whenEdited(m_cableDiameter, this, &CoaxPage::cableEdited);
+    whenEdited(m_formDiameter, this, &CoaxPage::edited);
+    whenEdited(m_tailLength, this, &CoaxPage::edited);
+    connect(m_use, &QPushButton::clicked, this, [this] { emit useInDesign(m_capacitanceForDesign); });
+}
+
+CoaxSettings CoaxPage::settings() const
+{
+    CoaxSettings s;
+    const int preset = m_cable->currentData().toInt();
+    s.cablePreset = preset == customCable ? std::string() : cablePresets()[std::size_t(preset)].name;
+    s.picofaradsPerMetre = m_capacitancePerMetre->Value();
+    s.cableOuterMm = m_cableDiameter->Value();
+    s.formDiameterMm = m_formDiameter->Value();
+    s.tailLengthMm = m_tailLength->Value();
+    return s;
+}
+
+void CoaxPage::setSettings(const CoaxSettings& s)
+{
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        const QScopedValueRollback<bool> settingCable(m_settingCable, true);
+        int preset = m_cable->findData(customCable);
+        for (std::size_t i = 0; i < cablePresets().size(); ++i)
+            if (cablePresets()[i].name == s.cablePreset)
+                preset = int(i);
+        m_cable->setCurrentIndex(preset);
+        m_capacitancePerMetre->setValue(s.picofaradsPerMetre);
+        m_cableDiameter->setValue(s.cableOuterMm);
+        m_formDiameter->setValue(s.formDiameterMm);
+        m_tailLength->setValue(s.tailLengthMm);
+    }
+    emit settingsChanged();
+}
+
+void CoaxPage::cablePresetChosen()
+{
+    const int preset = m_cable->currentData().toInt();
+    if (preset != customCable && !m_settingCable) {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        const QScopedValueRollback<bool> settingCable(m_settingCable, true);
+        m_capacitancePerMetre->setValue(cablePresets()[std::size_t(preset)].picofaradsPerMetre);
+        m_cableDiameter->setValue(cablePresets()[std::size_t(preset)].outerMm);
+    }
+    edited();
+}
+
+// Figures typed over a preset's are the user's own cable.
+void CoaxPage::cableEdited()
+{
+    if (m_settingCable)
+        return;
+    const int preset = m_cable->currentData().toInt();
+    if (preset != customCable) {
+        const auto& cable = cablePresets()[std::size_t(preset)];
+        if (m_capacitancePerMetre->Value() != cable.picofaradsPerMetre || m_cableDiameter->Value() != cable.outerMm) {
+            const QScopedValueRollback<bool> settingCable(m_settingCable, true);
+            m_cable->setCurrentIndex(m_cable->findData(customCable));
+        }
+    }
+    edited();
+}
+
+void CoaxPage::edited()
+{
+    if (!m_loading)
+        emit settingsChanged();
+}
+
+void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
+{
+    const bool ok = r.refusal == TrapRefusal::None;
+    const QString none = noResult();
+    const QString mm = tr("%1 mm");
+    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
+    m_windingLength->setText(ok ? mm.arg(number(r.windingLengthMm, 1)) : none);
+    m_woundCoax->setText(ok ? mm.arg(number(r.woundCoaxMm, 0)) : none);
+    m_coaxToCut->setText(ok ? mm.arg(number(r.coaxToCutMm, 0)) : none);
+    m_inductance->setText(ok ? tr("L = %1 µH").arg(number(r.inductanceUh, 3)) : none);
+    m_capacitance->setText(ok ? tr("C = %1 pF").arg(number(r.capacitancePf, 2)) : none);
+    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(number(r.resonanceMhz, 3), number(r.turns, 2)) : none);
+    m_builtResonance->setText(
+        ok ? tr("%1 MHz with %2 turns").arg(number(r.builtResonanceMhz, 3), number(r.quarterTurns, 2)) : none);
+    m_forDesign->setText(ok ? tr("4 L = %1 µH").arg(number(r.designInductanceUh, 3)) : none);
+    m_forDesignC->setText(ok ? tr("C/4 = %1 pF").arg(number(r.designCapacitancePf, 2)) : none);
+
+    QStringList notes;
+    if (!ok)
+        notes << refusalText(r.refusal);
+    for (const auto warning : r.warnings)
+        notes << warningText(warning);
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
+
+    // The capacitor box keeps one decimal.
+    m_capacitanceForDesign = ok ? std::round(r.designCapacitancePf * 10) / 10 : 0;
+    const bool fits = ok && m_capacitanceForDesign >= smallestC && m_capacitanceForDesign <= largestC;
+    m_use->setEnabled(fits);
+    const QString keepsQ = tr("Q stays as you set it (%1): the coax trap's Q is not estimated here, and a "
+                              "coax trap's is lower than a coil's.")
+                               .arg(number(design.q, 0));
+    if (!ok)
+        m_useNote->setText(tr("No trap to use yet."));
+    else if (!fits)
+        m_useNote->setText(tr("The capacitor box takes %1 to %2 pF; C/4 is %3 pF.")
+                               .arg(number(smallestC, 0), number(largestC, 0), number(r.designCapacitancePf, 2)));
+    else
+        m_useNote->setText(tr("Use in design sets the capacitor to C/4 = %1 pF (now %2 pF). ")
+                               .arg(number(m_capacitanceForDesign, 1), number(design.capacitancePf, 1))
+                           + keepsQ);
+}
+
+} // namespace kelvane::trapbuilder

@@ -1,0 +1,257 @@
+#include "app/trapbuilder/coilpage.h"
+
+#include "app/trapbuilder/builderfields.h"
+#include "app/trapbuilder/notetexts.h"
+#include "calc/wiregauge.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kelvane::trapbuilder {
+
+using kelvane::calc::CoilResult;
+using kelvane::calc::CoilSettings;
+using kelvane::calc::Conductor;
+using kelvane::calc::FormMaterial;
+using kelvane::calc::TrapDesign;
+using kelvane::calc::TrapRefusal;
+using kelvane::calc::wirePresets;
+
+namespace {
+
+constexpr int customWire = -1;
+// The Q field of the main window holds whole numbers up to this.
+constexpr double largestQ = 999;
+
+QString presetCaption(const kelvane::calc::WirePreset& wire)
+{
+    if (wire.name.rfind("AWG", 0) == 0)
+        return QCoreApplication::translate("TrapBuilder", "%1 (%2 mm)")
+            .arg(QString::fromStdString(wire.name), number(wire.bareMm, 3));
+    return QCoreApplication::translate("TrapBuilder", "%1 mm").arg(number(wire.bareMm, 1));
+}
+
+} // namespace
+
+CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
+{
+    auto* settingsBox = new QGroupBox(tr("Coil"));
+    auto* form = new QFormLayout(settingsBox);
+    m_formDiameter = addSettingField(*form, tr("Form outer diameter (mm):"), QStringLiteral("999.9"), "formDiameter");
+    m_wirePreset = new QComboBox;
+    m_wirePreset->setObjectName(QStringLiteral("wirePreset"));
+    for (std::size_t i = 0; i < wirePresets().size(); ++i)
+        m_wirePreset->addItem(presetCaption(wirePresets()[i]), int(i));
+    m_wirePreset->addItem(tr("Other wire"), customWire);
+    form->addRow(tr("Wire:"), m_wirePreset);
+    m_wireBare = addSettingField(*form, tr("Bare diameter (mm):"), QStringLiteral("9.999"), "wireBare");
+    m_wireOuter = addSettingField(*form, tr("Over enamel or insulation (mm):"), QStringLiteral("9.999"), "wireOuter");
+    m_closeWound = new QCheckBox(tr("Close-wound"));
+    m_closeWound->setObjectName(QStringLiteral("closeWound"));
+    form->addRow(QString(), m_closeWound);
+    m_pitch = addSettingField(*form, tr("Pitch, turn to turn (mm):"), QStringLiteral("99.99"), "pitch");
+    m_formMaterial = new QComboBox;
+    m_formMaterial->setObjectName(QStringLiteral("formMaterial"));
+    m_formMaterial->addItem(tr("Air (no form)"), int(FormMaterial::Air));
+    m_formMaterial->addItem(tr("PTFE"), int(FormMaterial::Ptfe));
+    m_formMaterial->addItem(tr("PVC"), int(FormMaterial::Pvc));
+    form->addRow(tr("Inside the coil:"), m_formMaterial);
+    m_conductor = new QComboBox;
+    m_conductor->setObjectName(QStringLiteral("conductor"));
+    m_conductor->addItem(tr("Copper"), int(Conductor::Copper));
+    m_conductor->addItem(tr("Aluminium"), int(Conductor::Aluminium));
+    form->addRow(tr("Conductor:"), m_conductor);
+    m_leadLength = addSettingField(*form, tr("Each lead (mm):"), QStringLiteral("9999"), "leadLength");
+
+    auto* resultsBox = new QGroupBox(tr("The coil"));
+    auto* results = new QFormLayout(resultsBox);
+    m_turns = addResultRow(*results, tr("Turns:"), "turns");
+    m_windingLength = addResultRow(*results, tr("Winding length:"), "windingLength");
+    m_wireLength = addResultRow(*results, tr("Wire, with both leads:"), "wireLength");
+    m_inductance = addResultRow(*results, tr("Inductance:"), "inductance");
+    m_windowInductance = addResultRow(*results, tr("The window's L, without C_L:"), "windowInductance");
+    m_selfCapacitance = addResultRow(*results, tr("Self-capacitance:"), "selfCapacitance");
+    m_selfResonance = addResultRow(*results, tr("Self-resonance:"), "selfResonance");
+    m_resonance = addResultRow(*results, tr("Trap resonance:"), "resonance");
+    m_builtResonance = addResultRow(*results, tr("As wound, to a quarter turn:"), "builtResonance");
+    m_q = addResultRow(*results, tr("Unloaded Q (upper estimate):"), "q");
+    m_lossResistance = addResultRow(*results, tr("Parallel loss resistance:"), "lossResistance");
+    m_qBound = addResultRow(*results, tr("Medhurst's upper bound on Q:"), "qBound");
+
+    m_notes = new QLabel;
+    m_notes->setObjectName(QStringLiteral("coilNotes"));
+    m_notes->setWordWrap(true);
+    m_use = new QPushButton(tr("Use in design"));
+    m_use->setObjectName(QStringLiteral("useCoil"));
+    m_useNote = new QLabel;
+    m_useNote->setObjectName(QStringLiteral("useCoilNote"));
+    m_useNote->setWordWrap(true);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(settingsBox, 0, Qt::AlignTop);
+    columns->addWidget(resultsBox, 1);
+    auto* useRow = new QHBoxLayout;
+    useRow->addWidget(m_useNote, 1);
+    useRow->addWidget(m_use);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(columns);
+    page->addWidget(m_notes);
+    page->addStretch();
+    page->addLayout(useRow);
+
+    setSettings(CoilSettings{});
+
+    connect(m_wirePreset, &QComboBox::currentIndexChanged, this, &CoilPage::wirePresetChosen);
+    whenEdited(m_wireBare, this, &CoilPage::wireEdited);
+    whenEdited(m_wireOuter, this, &CoilPage::wireEdited);
+    connect(m_closeWound, &QCheckBox::toggled, this, &CoilPage::windingChosen);
+    for (TDecimalNumberEdit* field : {m_formDiameter, m_pitch, m_leadLength})
+        whenEdited(field, this, &CoilPage::edited);
+    connect(m_formMaterial, &QComboBox::currentIndexChanged, this, &CoilPage::edited);
+    connect(m_conductor, &QComboBox::currentIndexChanged, this, &CoilPage::edited);
+    connect(m_use, &QPushButton::clicked, this, [this] { emit useInDesign(m_qForDesign); });
+}
+
+CoilSettings CoilPage::settings() const
+{
+    CoilSettings s;
+    const int preset = m_wirePreset->currentData().toInt();
+    s.wirePreset = preset == customWire ? std::string() : wirePresets()[std::size_t(preset)].name;
+    s.formDiameterMm = m_formDiameter->Value();
+    s.wireBareMm = m_wireBare->Value();
+    s.wireOuterMm = m_wireOuter->Value();
+    s.closeWound = m_closeWound->isChecked();
+    s.pitchMm = m_pitch->Value();
+    s.form = FormMaterial(m_formMaterial->currentData().toInt());
+    s.conductor = Conductor(m_conductor->currentData().toInt());
+    s.leadLengthMm = m_leadLength->Value();
+    return s;
+}
+
+void CoilPage::setSettings(const CoilSettings& s)
+{
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        const QScopedValueRollback<bool> settingWire(m_settingWire, true);
+        int preset = m_wirePreset->findData(customWire);
+        for (std::size_t i = 0; i < wirePresets().size(); ++i)
+            if (wirePresets()[i].name == s.wirePreset)
+                preset = int(i);
+        m_wirePreset->setCurrentIndex(preset);
+        m_formDiameter->setValue(s.formDiameterMm);
+        m_wireBare->setValue(s.wireBareMm);
+        m_wireOuter->setValue(s.wireOuterMm);
+        m_closeWound->setChecked(s.closeWound);
+        m_pitch->setValue(s.pitchMm);
+        m_pitch->setEnabled(!s.closeWound);
+        m_formMaterial->setCurrentIndex(m_formMaterial->findData(int(s.form)));
+        m_conductor->setCurrentIndex(m_conductor->findData(int(s.conductor)));
+        m_leadLength->setValue(s.leadLengthMm);
+    }
+    emit settingsChanged();
+}
+
+void CoilPage::wirePresetChosen()
+{
+    const int preset = m_wirePreset->currentData().toInt();
+    if (preset != customWire && !m_settingWire) {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        const QScopedValueRollback<bool> settingWire(m_settingWire, true);
+        m_wireBare->setValue(wirePresets()[std::size_t(preset)].bareMm);
+        m_wireOuter->setValue(wirePresets()[std::size_t(preset)].outerMm);
+    }
+    edited();
+}
+
+// Figures typed over a preset's are the user's own wire.
+void CoilPage::wireEdited()
+{
+    if (m_settingWire)
+        return;
+    const int preset = m_wirePreset->currentData().toInt();
+    if (preset != customWire) {
+        const auto& wire = wirePresets()[std::size_t(preset)];
+        if (m_wireBare->Value() != wire.bareMm || m_wireOuter->Value() != wire.outerMm) {
+            const QScopedValueRollback<bool> settingWire(m_settingWire, true);
+            m_wirePreset->setCurrentIndex(m_wirePreset->findData(customWire));
+        }
+    }
+    edited();
+}
+
+void CoilPage::windingChosen()
+{
+    m_pitch->setEnabled(!m_closeWound->isChecked());
+    edited();
+}
+
+void CoilPage::edited()
+{
+    if (!m_loading)
+        emit settingsChanged();
+}
+
+void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
+{
+    const bool ok = r.refusal == TrapRefusal::None;
+    const QString none = noResult();
+    const QString mm = tr("%1 mm");
+    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
+    m_windingLength->setText(ok ? mm.arg(number(r.windingLengthMm, 1)) : none);
+    m_wireLength->setText(ok ? mm.arg(number(r.wireLengthMm, 0)) : none);
+    m_inductance->setText(ok ? tr("%1 µH").arg(number(r.inductanceUh, 3)) : none);
+    m_windowInductance->setText(ok ? tr("%1 µH").arg(number(r.windowInductanceUh, 2)) : none);
+    m_selfCapacitance->setText(ok ? tr("%1 pF").arg(number(r.selfCapacitancePf, 2)) : none);
+    m_selfResonance->setText(ok ? tr("%1 MHz").arg(number(r.selfResonanceMhz, 1)) : none);
+    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(number(r.resonanceMhz, 3), number(r.turns, 2)) : none);
+    m_builtResonance->setText(
+        ok ? tr("%1 MHz with %2 turns").arg(number(r.builtResonanceMhz, 3), number(r.quarterTurns, 2)) : none);
+    m_q->setText(ok ? tr("%1 at f1, %2 at f0, %3 at f2")
+                          .arg(number(r.qF1, 0), number(r.qF0, 0), number(r.qF2, 0))
+                    : none);
+    m_lossResistance->setText(ok ? tr("%1 kΩ at f1, %2 kΩ at f0, %3 kΩ at f2")
+                                       .arg(number(r.rpF1 / 1000, 1), number(r.rpF0 / 1000, 1),
+                                            number(r.rpF2 / 1000, 1))
+                                 : none);
+    m_qBound->setText(ok ? tr("%1 at f0, any coil %2 mm across").arg(number(r.medhurstQBound, 0),
+                                                                          number(r.diameterMm, 1))
+                         : none);
+    showNotes(r);
+
+    // The Q field shows whole numbers: the same rounding, ties to even.
+    m_qForDesign = ok ? std::nearbyint(r.qF0) : 0;
+    const bool fits = ok && m_qForDesign >= 0 && m_qForDesign <= largestQ;
+    m_use->setEnabled(fits);
+    if (!ok)
+        m_useNote->setText(tr("No coil to use yet."));
+    else if (!fits)
+        m_useNote->setText(tr("The Q field holds at most %1; set Q by hand.").arg(number(largestQ, 0)));
+    else if (m_qForDesign == design.q)
+        m_useNote->setText(tr("The design already assumes Q %1.").arg(number(m_qForDesign, 0)));
+    else
+        m_useNote->setText(tr("Use in design sets the assumed Q to %1 (now %2).")
+                               .arg(number(m_qForDesign, 0), number(design.q, 0)));
+}
+
+void CoilPage::showNotes(const CoilResult& r)
+{
+    QStringList notes;
+    if (r.refusal != TrapRefusal::None)
+        notes << refusalText(r.refusal);
+    for (const auto warning : r.warnings)
+        notes << warningText(warning);
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
+}
+
+} // namespace kelvane::trapbuilder

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "calc/trapbuilder.h"
+#include "calc/trapdesign.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTabWidget;
+
+namespace kelvane::trapbuilder {
+class CoaxPage;
+class CoilPage;
+} // namespace kelvane::trapbuilder
+
+// Works out the trap the design needs, as an air-wound coil or a coax trap.
+// A window of its own beside the calculator: it is handed the design after
+// every recalculation and never reads the calculator's fields; what it
+// offers for the design it hands back through its signals.
+class TrapBuilderWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TrapBuilderWindow(QWidget* parent = nullptr);
+    ~TrapBuilderWindow() override;
+
+    void setDesign(const kelvane::calc::TrapDesign& design);
+    const kelvane::calc::TrapDesign& design() const { return m_design; }
+
+    kelvane::calc::TrapBuilderSettings settings() const;
+    void setSettings(const kelvane::calc::TrapBuilderSettings& settings);
+    const kelvane::calc::TrapBuilderResults& results() const { return m_results; }
+
+signals:
+    // "Use in design": the coil's Q at f0, rounded as the Q field shows it.
+    void qChosen(double q);
+    // "Use in design": the coax trap's C/4, to one decimal like the capacitor box.
+    void capacitanceChosen(double capacitancePf);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void recalculate();
+    void showDesign();
+    void placeOnScreen();
+
+    kelvane::calc::TrapDesign m_design;
+    kelvane::calc::TrapBuilderResults m_results;
+    QWidget* m_content = nullptr;
+    QLabel* m_designLine = nullptr;
+    QTabWidget* m_pages = nullptr;
+    kelvane::trapbuilder::CoilPage* m_coil = nullptr;
+    kelvane::trapbuilder::CoaxPage* m_coax = nullptr;
+    bool m_placed = false;
+};

@@ -1,0 +1,10 @@
+#include "calc/trapbuilder.h"
+
+namespace kelvane::calc {
+
+TrapBuilderResults buildTrap(const TrapBuilderSettings& settings, const TrapDesign& design)
+{
+    return {solveCoil(settings.coil, design), solveCoax(settings.coax, design)};
+}
+
+} // namespace kelvane::calc

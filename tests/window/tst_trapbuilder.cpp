@@ -1,0 +1,376 @@
+#include "windowfixture.h"
+
+#include "app/trapbuilder/trapbuilderwindow.h"
+#include "calc/trapbuilder.h"
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+
+using kelvane::calc::TrapDesign;
+using kelvane::calc::TrapRefusal;
+
+Q_DECLARE_METATYPE(kelvane::calc::TrapDesign)
+
+namespace QTest {
+template <>
+char* toString(const TrapDesign& d)
+{
+    return qstrdup(qPrintable(QStringLiteral("f1 %1, f2 %2, f0 %3, L %4, C %5, Q %6")
+                                  .arg(d.f1Mhz, 0, 'g', 17)
+                                  .arg(d.f2Mhz, 0, 'g', 17)
+                                  .arg(d.f0Mhz, 0, 'g', 17)
+                                  .arg(d.inductanceUh, 0, 'g', 17)
+                                  .arg(d.capacitancePf, 0, 'g', 17)
+                                  .arg(d.q, 0, 'g', 17)));
+}
+} // namespace QTest
+
+namespace {
+
+TrapBuilderWindow* openBuilder(WindowFixture& fixture)
+{
+    QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnTrapBuilder"), Qt::LeftButton);
+    return fixture.window().trapBuilderWindow();
+}
+
+// Typing into the builder's fields needs it to be the active window.
+void activate(TrapBuilderWindow* builder)
+{
+    QApplication::setActiveWindow(builder);
+    if (!QTest::qWaitForWindowActive(builder))
+        qWarning("the builder did not become active");
+}
+
+QString shown(const TrapBuilderWindow& builder, const char* name)
+{
+    return builder.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+QString fixed(double x, int decimals)
+{
+    return kelvane::formatFixed(x, decimals, kelvane::decimalSeparator());
+}
+
+} // namespace
+
+// The trap builder as the main window opens and feeds it; its calculations
+// are tested on their own.
+class TestTrapBuilder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+    void cleanupTestCase() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+    void theButtonOpensTheBuilderOnTheDesignShown();
+    void theBuilderOpensFullyOnTheScreen();
+    void aSecondClickReusesTheWindow();
+    void escapeClosesIt();
+    void followsTheMainWindow_data();
+    void followsTheMainWindow();
+    void useInDesignSetsQAsTypingWould();
+    void useInDesignSetsTheCoaxCapacitorAsTypingWould();
+    void aPitchUnderTheWireIsRefusedOnThePage();
+    void typingOverAPresetMakesTheWireYourOwn();
+    void settingsComeBackAsGiven();
+    void settingsSetBeforeOpeningAreKept();
+    void aDesignWithoutResonanceLeavesNoStaleTrap_data();
+    void aDesignWithoutResonanceLeavesNoStaleTrap();
+    void numbersUseTheUsersSeparator();
+};
+
+void TestTrapBuilder::theButtonOpensTheBuilderOnTheDesignShown()
+{
+    WindowFixture fixture;
+    // Start-up does not build it.
+    QVERIFY(!fixture.window().trapBuilderWindow());
+    QVERIFY(fixture.window().findChildren<TrapBuilderWindow*>().isEmpty());
+
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    QVERIFY(builder);
+    QVERIFY(builder->isVisible());
+    QVERIFY(builder->isWindow());
+    QVERIFY(!builder->isModal());
+    QCOMPARE(builder->windowTitle(), QStringLiteral("Trap builder"));
+    QCOMPARE(builder->design(), (TrapDesign{14.15, 21.2, 17.32, 1.69, 50, 200}));
+    QCOMPARE(shown(*builder, "design"),
+             QStringLiteral("The design: f0 17.320 MHz, L 1.69 \u00b5H, C 50.0 pF, Q 200; f1 14.150 MHz, f2 21.200 MHz."));
+
+    // A coil and a coax trap that resonate at 17.320 MHz.
+    const auto& results = builder->results();
+    QCOMPARE(results.coil.refusal, TrapRefusal::None);
+    QCOMPARE(results.coax.refusal, TrapRefusal::None);
+    QVERIFY(shown(*builder, "resonance").startsWith(QStringLiteral("17.320 MHz")));
+    QVERIFY(shown(*builder, "coaxResonance").startsWith(QStringLiteral("17.320 MHz")));
+    QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
+                                           .arg(fixed(results.coil.turns, 2), fixed(results.coil.quarterTurns, 2)));
+    QVERIFY(shown(*builder, "q").contains(fixed(results.coil.qF0, 0) + QStringLiteral(" at f0")));
+    QVERIFY(builder->findChild<QPushButton*>("useCoil")->isEnabled());
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestTrapBuilder::theBuilderOpensFullyOnTheScreen()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    const QRect available = builder->screen()->availableGeometry();
+    QVERIFY2(available.contains(builder->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(builder->frameGeometry().x())
+                            .arg(builder->frameGeometry().y())
+                            .arg(builder->frameGeometry().width())
+                            .arg(builder->frameGeometry().height())));
+    // Nothing of it is cut off where the screen is large enough.
+    QVERIFY(builder->width() >= qMin(builder->sizeHint().width(), available.width() - 16));
+}
+
+void TestTrapBuilder::aSecondClickReusesTheWindow()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* first = openBuilder(fixture);
+    first->close();
+    QVERIFY(!first->isVisible());
+    QCOMPARE(openBuilder(fixture), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(fixture.window().findChildren<TrapBuilderWindow*>().size(), 1);
+}
+
+void TestTrapBuilder::escapeClosesIt()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    activate(builder);
+    auto* field = builder->findChild<TDecimalNumberEdit*>("formDiameter");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTRY_VERIFY(!builder->isVisible());
+    // Closing hides it; the main window goes on.
+    QVERIFY(fixture.window().isVisible());
+}
+
+void TestTrapBuilder::followsTheMainWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<TrapDesign>("design");
+    QTest::newRow("C typed") << "fseC" << "75" << TrapDesign{14.15, 21.2, 17.32, 1.13, 75, 200};
+    QTest::newRow("f2 typed") << "dneF2" << "28" << TrapDesign{14.15, 28, 19.905, 1.28, 50, 200};
+    QTest::newRow("Q typed") << "dneQ" << "150" << TrapDesign{14.15, 21.2, 17.32, 1.69, 50, 150};
+}
+
+void TestTrapBuilder::followsTheMainWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(TrapDesign, design);
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    const QString turnsBefore = shown(*builder, "turns");
+    QWidget* input = fixture.window().findChild<QWidget*>(control);
+    fixture.typeInto(input, keys);
+    QCOMPARE(builder->design(), design);
+    QCOMPARE(builder->design(), fixture.window().trapDesign());
+    // The builder's results are those of the new design, nothing older.
+    const auto expected = kelvane::calc::buildTrap(builder->settings(), design);
+    QCOMPARE(builder->results().coil.turns, expected.coil.turns);
+    QCOMPARE(builder->results().coax.turns, expected.coax.turns);
+    QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
+                                           .arg(fixed(expected.coil.turns, 2), fixed(expected.coil.quarterTurns, 2)));
+    if (control != QLatin1String("dneQ"))
+        QVERIFY(shown(*builder, "turns") != turnsBefore);
+    QVERIFY(shown(*builder, "q").contains(fixed(expected.coil.qF1, 0) + QStringLiteral(" at f1")));
+}
+
+void TestTrapBuilder::useInDesignSetsQAsTypingWould()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    const double q = std::nearbyint(builder->results().coil.qF0);
+    QVERIFY(q != 200);
+    QVERIFY(shown(*builder, "useCoilNote").contains(fixed(q, 0)));
+    const QMap<QString, QString> before = fixture.resultTexts();
+    fixture.routines.clear();
+    QTest::mouseClick(builder->findChild<QPushButton*>("useCoil"), Qt::LeftButton);
+    QCOMPARE(fixture.field("dneQ")->text(), fixed(q, 0));
+
+    WindowFixture typed;
+    typed.typeInto(typed.field("dneQ"), fixed(q, 0));
+    QCOMPARE(fixture.resultTexts(), typed.resultTexts());
+    QVERIFY(fixture.resultTexts() != before);
+    QCOMPARE(fixture.routines, (QStringList{"CalculateTrap", "CalculateDimensions"}));
+    // The builder follows: the design now assumes the coil's Q.
+    QCOMPARE(builder->design().q, q);
+    QVERIFY(shown(*builder, "useCoilNote").contains(QStringLiteral("already")));
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestTrapBuilder::useInDesignSetsTheCoaxCapacitorAsTypingWould()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    builder->findChild<QTabWidget*>("pages")->setCurrentIndex(1);
+    const double quarterC = std::round(builder->results().coax.designCapacitancePf * 10) / 10;
+    const double turns = builder->results().coax.turns;
+    QVERIFY(shown(*builder, "useCoaxNote").contains(QStringLiteral("Q stays as you set it")));
+    const QString qBefore = fixture.field("dneQ")->text();
+    QTest::mouseClick(builder->findChild<QPushButton*>("useCoax"), Qt::LeftButton);
+    QCOMPARE(fixture.spin("fseC")->value(), quarterC);
+    QCOMPARE(fixture.field("dneQ")->text(), qBefore);
+    QCOMPARE(fixture.field("dneQ")->Value(), 200.0);
+
+    WindowFixture typed;
+    typed.typeInto(typed.spin("fseC"), fixed(quarterC, 1));
+    QCOMPARE(fixture.resultTexts(), typed.resultTexts());
+    // The window's L is now the trap's 4 L at its terminals, near enough for
+    // the capacitor's one decimal; the coax trap itself is unchanged.
+    const double fourL = builder->results().coax.designInductanceUh;
+    QVERIFY(std::fabs(fixture.field("dneL")->Value() - fourL) < 0.02 * fourL);
+    QCOMPARE(builder->design().capacitancePf, quarterC);
+    QCOMPARE(builder->results().coax.turns, turns);
+}
+
+void TestTrapBuilder::aPitchUnderTheWireIsRefusedOnThePage()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    activate(builder);
+    auto* pitch = builder->findChild<TDecimalNumberEdit*>("pitch");
+    fixture.typeInto(pitch, QStringLiteral("1.5"));
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::PitchBelowWire);
+    QVERIFY(shown(*builder, "coilNotes").startsWith(QStringLiteral("The pitch must be at least the wire's outer diameter")));
+    QCOMPARE(shown(*builder, "turns"), QStringLiteral("\u2013"));
+    QCOMPARE(shown(*builder, "q"), QStringLiteral("\u2013"));
+    QVERIFY(!builder->findChild<QPushButton*>("useCoil")->isEnabled());
+    // Emptied, the field holds 0: still refused, never the last coil.
+    pitch->clear();
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::PitchBelowWire);
+    fixture.typeInto(pitch, QStringLiteral("4"));
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::None);
+    QVERIFY(builder->findChild<QPushButton*>("useCoil")->isEnabled());
+}
+
+void TestTrapBuilder::typingOverAPresetMakesTheWireYourOwn()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    activate(builder);
+    auto* preset = builder->findChild<QComboBox*>("wirePreset");
+    preset->setCurrentIndex(2); // AWG 12
+    QCOMPARE(builder->settings().coil.wirePreset, std::string("AWG 12"));
+    QCOMPARE(builder->settings().coil.wireBareMm, 2.053);
+    QCOMPARE(builder->findChild<TDecimalNumberEdit*>("wireBare")->text(), QStringLiteral("2.053"));
+    fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("wireOuter"), QStringLiteral("2.3"));
+    QCOMPARE(builder->settings().coil.wirePreset, std::string());
+    QCOMPARE(builder->settings().coil.wireBareMm, 2.053);
+    QCOMPARE(builder->settings().coil.wireOuterMm, 2.3);
+    QCOMPARE(builder->results().coil.diameterMm, 32 + 2.3);
+}
+
+void TestTrapBuilder::settingsComeBackAsGiven()
+{
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    kelvane::calc::TrapBuilderSettings settings;
+    settings.kind = kelvane::calc::TrapKind::Coax;
+    settings.coil.wirePreset.clear();
+    settings.coil.wireBareMm = 2.5;
+    settings.coil.wireOuterMm = 2.6;
+    settings.coil.closeWound = true;
+    settings.coil.formDiameterMm = 40.5;
+    settings.coil.form = kelvane::calc::FormMaterial::Ptfe;
+    settings.coil.conductor = kelvane::calc::Conductor::Aluminium;
+    settings.coil.leadLengthMm = 30;
+    settings.coax.cablePreset = "RG-213";
+    settings.coax.picofaradsPerMetre = 101;
+    settings.coax.cableOuterMm = 10.3;
+    settings.coax.formDiameterMm = 110;
+    settings.coax.tailLengthMm = 150;
+    builder->setSettings(settings);
+    QCOMPARE(builder->settings(), settings);
+    QCOMPARE(builder->findChild<QTabWidget*>("pages")->currentIndex(), 1);
+    const auto expected = kelvane::calc::buildTrap(settings, builder->design());
+    QCOMPARE(builder->results().coil.turns, expected.coil.turns);
+    QCOMPARE(builder->results().coax.turns, expected.coax.turns);
+}
+
+void TestTrapBuilder::settingsSetBeforeOpeningAreKept()
+{
+    WindowFixture fixture;
+    QCOMPARE(fixture.window().trapBuilderSettings(), kelvane::calc::TrapBuilderSettings{});
+    kelvane::calc::TrapBuilderSettings settings;
+    settings.coil.formDiameterMm = 25;
+    settings.coax.tailLengthMm = 80;
+    fixture.window().setTrapBuilderSettings(settings);
+    QVERIFY(!fixture.window().trapBuilderWindow());
+    QCOMPARE(fixture.window().trapBuilderSettings(), settings);
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    QCOMPARE(builder->settings(), settings);
+    QCOMPARE(builder->findChild<TDecimalNumberEdit*>("formDiameter")->text(), QStringLiteral("25.0"));
+    // Once open, the window's settings are the builder's.
+    activate(builder);
+    fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("formDiameter"), QStringLiteral("40"));
+    QCOMPARE(fixture.window().trapBuilderSettings().coil.formDiameterMm, 40.0);
+}
+
+// A design that shows no trap resonance, emptied or failed, leaves the builder
+// saying why instead of showing the last trap.
+void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("f1 emptied") << QString() << 0;
+    QTest::newRow("f1 zero: division by zero") << QStringLiteral("0") << 1;
+}
+
+void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, errors);
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    auto* f1 = fixture.field("dneF1");
+    if (keys.isEmpty()) {
+        f1->setFocus(Qt::TabFocusReason);
+        f1->selectAll();
+        QTest::keyClick(f1, Qt::Key_Backspace);
+    } else {
+        fixture.typeInto(f1, keys);
+    }
+    QCOMPARE(fixture.errors.size(), errors);
+    QCOMPARE(fixture.field("dneF0")->text(), QString());
+    QCOMPARE(builder->design().f0Mhz, 0.0);
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::NoDesign);
+    QCOMPARE(builder->results().coax.refusal, TrapRefusal::NoDesign);
+    for (const char* result : {"turns", "inductance", "q", "coaxTurns", "coaxForDesignC"})
+        QCOMPARE(shown(*builder, result), QStringLiteral("\u2013"));
+    QVERIFY(shown(*builder, "coilNotes").startsWith(QStringLiteral("The design shows no trap resonance")));
+    QVERIFY(!builder->findChild<QPushButton*>("useCoil")->isEnabled());
+    QVERIFY(!builder->findChild<QPushButton*>("useCoax")->isEnabled());
+    QVERIFY(shown(*builder, "design").startsWith(QStringLiteral("The design: f0 \u2013 MHz")));
+    // A frequency again: a trap again.
+    fixture.typeInto(f1, QStringLiteral("14.15"));
+    QCOMPARE(builder->results().coil.refusal, TrapRefusal::None);
+}
+
+void TestTrapBuilder::numbersUseTheUsersSeparator()
+{
+    kelvane::setDecimalSeparator(QLatin1Char(','));
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    QVERIFY(shown(*builder, "design").startsWith(QStringLiteral("The design: f0 17,320 MHz, L 1,69")));
+    QVERIFY(shown(*builder, "turns").contains(QLatin1Char(',')));
+    QVERIFY(!shown(*builder, "turns").contains(QLatin1Char('.')));
+    QCOMPARE(builder->findChild<TDecimalNumberEdit*>("wireBare")->text(), QStringLiteral("1,628"));
+    QVERIFY(builder->findChild<QComboBox*>("wirePreset")->currentText().contains(QStringLiteral("1,628")));
+}
+
+QTEST_MAIN(TestTrapBuilder)
+#include "tst_trapbuilder.moc"
