@@ -31,8 +31,11 @@ cmake -S "$top/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 cmake --build "$build" -j "${KELVANE_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
 
+# Read whole before any target runs: another configure rewrites the list.
+mapfile -t targets <"$build/fuzz-targets.txt"
 status=0
-while IFS=$'\t' read -r name exe dict seeds; do
+for target in "${targets[@]}"; do
+  IFS=$'\t' read -r name exe dict seeds <<<"$target"
   [ -n "$name" ] || continue
   if [ $# -gt 0 ] && [[ ! " $* " == *" $name "* ]]; then continue; fi
   corpus=$build/corpus/$name
@@ -57,5 +60,5 @@ while IFS=$'\t' read -r name exe dict seeds; do
     echo "fuzz: $name FOUND A FAULT; input kept in $findings/" >&2
     tail -n 60 "$log" >&2
   fi
-done <"$build/fuzz-targets.txt"
+done
 exit $status
