@@ -31,6 +31,10 @@ cmake -S "$top/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 cmake --build "$build" -j "${KELVANE_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
 
+# A smaller quarantine than AddressSanitizer's 256 MiB doubles the speed of the
+# targets that allocate much (Qt's text document) and keeps the memory low.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
+
 # Read whole before any target runs: another configure rewrites the list.
 mapfile -t targets <"$build/fuzz-targets.txt"
 status=0
