@@ -39,7 +39,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
 mapfile -t targets <"$build/fuzz-targets.txt"
 status=0
 for target in "${targets[@]}"; do
-  IFS=$'\t' read -r name exe dict seeds <<<"$target"
+  IFS=$'\t' read -r name exe dict extra seeds <<<"$target"
   [ -n "$name" ] || continue
   if [ $# -gt 0 ] && [[ ! " $* " == *" $name "* ]]; then continue; fi
   corpus=$build/corpus/$name
@@ -55,6 +55,8 @@ for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$findings/")
   [ "$dict" != "-" ] && options+=(-dict="$dict")
+  # shellcheck disable=SC2206 # the target's own options, split at spaces
+  [ "$extra" != "-" ] && options+=($extra)
   echo "fuzz: $name for ${seconds}s"
   log=$build/$name.log
   if "$exe" "${options[@]}" "$corpus" >"$log" 2>&1; then
