@@ -1,5 +1,6 @@
 #include "controls/decimalnumberedit.h"
 
+#include "controls/decimalacceptance.h"
 #include "controls/decimalseparator.h"
 #include "controls/formloading.h"
 #include "controls/numberformatting.h"
@@ -9,9 +10,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QToolTip>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -77,8 +75,7 @@ void TDecimalNumberEdit::setMatrix(const QString& pattern)
 
 int TDecimalNumberEdit::DecimalCount() const
 {
-    const qsizetype at = FMatrix.indexOf(kelvane::decimalSeparator());
-    return at < 0 ? 0 : static_cast<int>(FMatrix.size() - at - 1);
+    return pattern().decimals;
 }
 
 QString TDecimalNumberEdit::ValueFormat() const
@@ -88,13 +85,17 @@ QString TDecimalNumberEdit::ValueFormat() const
 
 bool TDecimalNumberEdit::permitsSign() const
 {
-    return FMatrix.startsWith(QLatin1Char('-'));
+    return pattern().signPermitted;
 }
 
 double TDecimalNumberEdit::magnitudeLimit() const
 {
-    const auto limit = kelvane::readNumber(FMatrix, kelvane::decimalSeparator());
-    return limit ? std::fabs(*limit) : std::numeric_limits<double>::quiet_NaN();
+    return pattern().magnitudeLimit;
+}
+
+kelvane::DecimalPattern TDecimalNumberEdit::pattern() const
+{
+    return kelvane::readDecimalPattern(FMatrix, kelvane::decimalSeparator());
 }
 
 QString TDecimalNumberEdit::displayTextOf(double x) const
@@ -109,57 +110,34 @@ bool TDecimalNumberEdit::admits(double x) const
 
 bool TDecimalNumberEdit::rulesAccept(const QString& T) const
 {
-    const QChar S = kelvane::decimalSeparator();
-    const int N = DecimalCount();
-
     // Every rule is judged on every text, as the pattern may change between
     // two validations.
-    const qsizetype firstSeparator = T.indexOf(S);
-    const bool decimalsOk = firstSeparator < 0 || (N > 0 && T.size() - firstSeparator - 1 <= N);
-    const bool signOk = permitsSign() || !T.contains(QLatin1Char('-'));
-    const auto number = kelvane::readNumber(T, S);
-    const double limit = magnitudeLimit();
-    // Written so that a NaN limit (an unreadable pattern) refuses every number.
-    const bool magnitudeOk = number && std::fabs(*number) <= limit;
-
-    return decimalsOk && signOk && number && magnitudeOk;
+    return kelvane::acceptedDecimal(T, pattern(), kelvane::decimalSeparator()).has_value();
 }
 
 void TDecimalNumberEdit::changeStep()
 {
     const QString T = text();
     const QChar S = kelvane::decimalSeparator();
-    const int N = DecimalCount();
+    const kelvane::DecimalVerdict verdict = kelvane::judgeDecimalText(T, pattern(), S);
 
-    if (T.isEmpty()) {
+    switch (verdict.kind) {
+    case kelvane::DecimalVerdict::Empty:
         FValue = 0;
         FLastGoodText.clear();
         return;
-    }
-    if (T == QLatin1String("-") && permitsSign()) {
+    case kelvane::DecimalVerdict::Partial:
         FValue = 0;
         FLastGoodText = T;
-        FSavedCaret = 1;
+        FSavedCaret = static_cast<int>(T.size());
         return;
-    }
-    if (T == S && N >= 1) {
-        FValue = 0;
-        FLastGoodText = T;
-        FSavedCaret = 1;
-        return;
-    }
-    if (T == minusAndSeparator(S) && permitsSign() && N >= 1) {
-        FValue = 0;
-        FLastGoodText = T;
-        FSavedCaret = 2;
-        return;
-    }
-
-    if (rulesAccept(T)) {
-        FValue = *kelvane::readNumber(T, S);
+    case kelvane::DecimalVerdict::Number:
+        FValue = verdict.value;
         FLastGoodText = T;
         emit changed();
         return;
+    case kelvane::DecimalVerdict::Refused:
+        break;
     }
 
     // The last good text is refused itself (it was loaded unchecked, or the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/decimalacceptance.h"
 #include "controls/entryfield.h"
 
 // A single-line field that holds one decimal number, shown and checked against
@@ -54,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The pattern as it reads under the separator now in force.
+    kelvane::DecimalPattern pattern() const;
     // The four rules a text that is neither empty nor partial must pass.
     bool rulesAccept(const QString& T) const;
 

@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   nec2c
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 install_missing() {
@@ -57,6 +58,8 @@ case "${1:-}" in
     ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
     build "$top/build-sanitize" -DKELVANE_WERROR=ON -DKELVANE_SANITIZE=ON -DKELVANE_BENCHMARKS=OFF
     ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
+    # A short bounded run of every fuzz target; tests/fuzz/run.sh SECONDS for longer.
+    "$top/tests/fuzz/run.sh" 30
     ;;
   *)
     echo "usage: $0 run|test" >&2
