@@ -2,7 +2,7 @@
 
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
-#include "nec/banddeck.h"
+#include "nec/portabledecks.h"
 #include "nec/check.h"
 #include "nec/refiner.h"
 #include "nec/runner.h"
@@ -106,13 +106,13 @@ QString exportNecDecks(const nec::Design& design, const QString& folder, const Q
     QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
         return tr("The folder “%1” cannot be made").arg(folder);
+    const nec::Outcome<QList<nec::PortableDeck>> decks = nec::portableDecks(design);
+    if (!decks.ok())
+        return decks.error();
     const char* names[] = {"f1", "f2"};
-    for (int band = 0; band < 2; ++band) {
-        const nec::Outcome<nec::Deck> deck = nec::writeBandDeck(design, band);
-        if (!deck.ok())
-            return deck.error();
-        const QString path = dir.filePath(QStringLiteral("%1-%2.nec").arg(stem, QLatin1String(names[band])));
-        if (const QString problem = designfile::saveFileAtomically(path, deck->text); !problem.isEmpty())
+    for (const nec::PortableDeck& deck : *decks) {
+        const QString path = dir.filePath(QStringLiteral("%1-%2.nec").arg(stem, QLatin1String(names[deck.band])));
+        if (const QString problem = designfile::saveFileAtomically(path, deck.text); !problem.isEmpty())
             return problem;
         written << path;
     }

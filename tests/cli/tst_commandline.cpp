@@ -2,7 +2,7 @@
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
-#include "nec/banddeck.h"
+#include "nec/portabledecks.h"
 #include "nec/check.h"
 #include "nec/outputreader.h"
 #include "nec/refiner.h"
@@ -232,13 +232,15 @@ private slots:
         const kelvane::nec::Design design =
             kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::FreeSpace);
         const char* names[] = {"decks/good-f1.nec", "decks/good-f2.nec"};
+        const auto decks = kelvane::nec::portableDecks(design);
+        QVERIFY(decks.ok());
+        QCOMPARE(decks->size(), 2);
         for (int band = 0; band < 2; ++band) {
             QFile file(m_dir.filePath(QLatin1String(names[band])));
             QVERIFY2(file.open(QIODevice::ReadOnly), names[band]);
             const QByteArray text = file.readAll();
-            const auto deck = kelvane::nec::writeBandDeck(design, band);
-            QVERIFY(deck.ok());
-            QCOMPARE(text, deck->text);
+            QCOMPARE(decks->at(band).band, band);
+            QCOMPARE(text, decks->at(band).text);
 
             // Each band's trap carries the loss it has at that band: R = Q 2 pi f L.
             const double f = band == 0 ? design.f1Mhz : design.f2Mhz;
