@@ -7,6 +7,8 @@
 KelvaneApplication::KelvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Lets the desktop match the windows to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral(KELVANE_APP_ID));
 }
 
 bool KelvaneApplication::notify(QObject* receiver, QEvent* event)
