@@ -1,12 +1,24 @@
+#include "app/cli/commandline.h"
+#include "app/designfile/designfileactions.h"
 #include "app/kelvaneapplication.h"
 #include "app/u_frmMain.h"
 #include "controls/packagekvspack.h"
 
+#include <QFile>
+
 int main(int argc, char* argv[])
 {
+    // The command line needs no display: it never creates the window's application.
+    if (kelvane::cli::wantsCommandLine(argc, argv))
+        return kelvane::cli::runCommandLine(argc, argv);
+
     kelvane::registerKvsPack();
     KelvaneApplication application(argc, argv);
     TfrmMain frmMain;
     frmMain.show();
+    // After the window is shown: showing it computes every result from the
+    // stored inputs, which must not undo the file's.
+    if (const char* file = kelvane::cli::windowFileArgument(argc, argv))
+        frmMain.designFileActions().openFile(QFile::decodeName(file));
     return application.exec();
 }

@@ -2,6 +2,8 @@
 
 #include "ui_u_frmMain.h"
 
+#include "app/designfile/designfile.h"
+#include "app/designfile/designfileactions.h"
 #include "app/errordialog.h"
 #include "app/fontparams.h"
 #include "app/formscaling.h"
@@ -80,6 +82,11 @@ TfrmMain::TfrmMain(QWidget* parent)
             connect(input, &QLineEdit::textChanged, this, [this, q] { inputTextChanged(q); });
         }
     }
+
+    m_files = new kelvane::designfile::DesignFileActions(
+        *this, {[this] { return designFile(); }, [this](const auto& file) { applyDesignFile(file); }});
+    connect(ui->btnOpen, &QPushButton::clicked, m_files, &kelvane::designfile::DesignFileActions::open);
+    connect(ui->btnSave, &QPushButton::clicked, m_files, &kelvane::designfile::DesignFileActions::save);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -288,6 +295,9 @@ void TfrmMain::btnNecCheckClick()
             design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
         else
             m_necCheck = m_necPlugin->createCheckWindow(this);
+        if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
+            design.ground = *m_necFromFile->ground;
+        m_groundFromFilePending = false;
         m_necPlugin->checkDesign(m_necCheck, design);
         m_necCheck->show();
         m_necCheck->raise();
@@ -336,6 +346,8 @@ void TfrmMain::CalculateDimensions()
 
 void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
 {
+    if (m_applyingDesignFile)
+        return;
     if (changed != 0 && !m_settingAngles)
         forgetAngleNote();
     m_io->beginTracking();

@@ -19,7 +19,13 @@ class WindowDesignIo;
 class NecCheckPlugin;
 namespace kelvane::nec {
 struct Design;
+enum class Ground;
 }
+namespace kelvane::designfile {
+class DesignFileActions;
+struct DesignFile;
+struct NecCheckSettings;
+} // namespace kelvane::designfile
 
 // The calculator's one window. Every accepted change of an input recomputes,
 // on the spot, the results that depend on it; showing the window computes them
@@ -44,6 +50,13 @@ public:
     QWidget* necCheckWindow() const { return m_necCheck; }
     NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     double layoutScale() const { return m_layoutScale; }
+
+    // The design as a design file holds it, and a file's design put into the
+    // fields, with the results recomputed once the last field holds its value.
+    kelvane::designfile::DesignFile designFile() const;
+    void applyDesignFile(const kelvane::designfile::DesignFile& file);
+    // Open, Save and Save As, and the design's file.
+    kelvane::designfile::DesignFileActions& designFileActions() const { return *m_files; }
 
 public slots:
     void FormShow();
@@ -90,4 +103,10 @@ private:
     bool m_settingAngles = false;
     NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
+    // What the last design file said of the NEC-2 check; its ground is used
+    // by the next check.
+    std::unique_ptr<kelvane::designfile::NecCheckSettings> m_necFromFile;
+    bool m_groundFromFilePending = false;
+    bool m_applyingDesignFile = false;
+    kelvane::designfile::DesignFileActions* m_files = nullptr;
 };

@@ -1,0 +1,122 @@
+#include "app/cli/necresults.h"
+
+#include "app/designfile/designfile.h"
+#include "app/designfile/designfileio.h"
+#include "nec/banddeck.h"
+#include "nec/check.h"
+#include "nec/refiner.h"
+#include "nec/runner.h"
+#include "nec/swr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace kelvane::cli {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kelvane::cli", text);
+}
+
+QJsonValue number(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+QString notSimulable(const nec::Design& design)
+{
+    const QStringList problems = nec::validate(design);
+    return problems.isEmpty() ? QString() : problems.join(QLatin1Char(' '));
+}
+
+QString engineError(const nec::Study& study)
+{
+    return study.error().isEmpty() ? tr("The NEC-2 run ended without a result") : study.error();
+}
+
+} // namespace
+
+NecOutput runNecCheck(const nec::Design& design, double referenceOhm)
+{
+    if (const QString problem = notSimulable(design); !problem.isEmpty())
+        return {{}, problem};
+    nec::CheckStudy study(design);
+    nec::EngineRunner engine;
+    nec::runStudy(study, engine);
+    if (!study.finished())
+        return {{}, engineError(study)};
+
+    QJsonArray bands;
+    const char* names[] = {"f1", "f2"};
+    for (int band = 0; band < 2; ++band) {
+        const nec::BandCheck& check = study.result().bands[std::size_t(band)];
+        const nec::FeedPoint& feed = check.atTarget();
+        QJsonObject object{
+            {QStringLiteral("band"), QLatin1String(names[band])},
+            {QStringLiteral("target_MHz"), check.targetMhz},
+            {QStringLiteral("resonance_MHz"), check.resonanceMhz ? number(*check.resonanceMhz) : QJsonValue()},
+            {QStringLiteral("feedR_ohm"), number(feed.impedanceOhm.real())},
+            {QStringLiteral("feedX_ohm"), number(feed.impedanceOhm.imag())},
+            {QStringLiteral("swr"), number(nec::standingWaveRatio(feed.impedanceOhm, referenceOhm))},
+            {QStringLiteral("efficiency_percent"),
+             feed.efficiencyPercent ? number(*feed.efficiencyPercent) : QJsonValue()},
+        };
+        if (!check.resonanceMhz)
+            object.insert(QStringLiteral("resonanceNote"), check.resonanceNote);
+        bands.append(object);
+    }
+    return {QJsonObject{
+                {QStringLiteral("ground"), designfile::groundKey(design.ground)},
+                {QStringLiteral("referenceImpedance_ohm"), referenceOhm},
+                {QStringLiteral("bands"), bands},
+            },
+            QString()};
+}
+
+NecOutput runRefinement(const nec::Design& design)
+{
+    if (const QString problem = notSimulable(design); !problem.isEmpty())
+        return {{}, problem};
+    nec::RefineStudy study(design);
+    nec::EngineRunner engine;
+    nec::runStudy(study, engine);
+    if (study.failed() || !study.converged())
+        return {{}, engineError(study)};
+    const nec::RefineResult& result = study.result();
+    return {QJsonObject{
+                {QStringLiteral("ground"), designfile::groundKey(design.ground)},
+                {QStringLiteral("S1_m"), result.s1M},
+                {QStringLiteral("S2_m"), result.s2M},
+                {QStringLiteral("resonances_MHz"), QJsonArray{result.resonanceMhz[0], result.resonanceMhz[1]}},
+                {QStringLiteral("steps"), result.steps},
+            },
+            QString()};
+}
+
+QString exportNecDecks(const nec::Design& design, const QString& folder, const QString& stem,
+                       QStringList& written)
+{
+    if (const QString problem = notSimulable(design); !problem.isEmpty())
+        return problem;
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return tr("The folder “%1” cannot be made").arg(folder);
+    const char* names[] = {"f1", "f2"};
+    for (int band = 0; band < 2; ++band) {
+        const nec::Outcome<nec::Deck> deck = nec::writeBandDeck(design, band);
+        if (!deck.ok())
+            return deck.error();
+        const QString path = dir.filePath(QStringLiteral("%1-%2.nec").arg(stem, QLatin1String(names[band])));
+        if (const QString problem = designfile::saveFileAtomically(path, deck->text); !problem.isEmpty())
+            return problem;
+        written << path;
+    }
+    return QString();
+}
+
+} // namespace kelvane::cli

@@ -1,0 +1,25 @@
+#include "app/design/necdesignof.h"
+
+#include "calc/legs.h"
+#include "calc/trapmodel.h"
+
+namespace kelvane::design {
+
+nec::Design necDesignOf(const DesignValue& value, nec::Ground ground)
+{
+    nec::Design design;
+    design.f1Mhz = value.inputs[Quantity::F1];
+    design.f2Mhz = value.inputs[Quantity::F2];
+    design.wireDiameterMm = value.inputs[Quantity::WireDiameter];
+    design.heightM = value.inputs[Quantity::Height];
+    design.capacitancePf = value.inputs[Quantity::Capacitor];
+    design.q = value.inputs[Quantity::Q];
+    design.s1M = calc::feetToMetres(value.s1Feet);
+    design.s2M = calc::feetToMetres(value.s2Feet);
+    if (design.f1Mhz > 0 && design.f2Mhz > 0)
+        design.inductanceUh = calc::trapValues(design.f1Mhz, design.f2Mhz, design.capacitancePf, design.q).L;
+    design.ground = ground;
+    return design;
+}
+
+} // namespace kelvane::design

@@ -1,0 +1,247 @@
+#include "app/designfile/designfile.h"
+
+#include "app/design/fieldtext.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringList>
+
+#include <cmath>
+
+namespace kelvane::designfile {
+
+using calc::Quantity;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kelvane::designfile", text);
+}
+
+// Every input by its key; units are part of the names.
+constexpr std::array<const char*, calc::inputCount> inputKeys{
+    "f1_MHz", "f2_MHz", "wireDiameter_mm", "height_m", "capacitor_pF", "Q", "angleA_deg", "angleB_deg",
+};
+
+constexpr char designSection[] = "design";
+constexpr char necCheckSection[] = "necCheck";
+constexpr char groundKeyName[] = "ground";
+constexpr char referenceKeyName[] = "referenceImpedance_ohm";
+
+// The reference impedances the NEC-2 check takes.
+constexpr double smallestReferenceOhm = 1;
+constexpr double largestReferenceOhm = 1000;
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("“%1”").arg(text);
+}
+
+QString typeName(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null: return tr("null");
+    case QJsonValue::Bool: return tr("true or false");
+    case QJsonValue::Double: return tr("a number");
+    case QJsonValue::String: return tr("text");
+    case QJsonValue::Array: return tr("a list");
+    case QJsonValue::Object: return tr("a group of keys");
+    case QJsonValue::Undefined: break;
+    }
+    return tr("nothing");
+}
+
+// Finds a key the reader does not know, so that a misspelt one is not passed
+// over in silence.
+QString unknownKey(const QJsonObject& object, const QStringList& known, const QString& where)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!known.contains(it.key())) {
+            const QString path = where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key();
+            return tr("the key %1 is not part of a design file").arg(quoted(path));
+        }
+    }
+    return QString();
+}
+
+QString readDesign(const QJsonValue& section, DesignFile& file)
+{
+    if (!section.isObject())
+        return tr("%1 must be a group of keys, not %2").arg(quoted(QLatin1String(designSection)), typeName(section));
+    const QJsonObject object = section.toObject();
+    QStringList known;
+    for (const char* key : inputKeys)
+        known << QLatin1String(key);
+    for (int i = 0; i < calc::inputCount; ++i) {
+        const Quantity q = design::quantityAt(i);
+        const QString key = known[i];
+        const QString path = QLatin1String(designSection) + QLatin1Char('.') + key;
+        if (!object.contains(key))
+            return tr("the key %1 (%2) is missing").arg(quoted(path), quoted(design::captionOf(q)));
+        const QJsonValue value = object.value(key);
+        if (!value.isDouble())
+            return tr("%1 (%2) must be a number, not %3")
+                .arg(quoted(path), quoted(design::captionOf(q)), typeName(value));
+        if (const auto refusal = design::inputRefusal(q, value.toDouble()))
+            return *refusal;
+        file.inputs[q] = value.toDouble();
+    }
+    return unknownKey(object, known, QLatin1String(designSection));
+}
+
+QString readNecCheck(const QJsonValue& section, DesignFile& file)
+{
+    const QString where = QLatin1String(necCheckSection);
+    if (!section.isObject())
+        return tr("%1 must be a group of keys, not %2").arg(quoted(where), typeName(section));
+    const QJsonObject object = section.toObject();
+    const QString problem = unknownKey(object, {QLatin1String(groundKeyName), QLatin1String(referenceKeyName)}, where);
+    if (!problem.isEmpty())
+        return problem;
+
+    NecCheckSettings settings;
+    if (object.contains(QLatin1String(groundKeyName))) {
+        const QJsonValue value = object.value(QLatin1String(groundKeyName));
+        const auto ground = groundFromKey(value.toString());
+        if (!value.isString() || !ground)
+            return tr("%1 must be \"free\", \"perfect\" or \"average\"")
+                .arg(quoted(where + QLatin1Char('.') + QLatin1String(groundKeyName)));
+        settings.ground = ground;
+    }
+    if (object.contains(QLatin1String(referenceKeyName))) {
+        const QJsonValue value = object.value(QLatin1String(referenceKeyName));
+        const double ohm = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(ohm) || ohm < smallestReferenceOhm || ohm > largestReferenceOhm)
+            return tr("%1 must be a number of ohms from %2 to %3")
+                .arg(quoted(where + QLatin1Char('.') + QLatin1String(referenceKeyName)))
+                .arg(smallestReferenceOhm)
+                .arg(largestReferenceOhm);
+        settings.referenceImpedanceOhm = ohm;
+    }
+    file.necCheck = settings;
+    return QString();
+}
+
+// The groups a file may hold besides its format and version. A feature that
+// keeps settings in design files adds its row here and its member to
+// DesignFile, and writes its group in writeDesignFile().
+struct Section {
+    const char* key;
+    bool required;
+    QString (*read)(const QJsonValue& section, DesignFile& file);
+};
+constexpr std::array<Section, 2> sections{{
+    {designSection, true, readDesign},
+    {necCheckSection, false, readNecCheck},
+}};
+
+QString lineAndColumn(const QByteArray& bytes, int offset)
+{
+    offset = std::clamp(offset, 0, int(bytes.size()));
+    const QByteArray before = bytes.left(offset);
+    const int line = int(before.count('\n')) + 1;
+    const int column = offset - int(before.lastIndexOf('\n'));
+    return tr("line %1, column %2").arg(line).arg(column);
+}
+
+ReadResult failure(const QString& problem)
+{
+    return {std::nullopt, problem};
+}
+
+} // namespace
+
+QString inputKey(Quantity q)
+{
+    return QLatin1String(inputKeys[std::size_t(q)]);
+}
+
+QString groundKey(nec::Ground ground)
+{
+    switch (ground) {
+    case nec::Ground::FreeSpace: return QStringLiteral("free");
+    case nec::Ground::Perfect: return QStringLiteral("perfect");
+    case nec::Ground::AverageReal: return QStringLiteral("average");
+    }
+    return QString();
+}
+
+std::optional<nec::Ground> groundFromKey(const QString& key)
+{
+    for (nec::Ground ground : {nec::Ground::FreeSpace, nec::Ground::Perfect, nec::Ground::AverageReal}) {
+        if (key == groundKey(ground))
+            return ground;
+    }
+    return std::nullopt;
+}
+
+ReadResult readDesignFile(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return failure(tr("it is not valid JSON (%1 at %2)").arg(error.errorString(), lineAndColumn(bytes, error.offset)));
+    if (!document.isObject())
+        return failure(tr("it is not a Kelvane design file (it holds no group of keys)"));
+    const QJsonObject root = document.object();
+
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (format.toString() != QLatin1String(formatName))
+        return failure(format.isString()
+                           ? tr("it is not a Kelvane design file (its format is %1)").arg(quoted(format.toString()))
+                           : tr("it is not a Kelvane design file (the key “format” is missing)"));
+    const QJsonValue version = root.value(QLatin1String("version"));
+    const double number = version.toDouble(-1);
+    if (!version.isDouble() || number < 1 || number != std::floor(number))
+        return failure(tr("its version is missing or not a whole number above 0"));
+    if (number > formatVersion)
+        return failure(tr("it was written by a newer Kelvane (file version %1; this version reads version %2)")
+                           .arg(QString::number(number, 'g', 17))
+                           .arg(formatVersion));
+
+    QStringList known{QStringLiteral("format"), QStringLiteral("version")};
+    for (const Section& section : sections)
+        known << QLatin1String(section.key);
+    if (const QString problem = unknownKey(root, known, QString()); !problem.isEmpty())
+        return failure(problem);
+
+    DesignFile file;
+    for (const Section& section : sections) {
+        const QString key = QLatin1String(section.key);
+        if (!root.contains(key)) {
+            if (section.required)
+                return failure(tr("the key %1 is missing").arg(quoted(key)));
+            continue;
+        }
+        if (const QString problem = section.read(root.value(key), file); !problem.isEmpty())
+            return failure(problem);
+    }
+    return {file, QString()};
+}
+
+QByteArray writeDesignFile(const DesignFile& file)
+{
+    QJsonObject design;
+    for (int i = 0; i < calc::inputCount; ++i)
+        design.insert(QLatin1String(inputKeys[std::size_t(i)]), file.inputs[design::quantityAt(i)]);
+
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QLatin1String(formatName));
+    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QLatin1String(designSection), design);
+    if (file.necCheck) {
+        QJsonObject necCheck;
+        if (file.necCheck->ground)
+            necCheck.insert(QLatin1String(groundKeyName), groundKey(*file.necCheck->ground));
+        if (file.necCheck->referenceImpedanceOhm)
+            necCheck.insert(QLatin1String(referenceKeyName), *file.necCheck->referenceImpedanceOhm);
+        root.insert(QLatin1String(necCheckSection), necCheck);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+} // namespace kelvane::designfile

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/design/designvalue.h"
+#include "nec/design.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kelvane::designfile {
+
+inline constexpr char formatName[] = "kelvane-design";
+inline constexpr int formatVersion = 1;
+inline constexpr char suffix[] = "kelvane";
+
+// The settings of the NEC-2 check that a file keeps. Each is optional: a file
+// that does not name one leaves the check as it is.
+struct NecCheckSettings {
+    std::optional<nec::Ground> ground;
+    std::optional<double> referenceImpedanceOhm;
+    friend bool operator==(const NecCheckSettings&, const NecCheckSettings&) = default;
+};
+
+// Everything a design file holds.
+struct DesignFile {
+    design::Inputs inputs = design::Inputs::defaults();
+    std::optional<NecCheckSettings> necCheck;
+    friend bool operator==(const DesignFile&, const DesignFile&) = default;
+};
+
+// A design file's contents, or one sentence that says what is wrong with them.
+struct ReadResult {
+    std::optional<DesignFile> file;
+    QString problem;
+    bool ok() const { return file.has_value(); }
+};
+
+// Reads a design file's bytes. Every key and value is checked before anything
+// is returned, so a file is taken as a whole or not at all. Depends on nothing
+// but its argument.
+ReadResult readDesignFile(const QByteArray& bytes);
+
+// The bytes of a design file: JSON, numbers with all their digits.
+QByteArray writeDesignFile(const DesignFile& file);
+
+// The names a file uses for the grounds of the NEC-2 check ("free", "perfect",
+// "average"), also those of the command line.
+QString groundKey(nec::Ground ground);
+std::optional<nec::Ground> groundFromKey(const QString& key);
+
+// The key of an input in the file ("f1_MHz", ...).
+QString inputKey(calc::Quantity q);
+
+} // namespace kelvane::designfile

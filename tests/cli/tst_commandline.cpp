@@ -1,0 +1,281 @@
+#include "app/design/designcalculation.h"
+#include "app/design/necdesignof.h"
+#include "app/designfile/designfile.h"
+#include "app/designfile/designfileio.h"
+#include "nec/banddeck.h"
+#include "nec/check.h"
+#include "nec/outputreader.h"
+#include "nec/refiner.h"
+#include "nec/runner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using kelvane::calc::Quantity;
+using kelvane::designfile::DesignFile;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program as a user starts it from a terminal without any display: no X
+// server, no Wayland, no platform chosen for Qt.
+Run runProgram(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(KELVANE_PROGRAM), arguments);
+    if (!process.waitForFinished(120000))
+        qWarning("the program did not finish");
+    Run run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void requireNec2c()
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty())
+        return;
+    if (qEnvironmentVariable("CI") == QLatin1String("true"))
+        QFAIL("nec2c is not installed (scripts/kelvane.sh installs it)");
+    QSKIP("nec2c is not installed: install the Debian package nec2c to run this test.");
+}
+
+DesignFile fortyTwenty()
+{
+    DesignFile file;
+    file.inputs[Quantity::F1] = 7.05;
+    file.inputs[Quantity::F2] = 14.2;
+    file.inputs[Quantity::Height] = 10;
+    file.inputs[Quantity::Capacitor] = 75;
+    file.inputs[Quantity::AngleA] = 53.51;
+    file.inputs[Quantity::AngleB] = 69.01;
+    return file;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        write(QStringLiteral("good.kelvane"), kelvane::designfile::writeDesignFile(fortyTwenty()));
+        DesignFile zero;
+        zero.inputs[Quantity::F1] = 0;
+        write(QStringLiteral("zero.kelvane"), kelvane::designfile::writeDesignFile(zero));
+        write(QStringLiteral("broken.kelvane"), QByteArray("{\"format\": \"kelvane-design\",\n\"version\": 1\n"));
+    }
+
+    void exitStatusesAndOneLineErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");  // the whole of standard error
+        QTest::newRow("results") << QStringList{"--results", "good.kelvane"} << 0 << "";
+        QTest::newRow("an unknown option") << QStringList{"--bogus", "good.kelvane"} << 2 << "Unknown option 'bogus'.";
+        QTest::newRow("no file") << QStringList{"--results"} << 2 << "No design file given.";
+        QTest::newRow("two files") << QStringList{"--results", "good.kelvane", "zero.kelvane"} << 2
+                                   << "Give one design file only.";
+        QTest::newRow("nothing to do") << QStringList{"--solve", "good.kelvane"} << 2
+                                       << "Nothing to do: give --results or --export-nec DIR, or a file alone to "
+                                          "open it in the window (see --help).";
+        QTest::newRow("an unknown ground") << QStringList{"--results", "--nec", "mud", "good.kelvane"} << 2
+                                           << "--nec takes free, perfect or average, not “mud”.";
+        QTest::newRow("--nec without its ground") << QStringList{"--results", "good.kelvane", "--nec"} << 2
+                                                  << "Missing value after '--nec'.";
+        QTest::newRow("refine alone") << QStringList{"--refine", "--export-nec", "decks", "good.kelvane"} << 2
+                                      << "--refine adds to --results.";
+        QTest::newRow("a missing file") << QStringList{"--results", "none.kelvane"} << 2
+                                        << "“none.kelvane” cannot be opened: there is no such file.";
+        QTest::newRow("a broken file") << QStringList{"--results", "broken.kelvane"} << 2
+                                       << "“broken.kelvane” cannot be opened: it is not valid JSON "
+                                          "(unterminated object at line 3, column 1).";
+        QTest::newRow("a failing calculation") << QStringList{"--results", "zero.kelvane"} << 1
+                                               << "Floating point division by zero.";
+    }
+    void exitStatusesAndOneLineErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        const Run run = runProgram(arguments, m_dir.path());
+        QCOMPARE(run.status, status);
+        QCOMPARE(QString::fromUtf8(run.err).trimmed(), error);
+        QCOMPARE(run.err.count('\n'), error.isEmpty() ? 0 : 1);
+        if (status != 0)
+            QVERIFY(run.out.isEmpty());
+    }
+
+    void helpAndVersion()
+    {
+        const Run help = runProgram({QStringLiteral("--help")}, m_dir.path());
+        QCOMPARE(help.status, 0);
+        for (const char* option : {"--results", "--solve", "--nec <GROUND>", "--refine", "--export-nec <DIR>",
+                                   "--version", "FILE"})
+            QVERIFY2(help.out.contains(option), option);
+        const Run version = runProgram({QStringLiteral("--version")}, m_dir.path());
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("kelvane " KELVANE_VERSION "\n"));
+    }
+
+    void resultsAreTheCalculationsWithTheirTexts()
+    {
+        const Run run = runProgram({QStringLiteral("--results"), QStringLiteral("good.kelvane")}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject output = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(output.value(QStringLiteral("file")).toString(), m_dir.filePath(QStringLiteral("good.kelvane")));
+        QCOMPARE(output.value(QStringLiteral("inputs")).toObject().value(QStringLiteral("f2_MHz")).toDouble(), 14.2);
+        const QJsonObject results = output.value(QStringLiteral("results")).toObject();
+        QCOMPARE(results.size(), kelvane::calc::resultCount);
+        const QJsonObject z0 = results.value(QStringLiteral("Z0")).toObject();
+        QCOMPARE(z0.value(QStringLiteral("text")).toString(), QStringLiteral("593.5"));
+        QCOMPARE(z0.value(QStringLiteral("unit")).toString(), QStringLiteral("\u2126"));
+        const auto expected = kelvane::design::calculateDesign(fortyTwenty().inputs);
+        // Every digit of the number comes through.
+        QCOMPARE(z0.value(QStringLiteral("value")).toDouble(), expected.design->result(Quantity::Z0).value);
+        QCOMPARE(results.value(QStringLiteral("residual")).toObject().value(QStringLiteral("unit")).toString(),
+                 QString());
+    }
+
+    void solveFindsTheAnglesFirst()
+    {
+        DesignFile unsolved = fortyTwenty();
+        unsolved.inputs[Quantity::AngleA] = 65;
+        unsolved.inputs[Quantity::AngleB] = 35;
+        write(QStringLiteral("unsolved.kelvane"), kelvane::designfile::writeDesignFile(unsolved));
+        const Run run = runProgram({"--results", "--solve", "unsolved.kelvane"}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject output = QJsonDocument::fromJson(run.out).object();
+        const QJsonObject angles = output.value(QStringLiteral("angles")).toObject();
+        QVERIFY(angles.value(QStringLiteral("found")).toBool());
+        QCOMPARE(angles.value(QStringLiteral("A_deg")).toDouble(), 53.51);
+        QCOMPARE(angles.value(QStringLiteral("B_deg")).toDouble(), 69.01);
+        QCOMPARE(output.value(QStringLiteral("inputs")).toObject().value(QStringLiteral("angleA_deg")).toDouble(), 53.51);
+        const QJsonObject difference =
+            output.value(QStringLiteral("results")).toObject().value(QStringLiteral("reactanceDifference")).toObject();
+        QCOMPARE(difference.value(QStringLiteral("text")).toString(), QStringLiteral("0.013"));
+    }
+
+    void necGivesTheChecksNumbers()
+    {
+        requireNec2c();
+        const Run run = runProgram({"--results", "--nec", "average", "good.kelvane"}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject nec = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("nec")).toObject();
+        QCOMPARE(nec.value(QStringLiteral("ground")).toString(), QStringLiteral("average"));
+        const QJsonArray bands = nec.value(QStringLiteral("bands")).toArray();
+        QCOMPARE(bands.size(), 2);
+
+        // The same check run here on the same design gives the same numbers.
+        const auto calculated = kelvane::design::calculateDesign(fortyTwenty().inputs);
+        kelvane::nec::CheckStudy check(
+            kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::AverageReal));
+        kelvane::nec::EngineRunner engine;
+        kelvane::nec::runStudy(check, engine);
+        QVERIFY2(check.finished(), qPrintable(check.error()));
+        for (int band = 0; band < 2; ++band) {
+            const auto& expected = check.result().bands[std::size_t(band)];
+            const QJsonObject shown = bands[band].toObject();
+            QCOMPARE(shown.value(QStringLiteral("target_MHz")).toDouble(), expected.targetMhz);
+            QCOMPARE(shown.value(QStringLiteral("feedR_ohm")).toDouble(), expected.atTarget().impedanceOhm.real());
+            QCOMPARE(shown.value(QStringLiteral("feedX_ohm")).toDouble(), expected.atTarget().impedanceOhm.imag());
+            QVERIFY(expected.resonanceMhz);
+            QCOMPARE(shown.value(QStringLiteral("resonance_MHz")).toDouble(), *expected.resonanceMhz);
+            QVERIFY(shown.value(QStringLiteral("swr")).toDouble() >= 1);
+        }
+    }
+
+    void refineTunesBothBands()
+    {
+        requireNec2c();
+        const Run run = runProgram({"--results", "--refine", "good.kelvane"}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject refine = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("refine")).toObject();
+        const QJsonArray resonances = refine.value(QStringLiteral("resonances_MHz")).toArray();
+        QCOMPARE(resonances.size(), 2);
+        QVERIFY(std::abs(resonances[0].toDouble() / 7.05 - 1) <= 0.001);
+        QVERIFY(std::abs(resonances[1].toDouble() / 14.2 - 1) <= 0.001);
+        QVERIFY(refine.value(QStringLiteral("S1_m")).toDouble() > 0);
+        QVERIFY(refine.value(QStringLiteral("S2_m")).toDouble() > 0);
+    }
+
+    void exportedDecksRunUnchanged()
+    {
+        requireNec2c();
+        const Run run = runProgram({"--export-nec", "decks", "good.kelvane"}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty());
+        const auto calculated = kelvane::design::calculateDesign(fortyTwenty().inputs);
+        const kelvane::nec::Design design =
+            kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::FreeSpace);
+        const char* names[] = {"decks/good-f1.nec", "decks/good-f2.nec"};
+        for (int band = 0; band < 2; ++band) {
+            QFile file(m_dir.filePath(QLatin1String(names[band])));
+            QVERIFY2(file.open(QIODevice::ReadOnly), names[band]);
+            const QByteArray text = file.readAll();
+            const auto deck = kelvane::nec::writeBandDeck(design, band);
+            QVERIFY(deck.ok());
+            QCOMPARE(text, deck->text);
+
+            // Each band's trap carries the loss it has at that band: R = Q 2 pi f L.
+            const double f = band == 0 ? design.f1Mhz : design.f2Mhz;
+            const double r = design.q * 2 * std::numbers::pi * f * design.inductanceUh;
+            const QList<QByteArray> lines = text.split('\n');
+            const auto trap = std::find_if(lines.begin(), lines.end(),
+                                           [](const QByteArray& line) { return line.startsWith("LD 1 "); });
+            QVERIFY(trap != lines.end());
+            QVERIFY2(std::abs(trap->simplified().split(' ').at(5).toDouble() / r - 1) < 1e-8, trap->constData());
+
+            // nec2c reads the file as it stands and answers every frequency.
+            const QString output = m_dir.filePath(QStringLiteral("band%1.out").arg(band));
+            QProcess engine;
+            engine.start(QStringLiteral("nec2c"),
+                         {QStringLiteral("-i"), file.fileName(), QStringLiteral("-o"), output});
+            QVERIFY(engine.waitForFinished(120000));
+            QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(engine.exitCode(), 0);
+            QFile printed(output);
+            QVERIFY(printed.open(QIODevice::ReadOnly));
+            const auto points = kelvane::nec::readOutput(
+                printed.readAll(), {deck->feedTag, deck->feedSegment, deck->frequenciesMhz});
+            QVERIFY2(points.ok(), qPrintable(points.error()));
+            QCOMPARE(points->size(), deck->frequenciesMhz.size());
+        }
+    }
+
+private:
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
