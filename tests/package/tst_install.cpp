@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeDatabase>
 #include <QPluginLoader>
 #include <QRegularExpression>
@@ -164,10 +166,15 @@ void TestInstall::installedProgramPrintsTheResultsOfADesignFile()
     const ToolRun run = runTool(program(), {QStringLiteral("--results"), QStringLiteral(KELVANE_DESIGN_FIXTURE)},
                                 kelvane::test::cleanEnvironment(), 30000);
     QVERIFY2(run.succeeded(), qPrintable(run.report(QStringLiteral("kelvane --results"))));
-    const QString printed = QString::fromUtf8(run.out);
-    // The design's own inputs come back with its results.
-    for (const char* input : {"14.150", "21.200", "10.00"})
-        QVERIFY2(printed.contains(QLatin1String(input)), qPrintable(run.report(QLatin1String(input))));
+    QJsonParseError error;
+    const QJsonObject printed = QJsonDocument::fromJson(run.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(run.report(error.errorString())));
+    // The file's design at 10 m, not the window's default of 6 m.
+    QCOMPARE(printed[QLatin1String("inputs")][QLatin1String("height_m")].toDouble(), 10.0);
+    const QJsonValue results = printed[QLatin1String("results")];
+    QCOMPARE(results[QLatin1String("Z0")][QLatin1String("text")].toString(), QStringLiteral("593.5"));
+    QCOMPARE(results[QLatin1String("L")][QLatin1String("text")].toString(), QStringLiteral("1.69"));
+    QCOMPARE(results[QLatin1String("f0")][QLatin1String("text")].toString(), QStringLiteral("17.320"));
 }
 
 void TestInstall::desktopEntryPassesTheValidator()
