@@ -2,8 +2,10 @@
 // with dpkg-deb.
 #include "tests/package/externaltool.h"
 #include "tests/package/installedfiles.h"
+#include "tests/package/pluginlookup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +23,7 @@ private slots:
     void controlFields();
     void dependsOnTheLibrariesItLinks_data();
     void dependsOnTheLibrariesItLinks();
+    void packagedProgramRunsAndFindsItsPlugin();
 
 private:
     QString field(const QString& name);
@@ -114,6 +117,22 @@ void TestDebPackage::dependsOnTheLibrariesItLinks()
     for (const QString& dependency : depends.split(QLatin1Char(','), Qt::SkipEmptyParts))
         names << dependency.trimmed().section(QLatin1Char(' '), 0, 0);
     QVERIFY2(names.contains(package), qPrintable(depends));
+}
+
+// The stripped program as the package holds it, unpacked where no run path
+// or build folder could help it.
+void TestDebPackage::packagedProgramRunsAndFindsItsPlugin()
+{
+    const QString root = m_output.filePath(QStringLiteral("unpacked"));
+    const ToolRun unpack = runTool(m_dpkgDeb, {QStringLiteral("--extract"), m_deb, root});
+    QVERIFY2(unpack.succeeded(), qPrintable(unpack.report(QStringLiteral("dpkg-deb --extract"))));
+    const QString program = root + QStringLiteral("/usr/" KELVANE_INSTALL_BINDIR "/" KELVANE_PROGRAM_FILE);
+
+    const ToolRun version = runTool(program, {QStringLiteral("--version")}, kelvane::test::cleanEnvironment(), 30000);
+    QVERIFY2(version.succeeded() && version.out.contains(KELVANE_VERSION), qPrintable(version.report(QStringLiteral("kelvane --version"))));
+
+    QCOMPARE(kelvane::test::necPluginLoadedFrom(QFileInfo(program).path()),
+             QFileInfo(root + QStringLiteral("/usr/" KELVANE_INSTALL_PLUGINDIR "/" KELVANE_NECPLUGIN_FILE)).canonicalFilePath());
 }
 
 QTEST_MAIN(TestDebPackage)

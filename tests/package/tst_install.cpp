@@ -1,10 +1,10 @@
 // Installs the application into staging folders, as a package build or a user
 // with another prefix would, and checks the result with the tools a desktop
 // and a Debian system use on it.
-#include "app/neccheckplugin.h"
 #include "app/plugindirectories.h"
 #include "tests/package/externaltool.h"
 #include "tests/package/installedfiles.h"
+#include "tests/package/pluginlookup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
-#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +30,7 @@ private slots:
     void initTestCase();
     void installsEveryPartAndNothingElse();
     void installedBinariesHaveNoRunPathIntoTheBuildTree();
+    void programInTheBuildTreeFindsItsPlugin();
     void installedProgramFindsItsPlugin_data();
     void installedProgramFindsItsPlugin();
     void installedProgramPrintsItsVersion();
@@ -121,6 +121,12 @@ void TestInstall::installedBinariesHaveNoRunPathIntoTheBuildTree()
     }
 }
 
+void TestInstall::programInTheBuildTreeFindsItsPlugin()
+{
+    QCOMPARE(kelvane::test::necPluginLoadedFrom(QStringLiteral(KELVANE_BUILT_PROGRAM_DIR)),
+             QFileInfo(QStringLiteral(KELVANE_BUILT_NECPLUGIN)).canonicalFilePath());
+}
+
 void TestInstall::installedProgramFindsItsPlugin_data()
 {
     QTest::addColumn<QString>("prefix");
@@ -130,7 +136,7 @@ void TestInstall::installedProgramFindsItsPlugin_data()
 }
 
 // The program asks pluginDirectories() with its own folder; so does this test,
-// with the installed program's folder.
+// with the installed program's folder, under several prefixes.
 void TestInstall::installedProgramFindsItsPlugin()
 {
     QFETCH(QString, prefix);
@@ -138,16 +144,9 @@ void TestInstall::installedProgramFindsItsPlugin()
     QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
     const QString programFolder = QFileInfo(installedAt + QStringLiteral("/" KELVANE_INSTALL_BINDIR "/" KELVANE_PROGRAM_FILE)).path();
 
-    QString loadedFrom;
-    for (const QString& directory : kelvane::pluginDirectories(programFolder)) {
-        QPluginLoader loader(QDir(directory).filePath(QStringLiteral("kelvane_necplugin")));
-        if (qobject_cast<NecCheckPlugin*>(loader.instance())) {
-            loadedFrom = loader.fileName();
-            break;
-        }
-    }
+    const QString loadedFrom = kelvane::test::necPluginLoadedFrom(programFolder);
     QVERIFY2(!loadedFrom.isEmpty(), qPrintable(kelvane::pluginDirectories(programFolder).join(QLatin1Char(' '))));
-    QCOMPARE(QFileInfo(loadedFrom).canonicalFilePath(),
+    QCOMPARE(loadedFrom,
              QFileInfo(installedAt + QStringLiteral("/" KELVANE_INSTALL_PLUGINDIR "/" KELVANE_NECPLUGIN_FILE)).canonicalFilePath());
 }
 
