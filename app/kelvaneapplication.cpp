@@ -8,6 +8,8 @@ KelvaneApplication::KelvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationDisplayName(displayName());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral(KELVANE_APP_ID));
 }
 
 bool KelvaneApplication::notify(QObject* receiver, QEvent* event)

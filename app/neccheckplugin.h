@@ -29,8 +29,8 @@ Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {
 
-// Loads the plugin from the program's own folder, or from the folder set
-// below; on failure returns null and says why in error.
+// Loads the plugin from the program's plugin folders (pluginDirectories()),
+// or from the folder set below; on failure returns null and says why in error.
 NecCheckPlugin* loadNecCheckPlugin(QString* error);
 
 // Where to look instead of the program's folder (tests run elsewhere).

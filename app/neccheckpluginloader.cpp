@@ -1,8 +1,10 @@
 #include "app/neccheckplugin.h"
+#include "app/plugindirectories.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
+#include <QStringList>
 
 namespace kelvane {
 namespace {
@@ -22,14 +24,20 @@ void setNecCheckPluginDirectory(const QString& directory)
 
 NecCheckPlugin* loadNecCheckPlugin(QString* error)
 {
-    const QString directory =
-        pluginDirectory().isEmpty() ? QCoreApplication::applicationDirPath() : pluginDirectory();
-    // The loader adds the platform's prefix and suffix to the name.
-    QPluginLoader loader(QDir(directory).filePath(QStringLiteral("kelvane_necplugin")));
-    auto* plugin = qobject_cast<NecCheckPlugin*>(loader.instance());
-    if (!plugin && error)
-        *error = loader.errorString();
-    return plugin;
+    const QStringList directories = pluginDirectory().isEmpty()
+        ? pluginDirectories(QCoreApplication::applicationDirPath())
+        : QStringList{pluginDirectory()};
+    QStringList errors;
+    for (const QString& directory : directories) {
+        // The loader adds the platform's prefix and suffix to the name.
+        QPluginLoader loader(QDir(directory).filePath(QStringLiteral("kelvane_necplugin")));
+        if (auto* plugin = qobject_cast<NecCheckPlugin*>(loader.instance()))
+            return plugin;
+        errors << loader.errorString();
+    }
+    if (error)
+        *error = errors.join(QStringLiteral("; "));
+    return nullptr;
 }
 
 } // namespace kelvane

@@ -1,0 +1,22 @@
+#include "tests/package/pluginlookup.h"
+
+#include "app/neccheckplugin.h"
+#include "app/plugindirectories.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+
+namespace kelvane::test {
+
+QString necPluginLoadedFrom(const QString& programFolder)
+{
+    for (const QString& directory : kelvane::pluginDirectories(programFolder)) {
+        QPluginLoader loader(QDir(directory).filePath(QStringLiteral("kelvane_necplugin")));
+        if (qobject_cast<NecCheckPlugin*>(loader.instance()))
+            return QFileInfo(loader.fileName()).canonicalFilePath();
+    }
+    return QString();
+}
+
+} // namespace kelvane::test
