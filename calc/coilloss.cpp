@@ -74,20 +74,24 @@ double acResistance(double proximity, double resistivity, double wireLength, dou
 
 double medhurstQBound(double diameter, double frequency, double resistivity)
 {
-    // The shape factor K (d/p) / Phi over a fine grid of the table's range; at
-    // any point of it the coil's own estimate (with its smaller inductance and
-    // larger resistance) can only come out lower.
-    double best = 0;
-    constexpr int steps = 200;
-    for (int i = 1; i <= steps; ++i) {
-        const double lengthOverDiameter = rowLengthOverDiameter.back() * i / steps;
-        const double K = nagaokaCoefficient(1 / lengthOverDiameter);
-        for (int j = 1; j <= steps; ++j) {
-            const double wireOverPitch = double(j) / steps;
-            best = std::max(best, K * wireOverPitch / tableValue(lengthOverDiameter, wireOverPitch));
+    // The shape factor K (d/p) / Phi at its best over a fine grid of the
+    // table's range; at any point of it the coil's own estimate (with its
+    // smaller inductance and larger resistance) can only come out lower. It
+    // depends on the table alone, so it is found once.
+    static const double bestShape = [] {
+        double best = 0;
+        constexpr int steps = 200;
+        for (int i = 1; i <= steps; ++i) {
+            const double lengthOverDiameter = rowLengthOverDiameter.back() * i / steps;
+            const double K = nagaokaCoefficient(1 / lengthOverDiameter);
+            for (int j = 1; j <= steps; ++j) {
+                const double wireOverPitch = double(j) / steps;
+                best = std::max(best, K * wireOverPitch / tableValue(lengthOverDiameter, wireOverPitch));
+            }
         }
-    }
-    return std::numbers::pi * diameter / (2 * skinDepth(resistivity, frequency)) * best;
+        return best;
+    }();
+    return std::numbers::pi * diameter / (2 * skinDepth(resistivity, frequency)) * bestShape;
 }
 
 } // namespace kelvane::calc
