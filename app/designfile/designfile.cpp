@@ -141,10 +141,12 @@ constexpr std::array<Section, 2> sections{{
 
 QString lineAndColumn(const QByteArray& bytes, int offset)
 {
-    offset = std::clamp(offset, 0, int(bytes.size()));
-    const QByteArray before = bytes.left(offset);
+    // The parser's offset is just past the character it stopped at, or the
+    // end of the text when that came too early.
+    const int at = offset >= bytes.size() ? int(bytes.size()) : std::max(offset - 1, 0);
+    const QByteArray before = bytes.left(at);
     const int line = int(before.count('\n')) + 1;
-    const int column = offset - int(before.lastIndexOf('\n'));
+    const int column = at - int(before.lastIndexOf('\n'));
     return tr("line %1, column %2").arg(line).arg(column);
 }
 

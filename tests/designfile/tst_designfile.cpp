@@ -115,7 +115,9 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("empty") << QByteArray() << "it is not valid JSON";
         QTest::newRow("not JSON, with where")
-            << QByteArray("{\n  \"format\": \"kelvane-design\",\n  \"version\": 1,,\n}") << "(unterminated object at line 3, column 17)";
+            << QByteArray("{\n  \"format\": \"kelvane-design\",\n  \"version\": 1,,\n}") << "(unterminated object at line 3, column 16)";
+        QTest::newRow("cut short") << QByteArray("{\n  \"format\": \"kelvane-design\",\n")
+                                   << "(unterminated object at line 3, column 1)";
         QTest::newRow("a list") << QByteArray("[1, 2]") << "it is not a Kelvane design file";
         QTest::newRow("no format") << withRootValue("format", QJsonValue::Undefined)
                                    << "the key “format” is missing";
