@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   nec2c
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info man-db
+  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream shared-mime-info man-db
 )
 
 install_missing() {
