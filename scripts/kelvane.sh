@@ -14,7 +14,7 @@ packages=(
   libbenchmark-dev
   nec2c
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info man-db
+  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream shared-mime-info man-db
 )
 
 install_missing() {

@@ -110,7 +110,7 @@ QString exportNecDecks(const nec::Design& design, const QString& folder, const Q
     if (!decks.ok())
         return decks.error();
     const char* names[] = {"f1", "f2"};
-    for (const nec::PortableDeck& deck : *decks) {
+    for (const nec::PortableDeck& deck : decks.value()) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.nec").arg(stem, QLatin1String(names[deck.band])));
         if (const QString problem = designfile::saveFileAtomically(path, deck.text); !problem.isEmpty())
             return problem;

@@ -261,10 +261,11 @@ private slots:
             QCOMPARE(engine.exitCode(), 0);
             QFile printed(output);
             QVERIFY(printed.open(QIODevice::ReadOnly));
+            const kelvane::nec::Deck& deck = decks->at(band).deck;
             const auto points = kelvane::nec::readOutput(
-                printed.readAll(), {deck->feedTag, deck->feedSegment, deck->frequenciesMhz});
+                printed.readAll(), {deck.feedTag, deck.feedSegment, deck.frequenciesMhz});
             QVERIFY2(points.ok(), qPrintable(points.error()));
-            QCOMPARE(points->size(), deck->frequenciesMhz.size());
+            QCOMPARE(points->size(), deck.frequenciesMhz.size());
         }
     }
 

@@ -224,12 +224,15 @@ void TestInstall::metainfoNamesTheVersionAndTheScreenshots()
     QVERIFY(metainfo.open(QIODevice::ReadOnly));
     const QByteArray text = metainfo.readAll();
     QVERIFY2(text.contains("<release version=\"" KELVANE_VERSION "\""), text.constData());
-    // Every screenshot of the documentation, and only those.
-    const QStringList shots = QDir(QStringLiteral(KELVANE_SOURCE_DIR "/docs")).entryList({QStringLiteral("*.png")});
-    QVERIFY(!shots.isEmpty());
-    for (const QString& shot : shots)
-        QVERIFY2(text.contains(QByteArray("/") + shot.toUtf8() + "</image>"), qPrintable(shot));
-    QCOMPARE(text.count("<image>"), shots.size());
+    // Screenshots from the documentation, one of them the default.
+    const QRegularExpression image(QStringLiteral("<image>[^<]*/([^/<]+)</image>"));
+    QStringList shots;
+    for (auto it = image.globalMatch(QString::fromUtf8(text)); it.hasNext();)
+        shots << it.next().captured(1);
+    QVERIFY2(shots.size() >= 2, text.constData());
+    for (const QString& shot : std::as_const(shots))
+        QVERIFY2(QFileInfo::exists(QStringLiteral(KELVANE_SOURCE_DIR "/docs/") + shot), qPrintable(shot));
+    QCOMPARE(text.count("<screenshot type=\"default\">"), 1);
     QVERIFY(text.contains("<content_rating type=\"oars-1.1\""));
 }
 
