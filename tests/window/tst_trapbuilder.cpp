@@ -327,7 +327,8 @@ void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("errors");
     QTest::newRow("f1 emptied") << QString() << 0;
-    QTest::newRow("f1 zero: division by zero") << QStringLiteral("0") << 1;
+    // A 0 being typed is only reported once the field is left.
+    QTest::newRow("f1 zero, left: division by zero") << QStringLiteral("0") << 1;
 }
 
 void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap()
@@ -343,6 +344,7 @@ void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap()
         QTest::keyClick(f1, Qt::Key_Backspace);
     } else {
         fixture.typeInto(f1, keys);
+        QTest::keyClick(f1, Qt::Key_Tab);
     }
     QCOMPARE(fixture.errors.size(), errors);
     QCOMPARE(fixture.field("dneF0")->text(), QString());

@@ -202,7 +202,8 @@ void TestWindow::tabOrder()
     const QStringList expected{"dneF1", "dneF2", "dneWD", "dneH", "dneF0", "dneL", "dneQ", "fseC",
                                "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
                                "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
-                               "Memo1", "Button1", "btnFindAngles", "btnNecCheck", "btnTrapBuilder"};
+                               "Memo1", "Button1", "btnFindAngles", "btnNecCheck", "btnOpen", "btnSave",
+                               "btnTrapBuilder"};
     WindowFixture fixture;
     QStringList visited;
     QWidget* current = fixture.field("dneF1");
