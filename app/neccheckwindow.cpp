@@ -60,7 +60,13 @@ NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setStatus(QStringLiteral("Ready."));
 }
 
-NecCheckWindow::~NecCheckWindow() = default;
+NecCheckWindow::~NecCheckWindow()
+{
+    // The reference box loses its focus on the way out; it must not call back.
+    for (const QObject* control : m_reference->findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+    disconnect(m_reference, nullptr, this, nullptr);
+}
 
 void NecCheckWindow::buildLayout()
 {

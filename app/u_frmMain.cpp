@@ -113,7 +113,13 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(ui->btnSave, &QPushButton::clicked, m_files, &kelvane::designfile::DesignFileActions::save);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The controls outlive this part of the window by a moment, and a control
+    // losing its focus on the way out must not call back into it.
+    for (const QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
 
 // The window opens where it was designed to, not centred; on a screen too
 // small for that it is pulled back so that all of it can be seen.

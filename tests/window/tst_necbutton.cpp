@@ -23,6 +23,8 @@ private slots:
     void aMissingPluginIsSaidBesideTheButtons();
     void theCheckFollowsTheDesignShown_data();
     void theCheckFollowsTheDesignShown();
+    void lengthWarningAgreesWithTheSimulation_data();
+    void lengthWarningAgreesWithTheSimulation();
 
 private:
     static void click(WindowFixture& fixture)
@@ -148,6 +150,57 @@ void TestNecButton::theCheckFollowsTheDesignShown()
     QCOMPARE(label("staleNoteLabel")->isVisibleTo(check), !simulated);
     QCOMPARE(label("statusLabel")->property("problem").toBool(), !simulated);
     QVERIFY(fixture.errors.isEmpty());
+}
+
+// The warning's thresholds come from the physics of the loaded leg; the
+// simulation of the very designs bears them out.
+void TestNecButton::lengthWarningAgreesWithTheSimulation_data()
+{
+    QTest::addColumn<QString>("f1");
+    QTest::addColumn<QString>("f2");
+    QTest::addColumn<QString>("capacitor");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("3.6/7.1, 50 pF") << "3.6" << "7.1" << "50" << true;
+    QTest::newRow("1.85/3.6, 50 pF") << "1.85" << "3.6" << "50" << true;
+    QTest::newRow("defaults") << "14.15" << "21.2" << "50" << false;
+    QTest::newRow("7.05/14.2, 75 pF") << "7.05" << "14.2" << "75" << false;
+}
+
+void TestNecButton::lengthWarningAgreesWithTheSimulation()
+{
+    QFETCH(QString, f1);
+    QFETCH(QString, f2);
+    QFETCH(QString, capacitor);
+    QFETCH(bool, warned);
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("nec2c is not installed (Debian package nec2c).");
+        QSKIP("nec2c is not installed (Debian package nec2c).");
+    }
+    WindowFixture fixture;
+    fixture.typeInto(fixture.field("dneF2"), f2);
+    fixture.typeInto(fixture.field("dneF1"), f1);
+    fixture.typeInto(fixture.spin("fseC"), capacitor);
+    QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnFindAngles"), Qt::LeftButton);
+    QCOMPARE(fixture.window().findChild<QLabel*>("lblAngles")->property("lengthWarning").toBool(), warned);
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    auto* run = check->findChild<QPushButton*>("runButton");
+    QVERIFY(QTest::qWaitFor([run] { return run->isEnabled(); }, 120000));
+    const QString near1 = check->findChild<QLabel*>("resonance1Label")->text();
+    const QString near2 = check->findChild<QLabel*>("resonance2Label")->text();
+    qInfo("A %.2f, B %.2f: near f1 %s; near f2 %s", fixture.spin("fseA")->value(), fixture.spin("fseB")->value(),
+          qPrintable(near1), qPrintable(near2));
+    // Where the window warns, the simulated antenna has no resonance near f1;
+    // where it does not, it resonates within 10% of f1.
+    if (warned) {
+        QVERIFY2(near1.startsWith(QStringLiteral("No resonance")), qPrintable(near1));
+    } else {
+        bool ok = false;
+        const double resonance = near1.section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+        QVERIFY2(ok, qPrintable(near1));
+        QVERIFY2(qAbs(resonance / f1.toDouble() - 1) < 0.10, qPrintable(near1));
+    }
 }
 
 QTEST_MAIN(TestNecButton)
