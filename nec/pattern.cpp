@@ -219,17 +219,25 @@ std::optional<Lobe> lowestLobe(const PatternCut& elevation)
         const bool fallsAfter = j + 1 == up.size() || level(up[j + 1]) < level(up[i]);
         if (up[i].gainDbi && risesInto && fallsAfter) {
             Lobe lobe{(up[i].angleDeg + up[j].angleDeg) / 2, *up[i].gainDbi};
-            // A sharp peak: the parabola through it and its neighbours.
+            // A sharp peak: the vertex of the parabola through it and its
+            // neighbours, which lies between them (the samples need not be
+            // evenly spaced, and one out of order gives no parabola).
             if (i == j && i > 0 && j + 1 < up.size() && up[i - 1].gainDbi && up[j + 1].gainDbi) {
+                const double d0 = up[i - 1].angleDeg - up[i].angleDeg;
+                const double d2 = up[i + 1].angleDeg - up[i].angleDeg;
                 const double g0 = *up[i - 1].gainDbi;
                 const double g1 = *up[i].gainDbi;
                 const double g2 = *up[i + 1].gainDbi;
-                const double step = (up[i + 1].angleDeg - up[i - 1].angleDeg) / 2;
-                const double curve = g0 - 2 * g1 + g2;
-                if (curve < 0) {
-                    const double offset = 0.5 * (g0 - g2) / curve;
-                    lobe.elevationDeg = up[i].angleDeg + offset * step;
-                    lobe.gainDbi = g1 - 0.25 * (g0 - g2) * offset;
+                if (d0 < 0 && d2 > 0) {
+                    const double slope0 = (g0 - g1) / d0;
+                    const double slope2 = (g2 - g1) / d2;
+                    const double curve = (slope0 - slope2) / (d0 - d2);
+                    if (curve < 0) {
+                        const double b = slope0 - curve * d0;
+                        const double t = std::clamp(-b / (2 * curve), d0, d2);
+                        lobe.elevationDeg = up[i].angleDeg + t;
+                        lobe.gainDbi = g1 + b * t + curve * t * t;
+                    }
                 }
             }
             // Only a lobe starting from the horizon's first rise counts; the

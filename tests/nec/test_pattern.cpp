@@ -178,6 +178,11 @@ private slots:
                                   << 30.0 << 4.0;
         QTest::newRow("off-centre parabola") << cutOf({{0, -10.0}, {10, 0.0}, {20, 2.0}, {30, 1.0}, {90, -5.0}})
                                              << 21.666666667 << 2.0416666667;
+        // Unevenly spaced samples: the parabola through them, whose vertex lies
+        // between the neighbours (taken as evenly spaced, a fuzzed engine output
+        // once put the lobe at 111 degrees, past the zenith).
+        QTest::newRow("uneven spacing near the zenith") << cutOf({{0, 0.0}, {89, 10.0}, {90, 9.9}})
+                                                        << 68.309523810 << 11.010113697;
         // Too low for a lobe above the horizon: straight up.
         QTest::newRow("rising to the zenith") << cutOf({{0, std::nullopt}, {30, 1.0}, {60, 4.0}, {90, 5.0}, {120, 4.0}})
                                               << 90.0 << 5.0;
