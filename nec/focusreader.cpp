@@ -1,5 +1,7 @@
 #include "nec/focusreader.h"
 
+#include "nec/outputtext.h"
+
 #include <QString>
 
 #include <charconv>
@@ -9,35 +11,10 @@ namespace kelvane::nec {
 
 namespace {
 
+using outputtext::number;
+using outputtext::tokens;
+
 using Result = Outcome<FocusOutput>;
-
-std::optional<double> number(QByteArrayView token)
-{
-    if (token.isEmpty())
-        return std::nullopt;
-    double v = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-QList<QByteArrayView> tokens(QByteArrayView line)
-{
-    QList<QByteArrayView> out;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        const qsizetype start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-            ++i;
-        if (i > start)
-            out << line.sliced(start, i - start);
-    }
-    return out;
-}
 
 // After "LABEL =" (or "LABEL=" run together with the number's sign), the number.
 std::optional<double> valueAfterEquals(QByteArrayView line)

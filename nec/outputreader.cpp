@@ -1,5 +1,7 @@
 #include "nec/outputreader.h"
 
+#include "nec/outputtext.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -10,58 +12,12 @@ namespace kelvane::nec {
 
 namespace {
 
+using outputtext::number;
+using outputtext::integer;
+using outputtext::tokens;
+using outputtext::quoted;
+
 using Result = Outcome<QList<FeedPoint>>;
-
-// A whole token as a finite number, or nothing ("NAN", "1.2E+0x", "" all fail).
-std::optional<double> number(QByteArrayView token)
-{
-    if (token.isEmpty())
-        return std::nullopt;
-    double v = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<int> integer(QByteArrayView token)
-{
-    int v = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
-    if (token.isEmpty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return v;
-}
-
-QList<QByteArrayView> tokens(QByteArrayView line)
-{
-    QList<QByteArrayView> out;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const qsizetype start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start)
-            out << line.sliced(start, i - start);
-    }
-    return out;
-}
-
-// The engine's words, made safe to show: printable ASCII only, spaces collapsed, short.
-QString quoted(QByteArrayView line)
-{
-    QByteArray clean;
-    for (char c : line)
-        clean += (c >= 32 && c < 127) ? c : ' ';
-    QString s = QString::fromLatin1(clean).simplified();
-    if (s.size() > 160)
-        s = s.left(157) + QStringLiteral("...");
-    return s;
-}
 
 QString mhz(double f)
 {

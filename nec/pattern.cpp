@@ -1,5 +1,7 @@
 #include "nec/pattern.h"
 
+#include "nec/outputtext.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -10,38 +12,14 @@ namespace kelvane::nec {
 
 namespace {
 
+using outputtext::number;
+using outputtext::tokens;
+using outputtext::quoted;
+
 using Result = Outcome<QList<PatternTable>>;
 
 // The engine's mark for "no field at all".
 constexpr double nullGain = -999.0;
-
-std::optional<double> number(QByteArrayView token)
-{
-    if (token.isEmpty())
-        return std::nullopt;
-    double v = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-QList<QByteArrayView> tokens(QByteArrayView line)
-{
-    QList<QByteArrayView> out;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        const qsizetype start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-            ++i;
-        if (i > start)
-            out << line.sliced(start, i - start);
-    }
-    return out;
-}
 
 // Where the columns are, from the table's heading: the data rows put their
 // numbers in the order of these names. Only columns before the polarisation's
@@ -69,17 +47,6 @@ std::optional<Columns> columnsOf(const QList<QByteArrayView>& heading)
     if (c.theta < 0 || c.phi < 0 || c.total < 0 || std::max({c.theta, c.phi, c.total}) >= sense)
         return std::nullopt;
     return c;
-}
-
-QString quoted(QByteArrayView line)
-{
-    QByteArray clean;
-    for (char ch : line)
-        clean += (ch >= 32 && ch < 127) ? ch : ' ';
-    QString s = QString::fromLatin1(clean).simplified();
-    if (s.size() > 160)
-        s = s.left(157) + QStringLiteral("...");
-    return s;
 }
 
 bool same(double a, double b)
