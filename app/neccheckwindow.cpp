@@ -236,6 +236,8 @@ bool NecCheckWindow::engineReady()
     if (!m_runner.engine().resolvedEngine().isEmpty())
         return true;
     setStatus(m_runner.engine().missingEngineMessage(), true);
+    for (SwrChart* chart : m_chart)
+        chart->clear(tr("Nothing to plot: the NEC-2 engine nec2c is not installed."));
     return false;
 }
 
@@ -261,7 +263,7 @@ void NecCheckWindow::start(Job job)
     }
     Study* study = nullptr;
     if (job == Job::Check) {
-        clearCheck();
+        clearCheck(tr("The check is running..."));
         m_check = std::make_unique<CheckStudy>(m_design);
         study = m_check.get();
         setStatus(QStringLiteral("Checking the design with nec2c (%1)...").arg(groundName(m_design.ground)));
@@ -300,8 +302,10 @@ void NecCheckWindow::onStudyFinished(const StudyStats& stats)
         } else {
             const QString why = m_check ? m_check->error() : QString();
             m_check.reset();
-            clearCheck();
-            setStatus(why, stats.lastStatus != RunResult::Status::Cancelled);
+            const bool cancelled = stats.lastStatus == RunResult::Status::Cancelled;
+            clearCheck(cancelled ? tr("Nothing to plot: the check was cancelled.")
+                                 : tr("Nothing to plot: the check did not finish (see the message above)."));
+            setStatus(why, !cancelled);
         }
         emit checkFinished();
     } else if (job == Job::Refine) {
@@ -390,13 +394,13 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
     }
 }
 
-void NecCheckWindow::clearCheck()
+void NecCheckWindow::clearCheck(const QString& plotReason)
 {
     m_checkShown = false;
     for (int b = 0; b < 2; ++b) {
         for (QLabel* l : {m_resonance[b], m_impedance[b], m_swr[b], m_efficiency[b]})
             l->setText(QStringLiteral("—"));
-        m_chart[b]->clear();
+        m_chart[b]->clear(plotReason.isEmpty() ? tr("No check has run yet.") : plotReason);
     }
 }
 

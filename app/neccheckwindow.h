@@ -67,7 +67,7 @@ private:
     void showCheck();
     void showRefinement(const kelvane::nec::StudyStats& stats);
     void showSwr();
-    void clearCheck();
+    void clearCheck(const QString& plotReason = {});
     void clearRefinement();
     void showDesign();
     void setBusy(Job job);
