@@ -37,7 +37,7 @@ struct BandCheckOptions {
     QString enginePath;                // empty: nec2c on the search path
 };
 
-class BandCheckPlan;
+struct RunningCheck;
 
 class NecCheck : public QObject {
     Q_OBJECT
@@ -69,7 +69,7 @@ private:
     void end(const QString& error);
 
     EnginePool m_pool;
-    std::unique_ptr<BandCheckPlan> m_plan;
+    std::unique_ptr<RunningCheck> m_running;
     CheckReport m_report;
     QString m_error;
     bool m_succeeded = false;

@@ -29,9 +29,10 @@ struct PatternRequest {
 // One engine execution of a band deck: some frequencies, and optionally at a
 // single frequency the patterns and the currents along one leg.
 struct BandRun {
-    QList<FrequencySweep> sweeps;        // each gives one FR card
-    QList<PatternRequest> patterns;      // only with a single frequency
-    bool legCurrents = false;            // print the currents from the feed to one tip
+    QList<FrequencySweep> sweeps;        // each gives one FR card, without patterns
+    std::optional<double> focusMhz;      // one more frequency, last, with:
+    QList<PatternRequest> patterns;      //   these patterns (only with a focus)
+    bool legCurrents = false;            //   the currents from the feed to the +y tip
 };
 
 // How the deck is meant to be used. A deck for other programs follows what

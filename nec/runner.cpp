@@ -231,6 +231,7 @@ RunResult EngineRunner::collect(int exitCode, QProcess::ExitStatus status)
             else {
                 r.status = RunResult::Status::Ok;
                 r.points = std::move(points.value());
+                r.output = std::move(text);
             }
         }
     }

@@ -19,6 +19,7 @@ struct RunResult {
     enum class Status { Ok, Failed, Cancelled, EngineMissing };
     Status status = Status::Failed;
     QList<FeedPoint> points;  // only when Ok
+    QByteArray output;        // the engine's printed output, when Ok (patterns, currents)
     QString error;            // a sentence for the user, unless Ok
     qint64 elapsedMs = 0;     // from start to the output read
 

@@ -26,10 +26,10 @@ struct SwrBandwidth {
 
 // One side's crossing of the limit, bracketed by two neighbouring points.
 struct SwrEdgeBracket {
-    double insideMhz = 0;   // SWR at or below the limit
-    double insideSwr = 0;
-    double outsideMhz = 0;  // SWR above it
-    double outsideSwr = 0;
+    double insideMhz = 0;      // SWR at or below the limit
+    double insideExcess = 0;   // SWR - limit there, <= 0
+    double outsideMhz = 0;     // SWR above it
+    double outsideExcess = 0;  // > 0
     double estimateMhz() const;  // straight-line interpolation of the SWR
 };
 
