@@ -60,10 +60,10 @@ QString bandwidthText(const SwrBandwidth& bw)
         return tr("from beyond the sweep to %1").arg(mhz(bw.highMhz.value_or(0)));
     if (bw.highBeyondSweep)
         return tr("from %1 to beyond the sweep").arg(mhz(bw.lowMhz.value_or(0)));
-    if (!bw.lowMhz || !bw.highMhz)
+    const auto khz = bw.widthKhz();
+    if (!khz)
         return tr("not found");
-    const double khz = (*bw.highMhz - *bw.lowMhz) * 1000;
-    return tr("%1 kHz (%2–%3 MHz)").arg(number(khz, 0), number(*bw.lowMhz, 3), number(*bw.highMhz, 3));
+    return tr("%1 kHz (%2–%3 MHz)").arg(number(*khz, 0), number(*bw.lowMhz, 3), number(*bw.highMhz, 3));
 }
 
 BandSummaryView::BandSummaryView(QWidget* parent) : QGroupBox(tr("Simulated"), parent)
