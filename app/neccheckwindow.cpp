@@ -170,28 +170,28 @@ void NecCheckWindow::buildLayout()
     tables->addWidget(m_summary, 3);
     tables->addWidget(refined, 2);
 
-    auto* charts = new QGridLayout;
     m_chart[0] = new SwrChart(QStringLiteral("Near f1"));
     m_chart[1] = new SwrChart(QStringLiteral("Near f2"));
     m_chart[0]->setObjectName(QStringLiteral("chart1"));
     m_chart[1]->setObjectName(QStringLiteral("chart2"));
     m_current = new CurrentPlot;
     m_current->setObjectName(QStringLiteral("currentPlot"));
-    charts->addWidget(m_chart[0], 0, 0, 1, 2);
-    charts->addWidget(m_chart[1], 0, 2, 1, 2);
-    charts->addWidget(m_current, 0, 4, 1, 2);
+    auto* plots = new QHBoxLayout;
+    plots->addWidget(m_chart[0]);
+    plots->addWidget(m_chart[1]);
+    plots->addWidget(m_current);
+    auto* patterns = new QHBoxLayout;
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->setRegion(kelvane::savedIaruRegion());
         for (int cut = 0; cut < 2; ++cut) {
             m_pattern[b][cut] = new PolarPlot;
             m_pattern[b][cut]->setObjectName(QStringLiteral("%1%2Pattern").arg(cut == 0 ? "elevation" : "azimuth").arg(b + 1));
-            charts->addWidget(m_pattern[b][cut], 1, b * 3 + cut * 3 / 2, 1, cut == 0 ? 1 : 2);
+            patterns->addWidget(m_pattern[b][cut]);
         }
     }
-    for (int c = 0; c < 6; ++c)
-        charts->setColumnStretch(c, 1);
-    charts->setRowStretch(0, 3);
-    charts->setRowStretch(1, 2);
+    auto* charts = new QVBoxLayout;
+    charts->addLayout(plots, 3);
+    charts->addLayout(patterns, 2);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(m_designLabel);

@@ -15,10 +15,13 @@ OhmRange usefulOhmRange(const QList<QList<nec::FeedPoint>>& sweeps, double fromM
 {
     double low = 0;
     double high = std::isfinite(referenceOhm) ? referenceOhm : 50.0;
+    bool negativeElsewhere = false;
     for (const auto& sweep : sweeps) {
         for (const nec::FeedPoint& p : sweep) {
-            if (p.frequencyMhz < fromMhz || p.frequencyMhz > toMhz)
+            if (p.frequencyMhz < fromMhz || p.frequencyMhz > toMhz) {
+                negativeElsewhere = negativeElsewhere || p.impedanceOhm.imag() < 0;
                 continue;
+            }
             for (double v : {p.impedanceOhm.real(), p.impedanceOhm.imag()}) {
                 if (!std::isfinite(v))
                     continue;
@@ -27,6 +30,10 @@ OhmRange usefulOhmRange(const QList<QList<nec::FeedPoint>>& sweeps, double fromM
             }
         }
     }
+    // A reactance that turns negative beyond the window still gets some room,
+    // so that its zero crossing (a resonance) shows.
+    if (negativeElsewhere && low >= 0)
+        low = -high / 4;
     low = std::max(low, -largestOhm);
     high = std::min(high, largestOhm);
     const double air = (high - low) * 0.08;
