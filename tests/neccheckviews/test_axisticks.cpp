@@ -96,6 +96,19 @@ private slots:
         const auto r = kelvane::usefulOhmRange({sweep}, window.lowMhz, window.highMhz, 50);
         QVERIFY2(r.low < -50 && r.low >= -100, qPrintable(QString::number(r.low)));
         QVERIFY2(r.high > 72 && r.high <= 100, qPrintable(QString::number(r.high)));
+        // Inductive all through the band but capacitive below it: the axis still
+        // reaches below zero so that the resonance shows.
+        QList<kelvane::nec::FeedPoint> inductive;
+        for (int i = 0; i <= 40; ++i) {
+            kelvane::nec::FeedPoint p;
+            p.frequencyMhz = 12.0 + i * 0.1;
+            p.impedanceOhm = {70, 300 * (p.frequencyMhz - 13.4)};
+            inductive << p;
+        }
+        const auto above = kelvane::usefulOhmRange({inductive}, window.lowMhz, window.highMhz, 50);
+        QVERIFY2(above.low < 0 && above.low >= -200, qPrintable(QString::number(above.low)));
+        QVERIFY2(above.high >= 390 && above.high <= 600, qPrintable(QString::number(above.high)));
+
         // Outside any band: 3% either side of the target.
         const auto plain = kelvane::usefulWindow(12.0, 0, 0);
         QCOMPARE(plain.lowMhz, 12.0 * 0.97);
