@@ -161,14 +161,20 @@ void PolarPlot::paintEvent(QPaintEvent*)
         const QString label = QString::number(shown) + QStringLiteral("°");
         p.drawText(QRectF(at.x() - em * 1.5, at.y() - em / 2.0, em * 3, em), Qt::AlignCenter, label);
     }
-    // The gain scale along the first spoke's upper side.
+    // The gain scale where each ring crosses the spoke to the right, just above
+    // it: the horizon over ground and the wire's end in an azimuth cut, where
+    // the lobes are not. The unit goes on the outer ring when there is room.
     p.setPen(palette().color(QPalette::PlaceholderText));
+    const double gap = radius * 10 / rangeDb;
     for (int ring = 0; ring < 3; ++ring) {
         const double db = m_outer - ring * 10;
         const double r = radius * (rangeDb - ring * 10) / rangeDb;
-        const QString label = ring == 0 ? tr("%1 dBi").arg(number(db, 0)) : number(db, 0);
-        const QPointF at(centre.x() + 3, centre.y() - r);
-        p.drawText(QRectF(at.x(), at.y(), fm.horizontalAdvance(label) + 4, em), Qt::AlignLeft | Qt::AlignTop, label);
+        QString label = number(db, 0);
+        if (ring == 0 && fm.horizontalAdvance(tr("%1 dBi").arg(label)) + 8 < gap)
+            label = tr("%1 dBi").arg(label);
+        const qreal w = fm.horizontalAdvance(label) + 4;
+        const qreal x = ring == 0 ? centre.x() + r - w : centre.x() + r - w / 2;
+        p.drawText(QRectF(x, centre.y() - em - 1, w, em), Qt::AlignCenter, label);
     }
 
     // The pattern, closed on a full turn.
@@ -192,5 +198,6 @@ void PolarPlot::paintEvent(QPaintEvent*)
     p.drawEllipse(maxAt, 3.5, 3.5);
     p.setBrush(Qt::NoBrush);
     p.setPen(text);
-    p.drawText(QRectF(0, height() - em * 1.4, width(), em * 1.2), Qt::AlignCenter, maximumText());
+    p.drawText(QRectF(0, height() - em * 1.4, width(), em * 1.2), Qt::AlignCenter,
+               tr("%1; rings in dBi").arg(maximumText()));
 }
