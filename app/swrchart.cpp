@@ -60,7 +60,7 @@ void SwrChart::clear(const QString& reason)
 {
     m_sweep.clear();
     m_refined.clear();
-    m_reason = reason;
+    m_reason = reason.isEmpty() ? tr("Nothing to plot yet.") : reason;
     rebuild();
 }
 

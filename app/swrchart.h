@@ -18,8 +18,9 @@ public:
     void showRefinedSweep(const QList<kelvane::nec::FeedPoint>& sweep);
     void setReference(double referenceOhm);
     void setRegion(kelvane::IaruRegion region);
-    // Forgets the curves; the plot says why it is empty.
-    void clear(const QString& reason);
+    // Forgets the curves; the plot says why it is empty (by default, that
+    // there is nothing to plot yet).
+    void clear(const QString& reason = {});
 
     // What is drawn, for tests: points in the R, X and SWR lines, and the SWR
     // values (unclipped).

@@ -80,6 +80,17 @@ QByteArray contents(const QString& path)
 
 } // namespace
 
+// Without nec2c the engine tests skip on a desk, and fail under CI, where
+// scripts/kelvane.sh installs it.
+#define REQUIRE_ENGINE()                                                                     \
+    do {                                                                                     \
+        if (!haveEngine()) {                                                                 \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                         \
+                QFAIL("nec2c is not installed (Debian package nec2c).");                     \
+            QSKIP("nec2c is not installed (Debian package nec2c).");                         \
+        }                                                                                    \
+    } while (false)
+
 class TestNecCheckWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -99,8 +110,7 @@ private slots:
 
     void plotsSayWhyTheyAreEmpty()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         const QStringList reasons = emptyPlotReasons(w);
         QCOMPARE(reasons.size(), 7);  // two bands' plots, four patterns, the currents
@@ -161,8 +171,7 @@ private slots:
 
     void runShowsResonancesAndPlot()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         QSignalSpy finished(&w, &NecCheckWindow::checkFinished);
         auto* progress = w.findChild<QProgressBar*>(QStringLiteral("progressBar"));
@@ -208,8 +217,7 @@ private slots:
 
     void cancelStopsTheEngine()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         auto* progress = w.findChild<QProgressBar*>(QStringLiteral("progressBar"));
         w.setDesign(overAverageGround());  // seconds of work
@@ -231,8 +239,7 @@ private slots:
 
     void refineShowsLengthsBesideTheWindows()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         QSignalSpy refined(&w, &NecCheckWindow::lengthsRefined);
         w.setDesign(necdesigns::twentyFifteen());
@@ -274,8 +281,7 @@ private slots:
 
     void overGroundShowsBandwidthGainAndTakeOff()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         kelvane::setDecimalSeparator(QLatin1Char(','));
         NecCheckWindow w;
         w.setDesign(overAverageGround());
@@ -311,8 +317,7 @@ private slots:
 
     void exportsWhatTheCheckShows()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         NecCheckWindow w;
@@ -357,8 +362,7 @@ private slots:
 
     void exportsThatCannotBeWrittenSaySo()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         QTemporaryDir dir;
         NecCheckWindow w;
         w.setDesign(necdesigns::twentyFifteen());
@@ -381,8 +385,7 @@ private slots:
 
     void aNewDesignDropsTheOldResults()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         w.setDesign(necdesigns::twentyFifteen());
         QVERIFY(w.isBusy());
@@ -397,8 +400,7 @@ private slots:
 
     void groundChoiceRunsAgain()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         w.setDesign(necdesigns::twentyFifteen());
         QVERIFY(waitIdle(w));
