@@ -4,6 +4,8 @@
 // output reading, the studies' logic); it should stay under 20% of the engine's
 // own time.
 
+#include "nec/bandcheck.h"
+#include "nec/bandcheckplan.h"
 #include "nec/check.h"
 #include "nec/refiner.h"
 
@@ -12,12 +14,14 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -145,7 +149,98 @@ void refinement(benchmark::State& state)
     compare(state, [ground] { return std::make_unique<RefineStudy>(defaultDesign(ground)); });
 }
 
+// The band check's decks, as it runs them with `processes` engines, run here one
+// after another and written to files for the engine alone.
+struct RecordedCheck {
+    RecordedDecks decks;
+    int frequencies = 0;
+    std::array<double, 2> resonanceMhz{};
+};
+
+std::unique_ptr<RecordedCheck> recordBandCheck(const Design& design, int processes)
+{
+    auto rec = std::make_unique<RecordedCheck>();
+    BandCheckPlan plan(design, BandCheckOptions{}, processes);
+    EngineRunner runner;
+    int n = 0;
+    while (!plan.finished()) {
+        const QList<BandCheckPlan::Job> jobs = plan.takeReady();
+        if (jobs.isEmpty() && !plan.finished())
+            return nullptr;
+        for (const BandCheckPlan::Job& job : jobs) {
+            const QString path = rec->decks.dir.filePath(QStringLiteral("band%1.nec").arg(n++));
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(job.deck.deck.text) != job.deck.deck.text.size())
+                return nullptr;
+            rec->decks.paths.push_back(QFile::encodeName(path));
+            const RunResult r = runner.run(job.deck.deck);
+            rec->frequencies += int(r.points.size());
+            if (!plan.take(job, r))
+                return nullptr;
+        }
+    }
+    const CheckReport report = plan.report();
+    for (int b = 0; b < 2; ++b)
+        rec->resonanceMhz[b] = report.bands[b].resonanceMhz.value_or(0);
+    return rec;
+}
+
+// The full band check (both bands, patterns, bandwidth edges) on every core
+// against the same decks through the bare engine, one after another.
+void bandCheck(benchmark::State& state)
+{
+    const QByteArray engine = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("nec2c")));
+    if (engine.isEmpty()) {
+        state.SkipWithError("nec2c is not installed (Debian package nec2c)");
+        return;
+    }
+    const Design design = defaultDesign(Ground(state.range(0)));
+    const int processes = std::max(1, QThread::idealThreadCount());
+    const auto recorded = recordBandCheck(design, processes);
+    if (!recorded) {
+        state.SkipWithError("the check does not run");
+        return;
+    }
+    double ours = 0;
+    double alone = 0;
+    double worstResonance = 0;
+    int frequencies = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const auto report = runCheck(design);
+        const auto t1 = Clock::now();
+        if (!report.ok()) {
+            state.SkipWithError(qPrintable(report.error()));
+            return;
+        }
+        if (!runEngineDirectly(engine, recorded->decks)) {
+            state.SkipWithError("nec2c failed on a recorded deck");
+            return;
+        }
+        const auto t2 = Clock::now();
+        for (int b = 0; b < 2; ++b)
+            worstResonance = std::max(worstResonance, std::abs(report->bands[b].resonanceMhz.value_or(0) / recorded->resonanceMhz[b] - 1));
+        frequencies = report->engineFrequencies;
+        const double a = std::chrono::duration<double>(t1 - t0).count();
+        ours += a;
+        alone += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(a);
+    }
+    state.counters["engines"] = processes;
+    state.counters["runs"] = double(recorded->decks.paths.size());
+    state.counters["frequencies"] = frequencies;
+    state.counters["ours_ms"] = 1e3 * ours / double(state.iterations());
+    state.counters["nec2c_ms"] = 1e3 * alone / double(state.iterations());
+    state.counters["ratio"] = ours / alone;
+    state.counters["resonance_diff_pct"] = 100 * worstResonance;
+}
+
 } // namespace
+
+BENCHMARK(bandCheck)->Name("band check on every core, patterns and edges, average ground")->Arg(int(Ground::AverageReal))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(bandCheck)->Name("band check on every core, patterns and edges, free space")->Arg(int(Ground::FreeSpace))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Free space is the hard case: the engine is quickest there, so what we add weighs most.
 BENCHMARK(fullCheck)->Name("full check, both bands, free space")->Arg(int(Ground::FreeSpace))

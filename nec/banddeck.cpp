@@ -160,6 +160,13 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
     const double z = d.ground == Ground::FreeSpace ? 0.0 : d.heightM;
     const double f = band == 0 ? d.f1Mhz : d.f2Mhz;
     const double r = trapLossResistanceOhm(d.q, d.inductanceUh, f);
+    // Values that pass as positive can still vanish or overflow in ohms, henries
+    // and farads; the engine would then read a short or no trap at all.
+    if (!std::isnormal(r) || !std::isnormal(d.inductanceUh * 1e-6) || !std::isnormal(d.capacitancePf * 1e-12))
+        return Outcome<BandDeck>::failure(
+            QStringLiteral("The trap's values (L, C and its loss resistance Q 2 pi f L at %1 MHz) are too small or too "
+                           "large to write into a deck.")
+                .arg(QString::number(f, 'g', 6)));
     const QByteArray zero("0");
 
     Cards w(portable ? portableCardLength : longestCard);

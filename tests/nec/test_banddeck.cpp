@@ -438,6 +438,19 @@ private slots:
         bad.q = 0;
         QTest::newRow("invalid design") << bad << 0 << "The trap's Q must be above 0 (it is 0).";
         QTest::newRow("no third band") << necdesigns::twentyFifteen() << 2 << "A deck is written for band 1 or band 2.";
+        // Found by fuzzing: positive, but nothing once in ohms.
+        Design vanishing = necdesigns::twentyFifteen();
+        vanishing.q = 1e-320;
+        QTest::newRow("loss resistance too small to write")
+            << vanishing << 0
+            << "The trap's values (L, C and its loss resistance Q 2 pi f L at 14.15 MHz) are too small or too large "
+               "to write into a deck.";
+        Design tinyCapacitor = necdesigns::twentyFifteen();
+        tinyCapacitor.capacitancePf = 1e-300;
+        QTest::newRow("capacitor too small to write")
+            << tinyCapacitor << 1
+            << "The trap's values (L, C and its loss resistance Q 2 pi f L at 21.2 MHz) are too small or too large "
+               "to write into a deck.";
     }
 
     void refused()
