@@ -49,9 +49,10 @@ double RobustRefineStudy::longestLegM(const Design& design)
 
 double RobustRefineStudy::shortestSectionM(const Design& design)
 {
-    // Two segments of the finest cut at f2: anything shorter carries no current
-    // distribution worth the name.
-    return std::max(2 * wavelengthM(design.f2Mhz) / segmentsPerWavelength, 0.01 * longestLegM(design));
+    // A heavily loaded leg may need only a stub beyond the trap; whether a
+    // length can be cut into segments the engine accepts is the deck writer's
+    // to say.
+    return 0.01 * longestLegM(design);
 }
 
 int RobustRefineStudy::expectedFrequencies() const
@@ -252,10 +253,33 @@ StudyTask<bool> RobustRefineStudy::search()
     const double shortest = m_result.shortestSectionM;
     const int n = std::max(2, m_options.innerGrid);
     for (int i = 0; i < n && !failed(); ++i) {
-        const double s1 = shortest + (longest - 2 * shortest) * (i + 0.5) / n;
+        // From the shortest inner section to one that leaves room for a short outer one.
+        const double s1 = shortest + (longest - 3 * shortest) * i / (n - 1);
         ScanRow row;
         (void)co_await resonateAtF1(s1, shortest, longest - s1, &row);
         m_result.scan << row;
+    }
+    if (failed())
+        co_return false;
+
+    // Where the f1 curve leaves the bounds between two rows, it may meet the f2
+    // curve just before: look closer there.
+    for (int pass = 0; pass < m_options.edgeBisections && !failed(); ++pass) {
+        QList<ScanRow> added;
+        for (int i = 0; i + 1 < m_result.scan.size(); ++i) {
+            const ScanRow& p = m_result.scan[i];
+            const ScanRow& q = m_result.scan[i + 1];
+            if (p.s2M.has_value() == q.s2M.has_value())
+                continue;
+            const double s1 = (p.s1M + q.s1M) / 2;
+            ScanRow row;
+            (void)co_await resonateAtF1(s1, shortest, longest - s1, &row);
+            added << row;
+        }
+        if (added.isEmpty())
+            break;
+        m_result.scan << added;
+        std::sort(m_result.scan.begin(), m_result.scan.end(), [](const ScanRow& a, const ScanRow& b) { return a.s1M < b.s1M; });
     }
     if (failed())
         co_return false;
@@ -352,25 +376,29 @@ QString RobustRefineStudy::noSolutionReason() const
                  alwaysShort ? QStringLiteral("smaller") : QStringLiteral("larger"));
     }
     double lowest = infinity, highest = -infinity;
+    int inductive = 0;
     for (const ScanRow* row : std::as_const(tuned)) {
         lowest = std::min(lowest, row->reactanceF2);
         highest = std::max(highest, row->reactanceF2);
+        inductive += row->reactanceF2 >= 0 ? 1 : 0;
     }
     const QString where = QStringLiteral("Wherever the antenna resonates at %1 with %2 (S1 from %3 to %4 %5)")
                               .arg(mhz(m_start.f1Mhz), capacitor, metres(tuned.first()->s1M), metres(tuned.last()->s1M), bounds);
-    // Above its resonance the trap is a capacitor in the leg: a larger one shortens
-    // the leg less at f2.
+    // Above its resonance the trap is a capacitor in the leg: a larger one
+    // shortens the leg less at f2, a smaller one more.
+    const bool mostlyInductive = 2 * inductive >= tuned.size();
+    const QString hint = mostlyInductive ? QStringLiteral("try a smaller capacitor.") : QStringLiteral("try a larger capacitor.");
     if (highest < 0)
         return QStringLiteral("%1, it is capacitive at %2 (%3 to %4): the two resonances never meet. No pair of "
-                              "lengths tunes both bands; try a larger capacitor.")
-            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest));
+                              "lengths tunes both bands; %5")
+            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest), hint);
     if (lowest >= 0)
         return QStringLiteral("%1, it is inductive at %2 (%3 to %4): the two resonances never meet. No pair of "
-                              "lengths tunes both bands; try a smaller capacitor.")
-            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest));
-    return QStringLiteral("%1, its reactance at %2 changes sign only through an anti-resonance: the two resonances "
-                          "never meet. No pair of lengths tunes both bands; try another capacitor.")
-        .arg(where, mhz(m_start.f2Mhz));
+                              "lengths tunes both bands; %5")
+            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest), hint);
+    return QStringLiteral("%1, it is mostly %2 at %3 and changes sign only through an anti-resonance: the two "
+                          "resonances never meet. No pair of lengths tunes both bands; %4")
+        .arg(where, mostlyInductive ? QStringLiteral("inductive") : QStringLiteral("capacitive"), mhz(m_start.f2Mhz), hint);
 }
 
 } // namespace kelvane::nec

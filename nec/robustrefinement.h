@@ -16,6 +16,7 @@ struct RobustRefineOptions {
     int polishSteps = 8;        // Newton from the point the search found
     int innerGrid = 10;         // S1 values the search scans
     int outerGrid = 8;          // S2 values scanned for each S1
+    int edgeBisections = 3;     // closer looks where the f1 resonance leaves the bounds
     int rootRuns = 6;           // runs that narrow down one bracketed length
 };
 

@@ -27,6 +27,10 @@ struct LegModel {
     double slope = 300;   // ohms per MHz, at one MHz from the resonance
     double crawl = 0;     // per MHz to the fourth
     double sign = 1;      // -1 turns resonances into anti-resonances
+    // Bends the reactance away from the resonance by (1 + lure (S2 - s2)^2):
+    // the resonances stay where they are, but the slopes Newton measures far
+    // from them point astray.
+    double lure = 0;
 
     double resonance(const kelvane::nec::Design& d, int band) const
     {
@@ -40,7 +44,8 @@ struct LegModel {
         const double f0 = deck.design.trapResonanceMhz();
         for (double f : deck.frequenciesMhz) {
             const double r = resonance(deck.design, f < f0 ? 0 : 1);
-            out << kelvane::nec::FeedPoint{f, {60, sign * slope * ((f - r) + crawl * std::pow(f - r, 5))}, 90.0};
+            const double bend = 1 + lure * (deck.design.s2M - s2) * (deck.design.s2M - s2);
+            out << kelvane::nec::FeedPoint{f, {60, sign * slope * bend * ((f - r) + crawl * std::pow(f - r, 5))}, 90.0};
         }
         return out;
     }

@@ -81,10 +81,15 @@ private slots:
         QTest::newRow("Newton stalls") << crawl << 2.279 << 1.938 << "Newton steps stopped making progress";
         QTest::newRow("start outside the bounds")
             << LegModel() << 3.5 << 2.0 << "the starting lengths S1 3.500 m and S2 2.000 m lie outside the bounds";
-        // Far too long, with a short outer section: the first step cuts S2 below
-        // what can be simulated.
-        QTest::newRow("Newton leaves the region") << LegModel{1.0, 0.4, 1.0, 0.3} << 2.5 << 0.6
-                                                  << "Newton steps led to S1 0.938 m and S2 0.325 m, outside the bounds";
+        // The slopes measured far from the answer send the first step past the
+        // shortest inner section.
+        LegModel astray;
+        astray.lure = 5;
+        QTest::newRow("Newton leaves the region") << astray << 0.2 << 2.0
+                                                  << "Newton steps led to S1 0.050 m and S2 1.747 m, outside the bounds";
+        LegModel circling;
+        circling.lure = 50;
+        QTest::newRow("Newton runs out of steps") << circling << 1.0 << 0.5 << "Refinement did not converge in 8 steps.";
     }
 
     void searchTakesOver()
@@ -118,13 +123,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         // The f2 resonance wants a longer inner section than a leg can be.
         QTest::newRow("the resonances would meet at too short an outer section")
-            << LegModel{4.0, 0.2, 1.0, 1.5}
+            << LegModel{4.0, 0.03, 1.0, 1.5}
             << "Wherever the antenna resonates at 14.150 MHz with 50 pF (S1 from ";
         LegModel anti;
         anti.sign = -1;
         QTest::newRow("only anti-resonances")
             << anti << "No length of the outer section makes the antenna resonate at 14.150 MHz with 50 pF, whatever the "
-                       "inner section (each leg at most 5.297 m";
+                       "inner section (each leg at most 5.297 m, a plain half-wave dipole's leg at 14.150 MHz, and each section "
+                       "at least 0.053 m); try a ";
     }
 
     void noSolutionSaysWhy()
@@ -143,9 +149,9 @@ private slots:
         QCOMPARE(r.s1M, d.s1M);
         QCOMPARE(r.s2M, d.s2M);
         // The scan covers the whole range of S1 inside the bounds.
-        QCOMPARE(r.scan.size(), RobustRefineOptions().innerGrid);
-        QVERIFY(r.scan.first().s1M < 0.15 * r.longestLegM);
-        QVERIFY(r.scan.last().s1M > 0.85 * r.longestLegM);
+        QVERIFY(r.scan.size() >= RobustRefineOptions().innerGrid);
+        QCOMPARE(r.scan.first().s1M, r.shortestSectionM);
+        QVERIFY(r.scan.last().s1M > 0.95 * r.longestLegM);
         QVERIFY(!refine.nextRun());
     }
 
@@ -175,6 +181,7 @@ private slots:
         QTest::newRow("14.15/21.2 MHz 50 pF, free space") << fromMethod(14.15, 21.2, 50) << true;
         QTest::newRow("7.05/14.2 MHz 75 pF, free space") << fromMethod(7.05, 14.2, 75) << true;
         QTest::newRow("3.6/7.1 MHz 50 pF, free space") << fromMethod(3.6, 7.1, 50) << true;
+        QTest::newRow("7.05/14.2 MHz 100 pF, free space") << fromMethod(7.05, 14.2, 100) << false;
     }
 
     void realDesigns()
@@ -196,6 +203,9 @@ private slots:
         QCOMPARE(refine.converged(), solvable);
         if (!solvable) {
             QVERIFY(r.noSolution);
+            QVERIFY2(refine.error().startsWith(QStringLiteral("Wherever the antenna resonates at 7.050 MHz with 100 pF")),
+                     qPrintable(refine.error()));
+            QVERIFY(refine.error().endsWith(QStringLiteral("try a smaller capacitor.")));
             return;
         }
         QVERIFY2(refine.converged(), qPrintable(refine.error()));
