@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
+
 class QWidget;
 namespace kelvane::nec {
 struct Design;
@@ -19,9 +21,11 @@ public:
     // Hands the window a design; the check of it starts at once.
     virtual void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     virtual kelvane::nec::Design design(const QWidget* checkWindow) const = 0;
+    // Called with the capacitor the user picks in the window's "Choose C".
+    virtual void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.0"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.1"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

@@ -1,6 +1,8 @@
 #include "app/neccheckwindow.h"
 
+#include "app/choosecview.h"
 #include "app/swrchart.h"
+#include "app/trimview.h"
 #include "controls/decimalseparator.h"
 #include "nec/swr.h"
 
@@ -75,6 +77,12 @@ void NecCheckWindow::buildLayout()
     connect(m_run, &QPushButton::clicked, this, &NecCheckWindow::runCheck);
     connect(m_refineButton, &QPushButton::clicked, this, &NecCheckWindow::refineLengths);
     connect(m_cancel, &QPushButton::clicked, this, &NecCheckWindow::cancel);
+    m_chooseCButton = new QPushButton(tr("Choose C…"));
+    m_chooseCButton->setObjectName(QStringLiteral("chooseCButton"));
+    m_trimButton = new QPushButton(tr("Trim assistant…"));
+    m_trimButton->setObjectName(QStringLiteral("trimButton"));
+    connect(m_chooseCButton, &QPushButton::clicked, this, &NecCheckWindow::openChooseC);
+    connect(m_trimButton, &QPushButton::clicked, this, &NecCheckWindow::openTrimAssistant);
 
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progressBar"));
@@ -101,6 +109,8 @@ void NecCheckWindow::buildLayout()
     buttons->addWidget(m_run);
     buttons->addWidget(m_refineButton);
     buttons->addWidget(m_cancel);
+    buttons->addWidget(m_chooseCButton);
+    buttons->addWidget(m_trimButton);
     buttons->addWidget(m_progress, 1);
 
     // Results of the check, one column a band.
@@ -185,8 +195,58 @@ void NecCheckWindow::setDesign(const Design& design)
 void NecCheckWindow::setEnginePath(const QString& path)
 {
     m_runner.engine().setEnginePath(path);
+    m_enginePath = path;
+    if (m_chooseC)
+        m_chooseC->setEnginePath(path);
+    if (m_trim)
+        m_trim->setEnginePath(path);
     if (!isBusy())
         engineReady();
+}
+
+void NecCheckWindow::openChooseC()
+{
+    if (!m_chooseC) {
+        m_chooseC = new ChooseCView(this);
+        m_chooseC->setWindowFlag(Qt::Window);
+        m_chooseC->setObjectName(QStringLiteral("chooseCView"));
+        m_chooseC->setEnginePath(m_enginePath);
+        connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::capacitorChosen);
+    }
+    if (m_chooseC->isRunning() || !m_hasDesign) {
+        m_chooseC->show();
+        m_chooseC->raise();
+        return;
+    }
+    m_chooseC->setReferenceImpedance(referenceImpedance());
+    m_chooseC->setDesign(m_design);
+    m_chooseC->show();
+    m_chooseC->raise();
+    m_chooseC->activateWindow();
+    m_chooseC->start();
+}
+
+void NecCheckWindow::openTrimAssistant()
+{
+    if (!m_trim) {
+        m_trim = new TrimView(this);
+        m_trim->setWindowFlag(Qt::Window);
+        m_trim->setObjectName(QStringLiteral("trimView"));
+        m_trim->setEnginePath(m_enginePath);
+    }
+    // The lengths the antenna is cut to: the refined ones once there are some.
+    kelvane::nec::Design cut = m_design;
+    if (m_refine && m_refine->converged()) {
+        cut.s1M = m_refine->result().s1M;
+        cut.s2M = m_refine->result().s2M;
+    }
+    if (!m_trim->isRunning())
+        m_trim->setDesign(cut);
+    m_trim->show();
+    m_trim->raise();
+    m_trim->activateWindow();
+    if (m_hasDesign && !m_trim->isRunning() && !m_trim->table())
+        m_trim->measureTable();
 }
 
 void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
@@ -267,7 +327,7 @@ void NecCheckWindow::start(Job job)
         setStatus(QStringLiteral("Checking the design with nec2c (%1)...").arg(groundName(m_design.ground)));
     } else {
         clearRefinement();
-        m_refine = std::make_unique<RefineStudy>(m_design);
+        m_refine = std::make_unique<RobustRefineStudy>(m_design);
         study = m_refine.get();
         setStatus(QStringLiteral("Refining S1 and S2 with nec2c (%1)...").arg(groundName(m_design.ground)));
     }
@@ -373,13 +433,13 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
         return;
     const QString effort = QStringLiteral("%1 runs of nec2c, %2").arg(stats.runs).arg(duration(stats.elapsedMs));
     if (m_refine->converged()) {
-        const RefineResult& r = m_refine->result();
+        const RobustRefineResult& r = m_refine->result();
         m_s1Refined->setText(metres(r.s1M));
         m_s2Refined->setText(metres(r.s2M));
-        m_refineStats->setText(QStringLiteral("Resonates at %1 and %2 after %3 steps: %4.")
-                                   .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]))
-                                   .arg(r.steps)
-                                   .arg(effort));
+        m_refineStats->setText(QStringLiteral("Resonates at %1 and %2: %3.%4")
+                                   .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]), effort,
+                                        r.searched ? tr(" Found by a search over the lengths, because %1.").arg(r.newtonStopped)
+                                                   : QString()));
         setStatus(QStringLiteral("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
         emit lengthsRefined(r.s1M, r.s2M);
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nec/check.h"
-#include "nec/refiner.h"
+#include "nec/robustrefinement.h"
 #include "nec/study.h"
 
 #include <QWidget>
@@ -13,7 +13,9 @@ class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class ChooseCView;
 class SwrChart;
+class TrimView;
 
 // "NEC-2 check": what the NEC-2 engine says about a design. It shows the
 // resonances found near f1 and f2, the feed impedance, SWR and efficiency at f1
@@ -45,12 +47,17 @@ public slots:
     void runCheck();
     void refineLengths();
     void cancel();
+    // "Choose C" and the trim assistant, each in a window of its own.
+    void openChooseC();
+    void openTrimAssistant();
 
 signals:
     void busyChanged(bool busy);
     void checkFinished();   // its results or its reason are on show
     void refineFinished();
     void lengthsRefined(double s1M, double s2M);
+    // The user picked a trap capacitor in "Choose C".
+    void capacitorChosen(double capacitancePf);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,7 +93,7 @@ private:
     Job m_pending = Job::None;  // to start once a cancelled job has ended
     bool m_discard = false;     // the running job's results belong to a design no longer on show
     std::unique_ptr<kelvane::nec::CheckStudy> m_check;      // the one on show or running
-    std::unique_ptr<kelvane::nec::RefineStudy> m_refine;
+    std::unique_ptr<kelvane::nec::RobustRefineStudy> m_refine;
     bool m_checkShown = false;
 
     QLabel* m_designLabel;
@@ -107,6 +114,11 @@ private:
     QLabel* m_s2Refined;
     QLabel* m_refineStats;
     SwrChart* m_chart[2];
+    QPushButton* m_chooseCButton;
+    QPushButton* m_trimButton;
+    ChooseCView* m_chooseC = nullptr;
+    TrimView* m_trim = nullptr;
+    QString m_enginePath;
 
     // Last, so that it goes first: the engine is stopped before the studies go.
     kelvane::nec::StudyRunner m_runner;

@@ -19,3 +19,9 @@ kelvane::nec::Design NecCheckWindowPlugin::design(const QWidget* checkWindow) co
         return window->design();
     return {};
 }
+
+void NecCheckWindowPlugin::onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        QObject::connect(window, &NecCheckWindow::capacitorChosen, window, std::move(handler));
+}

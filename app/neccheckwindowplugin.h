@@ -14,4 +14,5 @@ public:
     QWidget* createCheckWindow(QWidget* parent) override;
     void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     kelvane::nec::Design design(const QWidget* checkWindow) const override;
+    void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
 };

@@ -286,8 +286,11 @@ void TfrmMain::btnNecCheckClick()
         kelvane::nec::Design design = necDesign();
         if (m_necCheck)
             design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
-        else
+        else {
             m_necCheck = m_necPlugin->createCheckWindow(this);
+            // A capacitor picked in "Choose C" goes into the box as if typed there.
+            m_necPlugin->onCapacitorChosen(m_necCheck, [this](double pf) { ui->fseC->setValue(pf); });
+        }
         m_necPlugin->checkDesign(m_necCheck, design);
         m_necCheck->show();
         m_necCheck->raise();

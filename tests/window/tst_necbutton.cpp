@@ -18,6 +18,7 @@ private slots:
     void aSecondClickReusesTheWindowAndKeepsTheGround();
     void aDesignWithoutBandsIsHandedOnForTheCheckToRefuse();
     void aMissingPluginIsSaidBesideTheButtons();
+    void aCapacitorChosenInTheCheckGoesIntoTheBox();
 
 private:
     static void click(WindowFixture& fixture)
@@ -88,6 +89,20 @@ void TestNecButton::aMissingPluginIsSaidBesideTheButtons()
     kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR));
     QVERIFY(!fixture.window().necCheckWindow());
     QVERIFY(fixture.window().findChild<QLabel*>("lblAngles")->text().startsWith("The NEC-2 check could not be loaded"));
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestNecButton::aCapacitorChosenInTheCheckGoesIntoTheBox()
+{
+    WindowFixture fixture;
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    // What "Choose C" emits when the user clicks 82 pF.
+    QVERIFY(QMetaObject::invokeMethod(check, "capacitorChosen", Q_ARG(double, 82.0)));
+    QCOMPARE(fixture.spin("fseC")->value(), 82.0);
+    // The window's own change handling ran: the coil follows the capacitor
+    // (1 / (4 pi^2 f0^2 C) with f0 17.3199 MHz).
+    QCOMPARE(fixture.field("dneL")->text(), QStringLiteral("1.03"));
     QVERIFY(fixture.errors.isEmpty());
 }
 
