@@ -284,20 +284,26 @@ StudyTask<bool> RobustRefineStudy::search()
     if (failed())
         co_return false;
 
-    // Where the f1 curve crosses the f2 curve: the reactance at f2 rises through
-    // zero between two neighbouring rows. Nearest the start first.
+    // Where the f1 curve crosses the f2 curve: the reactance at f2 changes sign
+    // between two neighbouring rows. A rise through zero is a resonance at f2; a
+    // fall is most often an anti-resonance, which Newton's first run tells apart,
+    // so those come last. Nearest the start first.
     QList<int> crossings;
     for (int i = 0; i + 1 < m_result.scan.size(); ++i) {
         const ScanRow& p = m_result.scan[i];
         const ScanRow& q = m_result.scan[i + 1];
-        if (p.s2M && q.s2M && p.reactanceF2 < 0 && q.reactanceF2 >= 0)
+        if (p.s2M && q.s2M && (p.reactanceF2 < 0) != (q.reactanceF2 < 0))
             crossings << i;
     }
-    std::sort(crossings.begin(), crossings.end(), [this](int x, int y) {
+    auto rising = [this](int i) { return m_result.scan[i].reactanceF2 < 0; };
+    std::sort(crossings.begin(), crossings.end(), [this, &rising](int x, int y) {
+        if (rising(x) != rising(y))
+            return rising(x);
         return std::abs(m_result.scan[x].s1M - m_start.s1M) < std::abs(m_result.scan[y].s1M - m_start.s1M);
     });
 
     QString lastWhy;
+    bool onlyAntiResonances = true;
     for (const int i : std::as_const(crossings)) {
         double a = m_result.scan[i].s1M, b = m_result.scan[i + 1].s1M;
         double ga = m_result.scan[i].reactanceF2, gb = m_result.scan[i + 1].reactanceF2;
@@ -315,7 +321,8 @@ StudyTask<bool> RobustRefineStudy::search()
             if (!root)
                 break;
             s2 = root->s2M;
-            if (root->reactanceF2 < 0) {
+            // Regula falsi on the reactance at f2, Illinois style.
+            if ((root->reactanceF2 < 0) == (ga < 0)) {
                 a = s1, ga = root->reactanceF2, sa = s2;
                 if (side == -1)
                     gb /= 2;
@@ -337,12 +344,14 @@ StudyTask<bool> RobustRefineStudy::search()
             co_return true;
         if (failed())
             co_return false;
+        if (rising(i) || !why.contains(QStringLiteral("anti-resonance")))
+            onlyAntiResonances = false;
         lastWhy = why;
     }
 
     m_result.s1M = m_start.s1M;
     m_result.s2M = m_start.s2M;
-    if (crossings.isEmpty()) {
+    if (onlyAntiResonances) {
         m_result.noSolution = true;
         fail(noSolutionReason());
     } else {
