@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace kelvane::nec;
 
@@ -143,8 +144,10 @@ QString ChooseCView::number(double v, int decimals) const
 
 void ChooseCView::setDesign(const Design& design)
 {
-    if (m_engines.isRunning())
+    if (m_engines.isRunning()) {
+        m_stale = true;  // what is running belongs to the design before
         cancel();
+    }
     m_design = design;
     m_designLabel->setText(tr("%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window's method "
                               "and is refined with nec2c.")
@@ -166,8 +169,10 @@ void ChooseCView::setReferenceImpedance(double ohm)
 
 void ChooseCView::setCapacitors(const QList<double>& capacitorsPf)
 {
-    if (m_engines.isRunning())
+    if (m_engines.isRunning()) {
+        m_stale = true;
         cancel();
+    }
     m_capacitors = capacitorsPf;
     clearResults();
 }
@@ -232,7 +237,7 @@ void ChooseCView::onProgress(int done, int total)
 
 void ChooseCView::onStudyFinished(int index)
 {
-    if (index < 0 || std::size_t(index) >= m_studies.size())
+    if (m_stale || index < 0 || std::size_t(index) >= m_studies.size())
         return;
     m_over[std::size_t(index)] = true;
     fillRow(index);
@@ -243,6 +248,11 @@ void ChooseCView::onFinished(bool cancelled)
 {
     m_startButton->setEnabled(true);
     m_cancelButton->setEnabled(false);
+    if (std::exchange(m_stale, false)) {
+        clearResults();
+        emit finished();
+        return;
+    }
     int found = 0;
     for (const CapacitorPoint& p : points())
         found += p.converged ? 1 : 0;

@@ -69,6 +69,7 @@ private:
     QList<double> m_capacitors;
     QString m_enginePath;
     double m_referenceOhm = 50;
+    bool m_stale = false;  // the running sweep is of a design no longer on show
     std::vector<std::unique_ptr<kelvane::nec::CapacitorStudy>> m_studies;
     std::vector<bool> m_over;
     kelvane::nec::ParallelStudies m_engines;

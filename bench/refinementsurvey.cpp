@@ -6,7 +6,9 @@
 // without a solution it prints the scan that shows the f1 resonance curve
 // never meets the f2 one inside the bounds.
 //
-//   kelvane_refinement_survey [--free-space-only] > survey.md
+//   kelvane_refinement_survey [--free-space-only] [--designs 7.05/14.2/100,...] > survey.md
+//
+// --designs runs only the listed band pairs and capacitors (f1/f2/C).
 
 #include "nec/check.h"
 #include "nec/methodlengths.h"
@@ -51,6 +53,12 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream progress(stderr);
 
+    QStringList only;
+    if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--designs")); at >= 0 && at + 1 < app.arguments().size())
+        only = app.arguments().at(at + 1).split(QLatin1Char(','));
+    auto wanted = [&only](const BandPair& pair, double c) {
+        return only.isEmpty() || only.contains(QStringLiteral("%1/%2/%3").arg(pair.f1).arg(pair.f2).arg(c));
+    };
     QList<Ground> grounds{Ground::FreeSpace};
     if (!freeSpaceOnly)
         grounds << Ground::AverageReal;
@@ -63,6 +71,8 @@ int main(int argc, char** argv)
     for (const Ground ground : std::as_const(grounds)) {
         for (const BandPair& pair : bandPairs) {
             for (const double c : capacitors) {
+                if (!wanted(pair, c))
+                    continue;
                 Design d;
                 d.f1Mhz = pair.f1;
                 d.f2Mhz = pair.f2;

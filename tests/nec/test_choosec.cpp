@@ -108,6 +108,26 @@ private slots:
         qunsetenv("FAKE_NEC2C_MODE");
     }
 
+    void aNewDesignLeavesNoOldResults()
+    {
+        qputenv("FAKE_NEC2C_MODE", "slow");
+        ChooseCView view;
+        view.setEnginePath(QStringLiteral(NEC_ENGINES "/fake_nec2c.sh"));
+        view.setParallelRuns(2);
+        view.setDesign(necdesigns::twentyFifteen());
+        view.setCapacitors({22, 47, 100});
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.start();
+        QTRY_COMPARE(view.engines().runningEngines(), 2);
+        view.setDesign(necdesigns::fortyTwenty());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(view.engines().runningEngines(), 0);
+        QCOMPARE(view.findChild<QTableWidget*>(QStringLiteral("chooseCTable"))->rowCount(), 0);
+        QVERIFY(view.points().isEmpty());
+        QVERIFY(view.findChild<QLabel*>(QStringLiteral("chooseCStatus"))->text().isEmpty());
+        qunsetenv("FAKE_NEC2C_MODE");
+    }
+
     void bandwidthOfASweep_data()
     {
         QTest::addColumn<QList<double>>("resistances");
