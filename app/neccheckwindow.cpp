@@ -1,5 +1,6 @@
 #include "app/neccheckwindow.h"
 
+#include "app/choosecview.h"
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/currentplot.h"
@@ -7,6 +8,7 @@
 #include "app/neccheckviews/savefilehook.h"
 #include "app/neccheckviews/sweepexport.h"
 #include "app/swrchart.h"
+#include "app/trimview.h"
 #include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
 #include "controls/decimalseparator.h"
@@ -127,6 +129,12 @@ void NecCheckWindow::buildLayout()
     connect(m_exportDeck, &QPushButton::clicked, this, &NecCheckWindow::exportDeck);
     connect(m_exportTouchstone, &QPushButton::clicked, this, &NecCheckWindow::exportTouchstone);
     connect(m_exportCsv, &QPushButton::clicked, this, &NecCheckWindow::exportCsv);
+    m_chooseCButton = new QPushButton(tr("Choose C…"));
+    m_chooseCButton->setObjectName(QStringLiteral("chooseCButton"));
+    m_trimButton = new QPushButton(tr("Trim assistant…"));
+    m_trimButton->setObjectName(QStringLiteral("trimButton"));
+    connect(m_chooseCButton, &QPushButton::clicked, this, &NecCheckWindow::openChooseC);
+    connect(m_trimButton, &QPushButton::clicked, this, &NecCheckWindow::openTrimAssistant);
 
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progressBar"));
@@ -158,6 +166,8 @@ void NecCheckWindow::buildLayout()
     buttons->addWidget(m_run);
     buttons->addWidget(m_refineButton);
     buttons->addWidget(m_cancel);
+    buttons->addWidget(m_chooseCButton);
+    buttons->addWidget(m_trimButton);
     buttons->addWidget(m_progress, 1);
     buttons->addWidget(m_exportDeck);
     buttons->addWidget(m_exportTouchstone);
@@ -294,8 +304,62 @@ void NecCheckWindow::setEnginePath(const QString& path)
 {
     m_enginePath = path;
     m_runner.engine().setEnginePath(path);
+    if (m_chooseC)
+        m_chooseC->setEnginePath(path);
+    if (m_trim)
+        m_trim->setEnginePath(path);
     if (!isBusy())
         engineReady();
+}
+
+void NecCheckWindow::openChooseC()
+{
+    if (!m_chooseC) {
+        m_chooseC = new ChooseCView(this);
+        m_chooseC->setWindowFlag(Qt::Window);
+        m_chooseC->setObjectName(QStringLiteral("chooseCView"));
+        m_chooseC->setEnginePath(m_enginePath);
+        connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::capacitorChosen);
+        kelvane::closeOnEscape(*m_chooseC);
+        kelvane::openFullyOnScreen(*m_chooseC);
+    }
+    if (m_chooseC->isRunning() || !m_hasDesign) {
+        m_chooseC->show();
+        m_chooseC->raise();
+        return;
+    }
+    m_chooseC->setReferenceImpedance(referenceImpedance());
+    m_chooseC->setDesign(m_design);
+    m_chooseC->show();
+    m_chooseC->raise();
+    m_chooseC->activateWindow();
+    m_chooseC->start();
+}
+
+void NecCheckWindow::openTrimAssistant()
+{
+    if (!m_trim) {
+        m_trim = new TrimView(this);
+        m_trim->setWindowFlag(Qt::Window);
+        m_trim->setObjectName(QStringLiteral("trimView"));
+        m_trim->setEnginePath(m_enginePath);
+        kelvane::closeOnEscape(*m_trim);
+        kelvane::openFullyOnScreen(*m_trim);
+    }
+    // The lengths the antenna is cut to: the refined ones once there are some
+    // for the design shown.
+    kelvane::nec::Design cut = m_design;
+    if (m_refine && m_refine->converged() && !m_stale) {
+        cut.s1M = m_refine->result().s1M;
+        cut.s2M = m_refine->result().s2M;
+    }
+    if (!m_trim->isRunning())
+        m_trim->setDesign(cut);
+    m_trim->show();
+    m_trim->raise();
+    m_trim->activateWindow();
+    if (m_hasDesign && !m_trim->isRunning() && !m_trim->table())
+        m_trim->measureTable();
 }
 
 void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
@@ -405,7 +469,7 @@ void NecCheckWindow::start(Job job)
             clearCheck(tr("Nothing to plot: the check on show belonged to an earlier design. "
                           "Press \"Run check\" to check the design shown."));
         clearRefinement();
-        m_refine = std::make_unique<RefineStudy>(m_design);
+        m_refine = std::make_unique<RobustRefineStudy>(m_design);
         setStatus(QStringLiteral("Refining S1 and S2 with nec2c (%1)...").arg(groundName(m_design.ground)));
         setBusy(job);
         m_runner.start(m_refine.get());
@@ -593,13 +657,13 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
         return;
     const QString effort = QStringLiteral("%1 of nec2c, %2").arg(runCount(stats.runs), duration(stats.elapsedMs));
     if (m_refine->converged()) {
-        const RefineResult& r = m_refine->result();
+        const RobustRefineResult& r = m_refine->result();
         m_s1Refined->setText(metres(r.s1M));
         m_s2Refined->setText(metres(r.s2M));
-        m_refineStats->setText(QStringLiteral("Resonates at %1 and %2 after %3 steps: %4.")
-                                   .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]))
-                                   .arg(r.steps)
-                                   .arg(effort));
+        m_refineStats->setText(QStringLiteral("Resonates at %1 and %2: %3.%4")
+                                   .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]), effort,
+                                        r.searched ? tr(" Found by a search over the lengths, because %1.").arg(r.newtonStopped)
+                                                   : QString()));
         setStatus(QStringLiteral("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
         emit lengthsRefined(r.s1M, r.s2M);
     } else {

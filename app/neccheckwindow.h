@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nec/bandcheck.h"
-#include "nec/refiner.h"
+#include "nec/robustrefinement.h"
 #include "nec/study.h"
 
 #include <QWidget>
@@ -17,7 +17,9 @@ class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class ChooseCView;
 class SwrChart;
+class TrimView;
 
 // "NEC-2 check": what the NEC-2 engine says about a design. For each band it
 // shows the resonance, the feed impedance and SWR at f1 and f2, the 2:1 and
@@ -66,12 +68,17 @@ public slots:
     void exportDeck();
     void exportTouchstone();
     void exportCsv();
+    // "Choose C" and the trim assistant, each in a window of its own.
+    void openChooseC();
+    void openTrimAssistant();
 
 signals:
     void busyChanged(bool busy);
     void checkFinished();   // its results or its reason are on show
     void refineFinished();
     void lengthsRefined(double s1M, double s2M);
+    // The user picked a trap capacitor in "Choose C".
+    void capacitorChosen(double capacitancePf);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -117,7 +124,7 @@ private:
     Job m_pending = Job::None;  // to start once a cancelled job has ended
     bool m_discard = false;     // the running job's results belong to a design no longer on show
     std::optional<kelvane::nec::CheckReport> m_report;     // the check on show
-    std::unique_ptr<kelvane::nec::RefineStudy> m_refine;
+    std::unique_ptr<kelvane::nec::RobustRefineStudy> m_refine;
     bool m_checkShown = false;
     bool m_refinedShown = false;  // the plots show the refined antenna beside the window's
     bool m_stale = false;         // what is on show belongs to an earlier design
@@ -147,6 +154,10 @@ private:
     SwrChart* m_chart[2];
     PolarPlot* m_pattern[2][2];  // [band][elevation, azimuth]
     CurrentPlot* m_current;
+    QPushButton* m_chooseCButton;
+    QPushButton* m_trimButton;
+    ChooseCView* m_chooseC = nullptr;
+    TrimView* m_trim = nullptr;
 
     // Last, so that they go first: the engines are stopped before the studies go.
     kelvane::nec::StudyRunner m_runner;

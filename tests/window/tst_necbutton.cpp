@@ -23,6 +23,7 @@ private slots:
     void aMissingPluginIsSaidBesideTheButtons();
     void theCheckFollowsTheDesignShown_data();
     void theCheckFollowsTheDesignShown();
+    void aCapacitorChosenInTheCheckGoesIntoTheBox();
 
 private:
     static void click(WindowFixture& fixture)
@@ -147,6 +148,20 @@ void TestNecButton::theCheckFollowsTheDesignShown()
     // design shown replaces them.
     QCOMPARE(label("staleNoteLabel")->isVisibleTo(check), !simulated);
     QCOMPARE(label("statusLabel")->property("problem").toBool(), !simulated);
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestNecButton::aCapacitorChosenInTheCheckGoesIntoTheBox()
+{
+    WindowFixture fixture;
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    // What "Choose C" emits when the user clicks 82 pF.
+    QVERIFY(QMetaObject::invokeMethod(check, "capacitorChosen", Q_ARG(double, 82.0)));
+    QCOMPARE(fixture.spin("fseC")->value(), 82.0);
+    // The window's own change handling ran: the coil follows the capacitor
+    // (1 / (4 pi^2 f0^2 C) with f0 17.3199 MHz).
+    QCOMPARE(fixture.field("dneL")->text(), QStringLiteral("1.03"));
     QVERIFY(fixture.errors.isEmpty());
 }
 
