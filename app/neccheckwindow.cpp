@@ -353,8 +353,11 @@ void NecCheckWindow::openTrimAssistant()
         cut.s1M = m_refine->result().s1M;
         cut.s2M = m_refine->result().s2M;
     }
-    if (!m_trim->isRunning())
+    // A table being measured for these very lengths goes on; one for other
+    // lengths is stopped.
+    if (!m_trim->isRunning() || !sameDesign(cut, m_trimDesign))
         m_trim->setDesign(cut);
+    m_trimDesign = cut;
     m_trim->show();
     m_trim->raise();
     m_trim->activateWindow();

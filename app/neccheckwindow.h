@@ -158,6 +158,7 @@ private:
     QPushButton* m_trimButton;
     ChooseCView* m_chooseC = nullptr;
     TrimView* m_trim = nullptr;
+    kelvane::nec::Design m_trimDesign;  // the lengths the trim assistant was given
 
     // Last, so that they go first: the engines are stopped before the studies go.
     kelvane::nec::StudyRunner m_runner;

@@ -279,6 +279,64 @@ private slots:
         QVERIFY2(std::abs(nearest.y()) < 30, qPrintable(QString::number(nearest.y())));
     }
 
+    void refinedCurvesComeBackWithTheReference()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        w.refineLengths();
+        QVERIFY(waitIdle(w));
+        QVERIFY(chart(w, 1)->showsRefined());
+        auto* reference = w.findChild<QDoubleSpinBox*>(QStringLiteral("referenceSpin"));
+        reference->setFocus(Qt::TabFocusReason);
+        reference->selectAll();
+        QTest::keyClick(reference, Qt::Key_Backspace);
+        QVERIFY(!chart(w, 1)->showsRefined());
+        QCOMPARE(chart(w, 1)->pointCount(), 0);
+        QTest::keyClick(reference, Qt::Key_Return);
+        for (int band : {1, 2}) {
+            QVERIFY(chart(w, band)->showsRefined());
+            QCOMPARE(chart(w, band)->series().size(), 6);
+        }
+    }
+
+    void trimAssistantStartsFromTheLengthsOfTheDesignShown()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        QSignalSpy refined(&w, &NecCheckWindow::lengthsRefined);
+        w.refineLengths();
+        QVERIFY(waitIdle(w));
+        QCOMPARE(refined.size(), 1);
+        const QString refinedS1 = QStringLiteral("S1 %1 m").arg(refined.first().at(0).toDouble(), 0, 'f', 3);
+
+        w.openTrimAssistant();
+        auto* trim = w.findChild<QWidget*>(QStringLiteral("trimView"));
+        QVERIFY(trim && trim->isVisible());
+        auto* trimDesign = trim->findChild<QLabel*>(QStringLiteral("trimDesignLabel"));
+        QVERIFY2(trimDesign->text().contains(refinedS1), qPrintable(trimDesign->text()));
+
+        // Lengths refined for an earlier design are not the ones to trim.
+        Design shorter = necdesigns::twentyFifteen();
+        shorter.s1M = 2.5354;
+        shorter.s2M = 1.4897;
+        w.followDesign(shorter);
+        w.openTrimAssistant();
+        QVERIFY2(trimDesign->text().contains(QStringLiteral("S1 2.535 m")), qPrintable(trimDesign->text()));
+
+        // Esc closes it, as it does the check window.
+        QApplication::setActiveWindow(trim);
+        QVERIFY(QTest::qWaitForWindowActive(trim));
+        QTest::keyClick(trim, Qt::Key_Escape);
+        QTRY_VERIFY(!trim->isVisible());
+    }
+
     void overGroundShowsBandwidthGainAndTakeOff()
     {
         REQUIRE_ENGINE();
