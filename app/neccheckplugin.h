@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
+
 class QWidget;
 namespace kelvane::nec {
 struct Design;
@@ -22,9 +24,11 @@ public:
     // The design as the main window now shows it, without starting a check:
     // earlier results are marked as belonging to the earlier design.
     virtual void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
+    // Called with the capacitor the user picks in the window's "Choose C".
+    virtual void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.0"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.1"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

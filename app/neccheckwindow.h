@@ -1,24 +1,33 @@
 #pragma once
 
-#include "nec/check.h"
-#include "nec/refiner.h"
+#include "nec/bandcheck.h"
+#include "nec/robustrefinement.h"
 #include "nec/study.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
+class BandSummaryView;
+class CurrentPlot;
+class PolarPlot;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class ChooseCView;
 class SwrChart;
+class TrimView;
 
-// "NEC-2 check": what the NEC-2 engine says about a design. It shows the
-// resonances found near f1 and f2, the feed impedance, SWR and efficiency at f1
-// and f2, a plot of each band, and "Refine lengths", which adjusts S1 and S2
-// until the simulated antenna resonates on both bands. The engine runs in the
+// "NEC-2 check": what the NEC-2 engine says about a design. For each band it
+// shows the resonance, the feed impedance and SWR at f1 and f2, the 2:1 and
+// 1.5:1 bandwidths, gain and take-off angle, efficiency and where the loss
+// goes, a plot of the band, the patterns and the current along a leg; and
+// "Refine lengths", which adjusts S1 and S2 until the simulated antenna
+// resonates on both bands, then draws the refined antenna's curves beside the
+// window's. The sweep and the decks can be exported for other programs. The engine runs in the
 // background; the window stays responsive and can cancel it. It is an ordinary,
 // non-modal top-level window.
 class NecCheckWindow : public QWidget {
@@ -46,6 +55,9 @@ public:
 
     bool isBusy() const;
 
+    // What the check on show found, if a check has finished.
+    const kelvane::nec::CheckReport* report() const;
+
     // "1 run", "2 runs".
     static QString runCount(int runs);
 
@@ -53,31 +65,48 @@ public slots:
     void runCheck();
     void refineLengths();
     void cancel();
+    void exportDeck();
+    void exportTouchstone();
+    void exportCsv();
+    // "Choose C" and the trim assistant, each in a window of its own.
+    void openChooseC();
+    void openTrimAssistant();
 
 signals:
     void busyChanged(bool busy);
     void checkFinished();   // its results or its reason are on show
     void refineFinished();
     void lengthsRefined(double s1M, double s2M);
+    // The user picked a trap capacitor in "Choose C".
+    void capacitorChosen(double capacitancePf);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Job { None, Check, Refine };
+    enum class Job { None, Check, Refine, RefinedCheck };
 
     void buildLayout();
     void start(Job job);
     bool engineReady();
     void onStudyFinished(const kelvane::nec::StudyStats& stats);
+    void onCheckFinished();
+    void startPending();
+    void updateExports();
+    void onRefinedCheckFinished();
     void onProgress(int done, int total);
     void onGroundChosen(int index);
+    void onRegionChosen(int index);
     void showCheck();
+    void showPatterns();
+    bool saveFile(const QString& path, const QByteArray& bytes);
+    QStringList exportComments() const;
+    kelvane::nec::BandCheckOptions checkOptions() const;
     void showRefinement(const kelvane::nec::StudyStats& stats);
     void showSwr();
     void referenceTextChanged();
-    void clearCheck();
+    void clearCheck(const QString& plotReason = {});
     void clearRefinement();
     void showDesign();
     void setBusy(Job job);
@@ -87,8 +116,6 @@ private:
     QString number(double v, int decimals) const;
     QString mhz(double v) const;
     QString metres(double v) const;
-    QString impedance(std::complex<double> z) const;
-    QString swr(double s) const;
     QString duration(qint64 ms) const;
 
     kelvane::nec::Design m_design;
@@ -96,9 +123,13 @@ private:
     Job m_job = Job::None;
     Job m_pending = Job::None;  // to start once a cancelled job has ended
     bool m_discard = false;     // the running job's results belong to a design no longer on show
-    std::unique_ptr<kelvane::nec::CheckStudy> m_check;      // the one on show or running
-    std::unique_ptr<kelvane::nec::RefineStudy> m_refine;
+    std::optional<kelvane::nec::CheckReport> m_report;     // the check on show
+    std::unique_ptr<kelvane::nec::RobustRefineStudy> m_refine;
     bool m_checkShown = false;
+    bool m_refinedShown = false;  // the plots show the refined antenna beside the window's
+    bool m_stale = false;         // what is on show belongs to an earlier design
+    kelvane::nec::Design m_refinedDesign;
+    QString m_enginePath;
 
     QLabel* m_designLabel;
     QComboBox* m_ground;
@@ -106,12 +137,13 @@ private:
     QPushButton* m_run;
     QPushButton* m_refineButton;
     QPushButton* m_cancel;
+    QPushButton* m_exportDeck;
+    QPushButton* m_exportTouchstone;
+    QPushButton* m_exportCsv;
+    QComboBox* m_region;
     QProgressBar* m_progress;
     QLabel* m_status;
-    QLabel* m_resonance[2];
-    QLabel* m_impedance[2];
-    QLabel* m_swr[2];
-    QLabel* m_efficiency[2];
+    BandSummaryView* m_summary;
     QLabel* m_s1Window;
     QLabel* m_s2Window;
     QLabel* m_s1Refined;
@@ -120,7 +152,16 @@ private:
     QLabel* m_staleNote;
     QWidget* m_resultsArea;
     SwrChart* m_chart[2];
+    PolarPlot* m_pattern[2][2];  // [band][elevation, azimuth]
+    CurrentPlot* m_current;
+    QPushButton* m_chooseCButton;
+    QPushButton* m_trimButton;
+    ChooseCView* m_chooseC = nullptr;
+    TrimView* m_trim = nullptr;
+    kelvane::nec::Design m_trimDesign;  // the lengths the trim assistant was given
 
-    // Last, so that it goes first: the engine is stopped before the studies go.
+    // Last, so that they go first: the engines are stopped before the studies go.
     kelvane::nec::StudyRunner m_runner;
+    kelvane::nec::NecCheck m_check;         // the window's lengths
+    kelvane::nec::NecCheck m_refinedCheck;  // the refined lengths, for the dashed curves
 };

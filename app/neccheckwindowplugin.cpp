@@ -25,3 +25,9 @@ void NecCheckWindowPlugin::followDesign(QWidget* checkWindow, const kelvane::nec
     if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
         window->followDesign(design);
 }
+
+void NecCheckWindowPlugin::onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        QObject::connect(window, &NecCheckWindow::capacitorChosen, window, std::move(handler));
+}

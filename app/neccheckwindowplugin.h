@@ -15,4 +15,5 @@ public:
     void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     kelvane::nec::Design design(const QWidget* checkWindow) const override;
     void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
+    void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
 };

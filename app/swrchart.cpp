@@ -1,131 +1,134 @@
 #include "app/swrchart.h"
 
+#include "app/neccheckviews/plotranges.h"
 #include "nec/swr.h"
 
-#include <QChart>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QPen>
-#include <QValueAxis>
-
 #include <algorithm>
+#include <cmath>
 
-SwrChart::SwrChart(const QString& title, QWidget* parent)
-    : QChartView(parent),
-      // The view's own chart: replacing it with setChart() would leave the first one behind.
-      m_chart(chart()),
-      m_r(new QLineSeries),
-      m_x(new QLineSeries),
-      m_swr(new QLineSeries),
-      m_marker(new QLineSeries),
-      m_frequency(new QValueAxis),
-      m_ohm(new QValueAxis),
-      m_swrAxis(new QLogValueAxis)
+using kelvane::nec::FeedPoint;
+
+namespace {
+
+const QColor resistanceColor(0x1f, 0x6f, 0xb4);
+const QColor reactanceColor(0x2c, 0x90, 0x2c);
+const QColor swrColor(0xc0, 0x30, 0x30);
+
+// An SWR too large to tell from infinity; keeps the numbers finite.
+constexpr double hugeSwr = 1000;
+
+} // namespace
+
+SwrChart::SwrChart(const QString& title, QWidget* parent) : LinePlot(parent)
 {
-    m_chart->setTitle(title);
-    m_r->setName(QStringLiteral("R (Ω)"));
-    m_x->setName(QStringLiteral("X (Ω)"));
-    m_swr->setName(QStringLiteral("SWR"));
-    QPen swrPen(QColor(0xc0, 0x30, 0x30));
-    swrPen.setWidthF(2.5);
-    m_swr->setPen(swrPen);
-    QPen markerPen(Qt::gray);
-    markerPen.setStyle(Qt::DashLine);
-    m_marker->setPen(markerPen);
-
-    m_frequency->setTitleText(QStringLiteral("MHz"));
-    m_frequency->setLabelFormat(QStringLiteral("%.2f"));
-    m_ohm->setTitleText(QStringLiteral("Ω"));
-    m_ohm->setLabelFormat(QStringLiteral("%.0f"));
-    m_swrAxis->setTitleText(QStringLiteral("SWR"));
-    m_swrAxis->setBase(10);
-    m_swrAxis->setRange(1, largestSwrShown);
-    m_swrAxis->setMinorTickCount(8);
-    m_swrAxis->setLabelFormat(QStringLiteral("%g"));
-
-    m_chart->addAxis(m_frequency, Qt::AlignBottom);
-    m_chart->addAxis(m_ohm, Qt::AlignLeft);
-    m_chart->addAxis(m_swrAxis, Qt::AlignRight);
-    for (QLineSeries* s : {m_r, m_x, m_marker}) {
-        m_chart->addSeries(s);
-        s->attachAxis(m_frequency);
-        s->attachAxis(m_ohm);
-    }
-    m_chart->addSeries(m_swr);
-    m_swr->attachAxis(m_frequency);
-    m_swr->attachAxis(m_swrAxis);
-    for (QLegendMarker* marker : m_chart->legend()->markers(m_marker))
-        marker->setVisible(false);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
-
-    setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(360, 260);
-    clear();
+    setTitle(title);
+    clear(tr("No check has run yet."));
 }
 
-void SwrChart::showSweep(const QList<kelvane::nec::FeedPoint>& sweep, double targetMhz, double referenceOhm)
+void SwrChart::showSweep(const QList<FeedPoint>& sweep, double targetMhz, double referenceOhm)
 {
     m_sweep = sweep;
+    m_refined.clear();
+    m_target = targetMhz;
     m_reference = referenceOhm;
     if (sweep.isEmpty()) {
-        clear();
+        clear(tr("The engine gave no points for this band."));
         return;
     }
-    QList<QPointF> r;
-    QList<QPointF> x;
-    double low = 0;
-    double high = 100;
-    for (const auto& p : sweep) {
-        r << QPointF(p.frequencyMhz, p.impedanceOhm.real());
-        x << QPointF(p.frequencyMhz, p.impedanceOhm.imag());
-        low = std::min({low, p.impedanceOhm.real(), p.impedanceOhm.imag()});
-        high = std::max({high, p.impedanceOhm.real(), p.impedanceOhm.imag()});
-    }
-    // Near an anti-resonance the impedance runs into kilohms; keep the band readable.
-    low = std::max(low, -largestOhmShown);
-    high = std::min(high, largestOhmShown);
-    m_r->replace(r);
-    m_x->replace(x);
-    m_frequency->setRange(sweep.first().frequencyMhz, sweep.last().frequencyMhz);
-    m_ohm->setRange(low, high);
-    m_ohm->applyNiceNumbers();
-    m_marker->replace({QPointF(targetMhz, m_ohm->min()), QPointF(targetMhz, m_ohm->max())});
-    fillSwr();
+    rebuild();
+}
+
+void SwrChart::showRefinedSweep(const QList<FeedPoint>& sweep)
+{
+    m_refined = sweep;
+    rebuild();
 }
 
 void SwrChart::setReference(double referenceOhm)
 {
     m_reference = referenceOhm;
-    fillSwr();
+    rebuild();
 }
 
-void SwrChart::fillSwr()
+void SwrChart::setRegion(kelvane::IaruRegion region)
 {
-    QList<QPointF> swr;
-    for (const auto& p : m_sweep) {
-        const double s = kelvane::nec::standingWaveRatio(p.impedanceOhm, m_reference);
-        swr << QPointF(p.frequencyMhz, std::clamp(s, 1.0, largestSwrShown));
-    }
-    m_swr->replace(swr);
+    m_region = region;
+    rebuild();
 }
 
-void SwrChart::clear()
+void SwrChart::clear(const QString& reason)
 {
     m_sweep.clear();
-    for (QLineSeries* s : {m_r, m_x, m_swr, m_marker})
-        s->clear();
-    m_frequency->setRange(0, 1);
-    m_ohm->setRange(0, 100);
+    m_refined.clear();
+    m_reason = reason.isEmpty() ? tr("Nothing to plot yet.") : reason;
+    rebuild();
+}
+
+QList<QPointF> SwrChart::swrOf(const QList<FeedPoint>& sweep) const
+{
+    QList<QPointF> swr;
+    for (const FeedPoint& p : sweep) {
+        const double s = kelvane::nec::standingWaveRatio(p.impedanceOhm, m_reference);
+        swr << QPointF(p.frequencyMhz, std::isfinite(s) ? std::min(s, hugeSwr) : hugeSwr);
+    }
+    return swr;
+}
+
+void SwrChart::rebuild()
+{
+    showEmpty(m_reason);
+    if (m_sweep.isEmpty())
+        return;
+    double low = m_sweep.first().frequencyMhz;
+    double high = m_sweep.last().frequencyMhz;
+    for (const FeedPoint& p : std::as_const(m_refined)) {
+        low = std::min(low, p.frequencyMhz);
+        high = std::max(high, p.frequencyMhz);
+    }
+    setXAxis(tr("MHz"), low, high);
+
+    const auto band = kelvane::amateurBandAt(m_target, m_region);
+    const auto window = kelvane::usefulWindow(m_target, band ? band->lowMhz : 0, band ? band->highMhz : 0);
+    const auto ohm = kelvane::usefulOhmRange({m_sweep, m_refined}, window.lowMhz, window.highMhz, m_reference);
+    setYAxis(Side::Left, tr("R, X (Ω)"), ohm.low, ohm.high);
+    setYAxis(Side::Right, tr("SWR"), 1, topSwr, {1, 2, 3, 4, 5}, 0);
+    for (const auto& b : kelvane::amateurBandsBetween(low, high, m_region))
+        addShade({b.lowMhz, b.highMhz, b.name});
+    addLine({m_target, true, Side::Left, QString(), QColor(0x70, 0x70, 0x70), Qt::DashLine});
+    addLine({2, false, Side::Right, tr("2:1"), swrColor, Qt::DotLine});
+    if (ohm.low < 0)
+        addLine({0, false, Side::Left, QString(), QColor(0xa0, 0xa0, 0xa0), Qt::SolidLine});
+
+    auto add = [this](const QList<FeedPoint>& sweep, Qt::PenStyle style) {
+        QList<QPointF> r;
+        QList<QPointF> x;
+        for (const FeedPoint& p : sweep) {
+            r << QPointF(p.frequencyMhz, p.impedanceOhm.real());
+            x << QPointF(p.frequencyMhz, p.impedanceOhm.imag());
+        }
+        addSeries({r, resistanceColor, style, Side::Left, 1.6});
+        addSeries({x, reactanceColor, style, Side::Left, 1.6});
+        addSeries({swrOf(sweep), swrColor, style, Side::Right, 2.2});
+    };
+    add(m_sweep, Qt::SolidLine);
+    if (!m_refined.isEmpty())
+        add(m_refined, Qt::DashLine);
+
+    addLegendEntry({tr("R"), resistanceColor, Qt::SolidLine});
+    addLegendEntry({tr("X"), reactanceColor, Qt::SolidLine});
+    addLegendEntry({tr("SWR"), swrColor, Qt::SolidLine});
+    if (!m_refined.isEmpty()) {
+        addLegendEntry({tr("window's lengths"), palette().color(QPalette::Text), Qt::SolidLine});
+        addLegendEntry({tr("refined lengths"), palette().color(QPalette::Text), Qt::DashLine});
+    }
 }
 
 int SwrChart::pointCount() const
 {
-    return int(std::min({m_r->count(), m_x->count(), m_swr->count()}));
+    return int(m_sweep.size());
 }
 
 QList<QPointF> SwrChart::swrPoints() const
 {
-    return m_swr->points();
+    return swrOf(m_sweep);
 }

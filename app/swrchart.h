@@ -1,43 +1,43 @@
 #pragma once
 
+#include "app/neccheckviews/amateurbands.h"
+#include "app/neccheckviews/lineplot.h"
 #include "nec/outputreader.h"
 
-#include <QChartView>
-
-class QLineSeries;
-class QLogValueAxis;
-class QValueAxis;
-
 // One band of a check: feed resistance and reactance (ohms, left) and the SWR
-// against the reference impedance (log scale, right) over the sweep, with a
-// dashed line at the band's own frequency.
-class SwrChart : public QChartView {
+// against the reference impedance (right, 1 to 5 with a line at 2:1) over the
+// sweep, with the amateur bands shaded and a dashed line at the band's own
+// frequency. After a refinement the refined antenna's curves are drawn dashed
+// beside the window's.
+class SwrChart : public LinePlot {
     Q_OBJECT
 public:
     explicit SwrChart(const QString& title, QWidget* parent = nullptr);
 
     void showSweep(const QList<kelvane::nec::FeedPoint>& sweep, double targetMhz, double referenceOhm);
+    void showRefinedSweep(const QList<kelvane::nec::FeedPoint>& sweep);
     void setReference(double referenceOhm);
-    void clear();
+    void setRegion(kelvane::IaruRegion region);
+    // Forgets the curves; the plot says why it is empty (by default, that
+    // there is nothing to plot yet).
+    void clear(const QString& reason = {});
 
-    // What is drawn, for tests: points in the R, X and SWR lines.
+    // What is drawn, for tests: points in the R, X and SWR lines, and the SWR
+    // values (unclipped).
     int pointCount() const;
     QList<QPointF> swrPoints() const;
+    bool showsRefined() const { return !m_refined.isEmpty(); }
 
-    static constexpr double largestSwrShown = 100;
-    static constexpr double largestOhmShown = 2000;
+    static constexpr double topSwr = 5;
 
 private:
-    void fillSwr();
+    void rebuild();
+    QList<QPointF> swrOf(const QList<kelvane::nec::FeedPoint>& sweep) const;
 
-    QChart* m_chart;
-    QLineSeries* m_r;
-    QLineSeries* m_x;
-    QLineSeries* m_swr;
-    QLineSeries* m_marker;
-    QValueAxis* m_frequency;
-    QValueAxis* m_ohm;
-    QLogValueAxis* m_swrAxis;
     QList<kelvane::nec::FeedPoint> m_sweep;
+    QList<kelvane::nec::FeedPoint> m_refined;
+    double m_target = 0;
     double m_reference = 50;
+    kelvane::IaruRegion m_region = kelvane::IaruRegion::One;
+    QString m_reason;
 };

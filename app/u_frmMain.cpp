@@ -333,8 +333,11 @@ void TfrmMain::btnNecCheckClick()
         kelvane::nec::Design design = necDesign();
         if (m_necCheck)
             design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
-        else
+        else {
             m_necCheck = m_necPlugin->createCheckWindow(this);
+            // A capacitor picked in "Choose C" goes into the box as if typed there.
+            m_necPlugin->onCapacitorChosen(m_necCheck, [this](double pf) { useCapacitance(pf); });
+        }
         if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
             design.ground = *m_necFromFile->ground;
         m_groundFromFilePending = false;

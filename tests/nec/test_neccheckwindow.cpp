@@ -1,15 +1,25 @@
+#include "app/neccheckviews/currentplot.h"
+#include "app/neccheckviews/polarplot.h"
+#include "app/neccheckviews/savefilehook.h"
 #include "app/neccheckwindow.h"
 #include "app/swrchart.h"
+#include "controls/decimalseparator.h"
+#include "nec/portabledecks.h"
+#include "nec/swr.h"
 #include "necdesigns.h"
+#include "touchstonereader.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane::nec;
@@ -51,11 +61,64 @@ Design overAverageGround()
     return d;
 }
 
+// Every plot of the window: none may show an empty frame without saying why.
+QStringList emptyPlotReasons(const NecCheckWindow& w)
+{
+    QStringList reasons;
+    for (const auto* plot : w.findChildren<LinePlot*>())
+        reasons << plot->emptyReason();
+    for (const auto* plot : w.findChildren<PolarPlot*>())
+        reasons << plot->emptyReason();
+    return reasons;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
+
+// Without nec2c the engine tests skip on a desk, and fail under CI, where
+// scripts/kelvane.sh installs it.
+#define REQUIRE_ENGINE()                                                                     \
+    do {                                                                                     \
+        if (!haveEngine()) {                                                                 \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                         \
+                QFAIL("nec2c is not installed (Debian package nec2c).");                     \
+            QSKIP("nec2c is not installed (Debian package nec2c).");                         \
+        }                                                                                    \
+    } while (false)
 
 class TestNecCheckWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The band plan setting goes to a folder of the test's, never the user's.
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    }
+
+    void cleanup()
+    {
+        kelvane::setSaveFileChooser({});
+        kelvane::setDecimalSeparator(QLatin1Char('.'));
+    }
+
+    void plotsSayWhyTheyAreEmpty()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        const QStringList reasons = emptyPlotReasons(w);
+        QCOMPARE(reasons.size(), 7);  // two bands' plots, four patterns, the currents
+        for (const QString& reason : reasons)
+            QCOMPARE(reason, QStringLiteral("No check has run yet."));
+        QVERIFY(!button(w, "exportTouchstoneButton")->isEnabled());
+        QVERIFY(!button(w, "exportDeckButton")->isEnabled());
+    }
     void opensAsItsOwnWindow()
     {
         NecCheckWindow w;
@@ -90,6 +153,9 @@ private slots:
         QCOMPARE(text(w, "resonance1Label"), QStringLiteral("—"));
         QCOMPARE(text(w, "s1RefinedLabel"), QStringLiteral("—"));
         QCOMPARE(text(w, "s1WindowLabel"), QStringLiteral("2.279 m"));
+        for (const QString& reason : emptyPlotReasons(w))
+            QCOMPARE(reason, QStringLiteral("Nothing to plot: the NEC-2 engine nec2c is not installed."));
+        QVERIFY(!button(w, "exportCsvButton")->isEnabled());
     }
 
     void invalidDesignNeverReachesTheEngine()
@@ -105,8 +171,7 @@ private slots:
 
     void runShowsResonancesAndPlot()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         QSignalSpy finished(&w, &NecCheckWindow::checkFinished);
         auto* progress = w.findChild<QProgressBar*>(QStringLiteral("progressBar"));
@@ -124,8 +189,16 @@ private slots:
         QVERIFY(text(w, "impedance2Label").contains(QStringLiteral(" − j")));   // capacitive at f2
         QVERIFY(text(w, "efficiency1Label").endsWith(QStringLiteral(" %")));
         QVERIFY2(text(w, "statusLabel").startsWith(QStringLiteral("Checked in ")), qPrintable(text(w, "statusLabel")));
-        QCOMPARE(chart(w, 1)->pointCount(), 41);
-        QCOMPARE(chart(w, 2)->pointCount(), 41);
+        // Every frequency the check ran is drawn: the sweep and the runs that pinned the edges down.
+        QVERIFY(w.report());
+        QCOMPARE(chart(w, 1)->pointCount(), w.report()->bands[0].sweep.size());
+        QCOMPARE(chart(w, 2)->pointCount(), w.report()->bands[1].sweep.size());
+        QVERIFY(chart(w, 1)->pointCount() >= 25);
+        QVERIFY(emptyPlotReasons(w).join(QString()).isEmpty());
+        // Free space: broadside gain, no take-off angle.
+        QVERIFY2(text(w, "gain1Label").endsWith(QStringLiteral(" dBi")), qPrintable(text(w, "gain1Label")));
+        QCOMPARE(text(w, "takeOff1Label"), QStringLiteral("none in free space"));
+        QVERIFY(text(w, "loss1Label").startsWith(QStringLiteral("traps ")));
         QCOMPARE(progress->value(), 0);  // reset when idle
 
         // Another reference impedance: the SWR follows without a new run.
@@ -139,12 +212,12 @@ private slots:
         QVERIFY(text(w, "swr2Label") != swr50);
         QVERIFY(chart(w, 2)->swrPoints() != plot50);
         QCOMPARE(finished.size(), 1);
+        QVERIFY(text(w, "swr2Bandwidth2Label") != QStringLiteral("—"));
     }
 
     void cancelStopsTheEngine()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         auto* progress = w.findChild<QProgressBar*>(QStringLiteral("progressBar"));
         w.setDesign(overAverageGround());  // seconds of work
@@ -158,12 +231,15 @@ private slots:
         QCOMPARE(text(w, "resonance1Label"), QStringLiteral("—"));
         QCOMPARE(chart(w, 1)->pointCount(), 0);
         QVERIFY(button(w, "runButton")->isEnabled());
+        // No empty frame: each plot says why it is empty.
+        for (const QString& reason : emptyPlotReasons(w))
+            QCOMPARE(reason, QStringLiteral("Nothing to plot: the check was cancelled."));
+        QVERIFY(!button(w, "exportTouchstoneButton")->isEnabled());
     }
 
     void refineShowsLengthsBesideTheWindows()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         QSignalSpy refined(&w, &NecCheckWindow::lengthsRefined);
         w.setDesign(necdesigns::twentyFifteen());
@@ -182,12 +258,192 @@ private slots:
         QVERIFY2(text(w, "refineStatsLabel").contains(QStringLiteral(" runs of nec2c, ")), qPrintable(text(w, "refineStatsLabel")));
         QVERIFY(text(w, "refineStatsLabel").startsWith(QStringLiteral("Resonates at 14.1")));
         QCOMPARE(text(w, "resonance1Label"), resonance);  // the check still shows the window's lengths
+        // Both antennas drawn: the window's solid, the refined one dashed, with a legend that says so.
+        for (int band : {1, 2}) {
+            SwrChart* c = chart(w, band);
+            QVERIFY(c->showsRefined());
+            QCOMPARE(c->series().size(), 6);
+            QCOMPARE(c->series()[0].style, Qt::SolidLine);
+            QCOMPARE(c->series()[3].style, Qt::DashLine);
+            QCOMPARE(c->series()[3].points.size(), c->series()[4].points.size());
+            QStringList legend;
+            for (const auto& entry : c->legend())
+                legend << entry.text;
+            QVERIFY2(legend.contains(QStringLiteral("refined lengths")), qPrintable(legend.join(QLatin1Char(','))));
+        }
+        // The refined antenna resonates near f1; the window's does not.
+        const auto refinedX = chart(w, 1)->series()[4].points;
+        const auto nearest = *std::min_element(refinedX.begin(), refinedX.end(), [](QPointF a, QPointF b) {
+            return std::abs(a.x() - 14.15) < std::abs(b.x() - 14.15);
+        });
+        QVERIFY2(std::abs(nearest.y()) < 30, qPrintable(QString::number(nearest.y())));
+    }
+
+    void refinedCurvesComeBackWithTheReference()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        w.refineLengths();
+        QVERIFY(waitIdle(w));
+        QVERIFY(chart(w, 1)->showsRefined());
+        auto* reference = w.findChild<QDoubleSpinBox*>(QStringLiteral("referenceSpin"));
+        reference->setFocus(Qt::TabFocusReason);
+        reference->selectAll();
+        QTest::keyClick(reference, Qt::Key_Backspace);
+        QVERIFY(!chart(w, 1)->showsRefined());
+        QCOMPARE(chart(w, 1)->pointCount(), 0);
+        QTest::keyClick(reference, Qt::Key_Return);
+        for (int band : {1, 2}) {
+            QVERIFY(chart(w, band)->showsRefined());
+            QCOMPARE(chart(w, band)->series().size(), 6);
+        }
+    }
+
+    void trimAssistantStartsFromTheLengthsOfTheDesignShown()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        QSignalSpy refined(&w, &NecCheckWindow::lengthsRefined);
+        w.refineLengths();
+        QVERIFY(waitIdle(w));
+        QCOMPARE(refined.size(), 1);
+        const QString refinedS1 = QStringLiteral("S1 %1 m").arg(refined.first().at(0).toDouble(), 0, 'f', 3);
+
+        w.openTrimAssistant();
+        auto* trim = w.findChild<QWidget*>(QStringLiteral("trimView"));
+        QVERIFY(trim && trim->isVisible());
+        auto* trimDesign = trim->findChild<QLabel*>(QStringLiteral("trimDesignLabel"));
+        QVERIFY2(trimDesign->text().contains(refinedS1), qPrintable(trimDesign->text()));
+
+        // Lengths refined for an earlier design are not the ones to trim.
+        Design shorter = necdesigns::twentyFifteen();
+        shorter.s1M = 2.5354;
+        shorter.s2M = 1.4897;
+        w.followDesign(shorter);
+        w.openTrimAssistant();
+        QVERIFY2(trimDesign->text().contains(QStringLiteral("S1 2.535 m")), qPrintable(trimDesign->text()));
+
+        // Esc closes it, as it does the check window.
+        QApplication::setActiveWindow(trim);
+        QVERIFY(QTest::qWaitForWindowActive(trim));
+        QTest::keyClick(trim, Qt::Key_Escape);
+        QTRY_VERIFY(!trim->isVisible());
+    }
+
+    void overGroundShowsBandwidthGainAndTakeOff()
+    {
+        REQUIRE_ENGINE();
+        kelvane::setDecimalSeparator(QLatin1Char(','));
+        NecCheckWindow w;
+        w.setDesign(overAverageGround());
+        QVERIFY(waitIdle(w, 120000));
+        QVERIFY2(w.report(), qPrintable(text(w, "statusLabel")));
+        for (int band : {1, 2}) {
+            const auto& r = w.report()->bands[std::size_t(band - 1)];
+            const QString n = QString::number(band);
+            QVERIFY(r.takeOffDeg && r.peakGainDbi);
+            QCOMPARE(text(w, qPrintable(QStringLiteral("takeOff%1Label").arg(n))),
+                     QString::number(*r.takeOffDeg, 'f', 0) + QStringLiteral("°"));
+            QCOMPARE(text(w, qPrintable(QStringLiteral("gain%1Label").arg(n))),
+                     QString::number(*r.peakGainDbi, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" dBi"));
+            const QString bw2 = text(w, qPrintable(QStringLiteral("swr2Bandwidth%1Label").arg(n)));
+            if (r.swr2.widthKhz())
+                QVERIFY2(bw2.contains(QStringLiteral(" kHz (")) && bw2.contains(QLatin1Char(',')), qPrintable(bw2));
+            QVERIFY(!text(w, qPrintable(QStringLiteral("swr15Bandwidth%1Label").arg(n))).isEmpty());
+            auto* elevation = w.findChild<PolarPlot*>(QStringLiteral("elevation%1Pattern").arg(n));
+            auto* azimuth = w.findChild<PolarPlot*>(QStringLiteral("azimuth%1Pattern").arg(n));
+            QVERIFY(!elevation->isEmpty() && !azimuth->isEmpty());
+            QVERIFY2(elevation->maximumText().startsWith(QStringLiteral("max ")), qPrintable(elevation->maximumText()));
+            QVERIFY(azimuth->title().contains(QString::number(*r.takeOffDeg, 'f', 0) + QStringLiteral("°")));
+        }
+        QVERIFY(text(w, "groundNoteLabel").contains(QStringLiteral("leaves out the ground's loss")));
+        // The 20 m band is shaded on the f1 plot and the axis speaks the user's separator.
+        QCOMPARE(chart(w, 1)->shades().first().label, QStringLiteral("20 m"));
+        const QStringList ticks = chart(w, 1)->tickLabels(chart(w, 1)->xAxis());
+        QVERIFY2(!ticks.isEmpty() && !ticks.join(QString()).contains(QLatin1Char('.')), qPrintable(ticks.join(QLatin1Char(' '))));
+        auto* current = w.findChild<CurrentPlot*>(QStringLiteral("currentPlot"));
+        QVERIFY(!current->isEmpty());
+        QCOMPARE(current->series().size(), 2);
+    }
+
+    void exportsWhatTheCheckShows()
+    {
+        REQUIRE_ENGINE();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        w.setReferenceImpedance(75);
+        QStringList asked;
+        QStringList answers = {dir.filePath(QStringLiteral("sweep.s1p")), dir.filePath(QStringLiteral("sweep.csv")),
+                               dir.filePath(QStringLiteral("low.nec")), dir.filePath(QStringLiteral("high.nec"))};
+        kelvane::setSaveFileChooser([&](QWidget*, const kelvane::SaveFileRequest& request) {
+            asked << request.suggestedName;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+
+        button(w, "exportTouchstoneButton")->click();
+        const TouchstoneFile s1p = readTouchstone(contents(dir.filePath(QStringLiteral("sweep.s1p"))));
+        QVERIFY2(s1p.error.isEmpty(), qPrintable(s1p.error));
+        QCOMPARE(s1p.frequencyUnit, QStringLiteral("MHZ"));
+        QCOMPARE(s1p.parameter, QStringLiteral("S"));
+        QCOMPARE(s1p.referenceOhm, 75.0);  // the reference impedance as set
+        const auto& bands = w.report()->bands;
+        QCOMPARE(s1p.rows.size(), bands[0].sweep.size() + bands[1].sweep.size());
+        const FeedPoint& at = bands[0].atTarget;
+        const auto row = std::find_if(s1p.rows.begin(), s1p.rows.end(),
+                                      [&](const TouchstoneRow& r) { return std::abs(r.frequencyHz - at.frequencyMhz * 1e6) < 1; });
+        QVERIFY(row != s1p.rows.end());
+        QVERIFY(std::abs(row->impedance(75) - at.impedanceOhm) < 0.01);
+
+        button(w, "exportCsvButton")->click();
+        const QList<QByteArray> csv = contents(dir.filePath(QStringLiteral("sweep.csv"))).trimmed().split('\n');
+        QCOMPARE(csv.first(), QByteArray("frequency_MHz,R_ohm,X_ohm,SWR"));
+        QCOMPARE(csv.size() - 1, s1p.rows.size());
+
+        button(w, "exportDeckButton")->click();
+        const auto decks = portableDecks(*w.report());
+        QVERIFY(decks.ok());
+        QCOMPARE(asked.mid(2), QStringList({decks->at(0).fileName, decks->at(1).fileName}));
+        QCOMPARE(contents(dir.filePath(QStringLiteral("low.nec"))), decks->at(0).text);
+        QCOMPARE(contents(dir.filePath(QStringLiteral("high.nec"))), decks->at(1).text);
+        QVERIFY(text(w, "statusLabel").startsWith(QStringLiteral("Saved ")));
+    }
+
+    void exportsThatCannotBeWrittenSaySo()
+    {
+        REQUIRE_ENGINE();
+        QTemporaryDir dir;
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        const QString before = text(w, "statusLabel");
+        // The user cancels the dialog: nothing written, nothing said.
+        kelvane::setSaveFileChooser([](QWidget*, const kelvane::SaveFileRequest&) { return QString(); });
+        button(w, "exportCsvButton")->click();
+        QCOMPARE(text(w, "statusLabel"), before);
+        QVERIFY(QDir(dir.path()).isEmpty());
+        // A folder that is not there: a clear message, and the check stays on show.
+        const QString nowhere = dir.filePath(QStringLiteral("missing/sweep.s1p"));
+        kelvane::setSaveFileChooser([&](QWidget*, const kelvane::SaveFileRequest&) { return nowhere; });
+        button(w, "exportTouchstoneButton")->click();
+        QVERIFY2(text(w, "statusLabel").startsWith(QStringLiteral("Could not save ") + nowhere), qPrintable(text(w, "statusLabel")));
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("statusLabel"))->property("problem").toBool());
+        QVERIFY(w.report());
+        QVERIFY(chart(w, 1)->pointCount() > 0);
     }
 
     void aNewDesignDropsTheOldResults()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         w.setDesign(necdesigns::twentyFifteen());
         QVERIFY(w.isBusy());
@@ -202,8 +458,7 @@ private slots:
 
     void groundChoiceRunsAgain()
     {
-        if (!haveEngine())
-            QSKIP("nec2c is not installed (Debian package nec2c).");
+        REQUIRE_ENGINE();
         NecCheckWindow w;
         w.setDesign(necdesigns::twentyFifteen());
         QVERIFY(waitIdle(w));
@@ -274,6 +529,11 @@ private slots:
         QVERIFY(stale->isVisibleTo(&w));
         QVERIFY(stale->text().contains(QStringLiteral("earlier design")));
         QVERIFY(!results->isEnabled());
+        QVERIFY(!chart(w, 1)->isEnabled());  // the plots and patterns are greyed with the figures
+        QVERIFY(!w.findChild<PolarPlot*>(QStringLiteral("elevation1Pattern"))->isEnabled());
+        // Nothing of the earlier design is exported as if it were the one shown.
+        QVERIFY(!button(w, "exportDeckButton")->isEnabled());
+        QVERIFY(!button(w, "exportCsvButton")->isEnabled());
 
         // "Run check" simulates the design shown.
         button(w, "runButton")->click();
@@ -282,6 +542,8 @@ private slots:
         QVERIFY2(text(w, "resonance1Label").startsWith(QStringLiteral("14.14")), qPrintable(text(w, "resonance1Label")));
         QVERIFY(!stale->isVisibleTo(&w));
         QVERIFY(results->isEnabled());
+        QVERIFY(button(w, "exportDeckButton")->isEnabled());
+        QCOMPARE(w.report()->design.s1M, 2.5354);
     }
 
     void followingADesignStopsTheRunForTheOldOne()
@@ -311,18 +573,30 @@ private slots:
         w.setDesign(necdesigns::twentyFifteen());
         QVERIFY(waitIdle(w));
         const QString swr = text(w, "swr1Label");
+        const QString bandwidth = text(w, "swr2Bandwidth1Label");
+        const QString gain = text(w, "gain1Label");
+        const int points = chart(w, 1)->pointCount();
+        QVERIFY(points > 0);
         auto* reference = w.findChild<QDoubleSpinBox*>(QStringLiteral("referenceSpin"));
         reference->setFocus(Qt::TabFocusReason);
         reference->selectAll();
         QTest::keyClick(reference, Qt::Key_Backspace);
         QCOMPARE(text(w, "swr1Label"), QStringLiteral("—"));
+        QCOMPARE(text(w, "swr2Bandwidth1Label"), QStringLiteral("—"));  // bandwidths are SWR figures too
+        QCOMPARE(text(w, "gain1Label"), gain);                          // the rest does not depend on it
         QCOMPARE(chart(w, 1)->pointCount(), 0);
+        QVERIFY(!chart(w, 1)->emptyReason().isEmpty());
         QTest::keyClick(reference, Qt::Key_Return); // Enter leaves it, as Tab does
         QVERIFY(!reference->hasFocus());
         QCOMPARE(w.referenceImpedance(), 50.0);
         QCOMPARE(text(w, "swr1Label"), swr);
-        QCOMPARE(chart(w, 1)->pointCount(), 41);
+        QCOMPARE(text(w, "swr2Bandwidth1Label"), bandwidth);
+        QCOMPARE(chart(w, 1)->pointCount(), points);
+        QCOMPARE(chart(w, 1)->pointCount(), int(w.report()->bands[0].sweep.size()));
     }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(TestNecCheckWindow)

@@ -25,6 +25,7 @@ private slots:
     void theCheckFollowsTheDesignShown();
     void lengthWarningAgreesWithTheSimulation_data();
     void lengthWarningAgreesWithTheSimulation();
+    void aCapacitorChosenInTheCheckGoesIntoTheBox();
 
 private:
     static void click(WindowFixture& fixture)
@@ -201,6 +202,20 @@ void TestNecButton::lengthWarningAgreesWithTheSimulation()
         QVERIFY2(ok, qPrintable(near1));
         QVERIFY2(qAbs(resonance / f1.toDouble() - 1) < 0.10, qPrintable(near1));
     }
+}
+
+void TestNecButton::aCapacitorChosenInTheCheckGoesIntoTheBox()
+{
+    WindowFixture fixture;
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    // What "Choose C" emits when the user clicks 82 pF.
+    QVERIFY(QMetaObject::invokeMethod(check, "capacitorChosen", Q_ARG(double, 82.0)));
+    QCOMPARE(fixture.spin("fseC")->value(), 82.0);
+    // The window's own change handling ran: the coil follows the capacitor
+    // (1 / (4 pi^2 f0^2 C) with f0 17.3199 MHz).
+    QCOMPARE(fixture.field("dneL")->text(), QStringLiteral("1.03"));
+    QVERIFY(fixture.errors.isEmpty());
 }
 
 QTEST_MAIN(TestNecButton)

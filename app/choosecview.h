@@ -1,0 +1,86 @@
+#pragma once
+
+#include "nec/capacitorsweep.h"
+#include "nec/design.h"
+#include "nec/parallelstudies.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QProgressBar;
+class QPushButton;
+class QScatterSeries;
+class QTableWidget;
+
+// "Choose C": refines the design as shown for each capacitor from 20 to 200 pF,
+// all cores at once, and plots against C the lengths, the efficiency and the
+// 2:1 bandwidth on each band, with a mark where no lengths exist. Clicking a
+// capacitor (a point or a row of the table) offers it to the main window.
+class ChooseCView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChooseCView(QWidget* parent = nullptr);
+    ~ChooseCView() override;
+
+    // Forgets the results on show and stops a sweep of another design.
+    void setDesign(const kelvane::nec::Design& design);
+    void setEnginePath(const QString& path);
+    void setReferenceImpedance(double ohm);
+    // The capacitors to try; choiceCapacitors() unless set.
+    void setCapacitors(const QList<double>& capacitorsPf);
+    void setParallelRuns(int n);
+
+    bool isRunning() const;
+    const kelvane::nec::ParallelStudies& engines() const { return m_engines; }
+
+    // What is on show, in the order of the capacitors; for tests.
+    QList<kelvane::nec::CapacitorPoint> points() const;
+    enum class Curve { S1, S2, Leg, EfficiencyF1, EfficiencyF2, BandwidthF1, BandwidthF2, NoSolution };
+    QList<QPointF> plotted(Curve curve) const;
+
+public slots:
+    void start();
+    void cancel();
+    // Offers the capacitor of a table row to the main window.
+    void chooseRow(int row);
+
+signals:
+    void capacitorChosen(double capacitancePf);
+    void finished();
+
+private:
+    void buildLayout();
+    void onStudyFinished(int index);
+    void onProgress(int done, int total);
+    void onFinished(bool cancelled);
+    void onPointClicked(const QPointF& point);
+    void clearResults();
+    void redraw();
+    void fillRow(int row);
+    QString number(double v, int decimals) const;
+
+    kelvane::nec::Design m_design;
+    QList<double> m_capacitors;
+    QString m_enginePath;
+    double m_referenceOhm = 50;
+    bool m_stale = false;  // the running sweep is of a design no longer on show
+    std::vector<std::unique_ptr<kelvane::nec::CapacitorStudy>> m_studies;
+    std::vector<bool> m_over;
+    kelvane::nec::ParallelStudies m_engines;
+
+    QLabel* m_designLabel;
+    QPushButton* m_startButton;
+    QPushButton* m_cancelButton;
+    QProgressBar* m_progress;
+    QLabel* m_status;
+    QTableWidget* m_table;
+    QList<QLineSeries*> m_lines;   // by Curve, up to BandwidthF2
+    QScatterSeries* m_noSolution;
+    QList<QChart*> m_charts;
+};

@@ -1,0 +1,181 @@
+#include "app/neccheckviews/bandsummaryview.h"
+
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+#include "nec/swr.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <cmath>
+
+using namespace kelvane::nec;
+
+namespace {
+
+QString number(double v, int decimals)
+{
+    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BandSummaryView", text);
+}
+
+QString mhz(double v)
+{
+    return number(v, 3) + QStringLiteral(" MHz");
+}
+
+QString percent(double v)
+{
+    return number(v, 1) + QStringLiteral(" %");
+}
+
+QString impedanceText(std::complex<double> z)
+{
+    const QString sign = z.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
+    return number(z.real(), 1) + sign + number(std::abs(z.imag()), 1) + QStringLiteral(" Ω");
+}
+
+QString swrText(double s)
+{
+    if (!(s < 100))
+        return tr("above 100");
+    return number(s, 2);
+}
+
+} // namespace
+
+QString bandwidthText(const SwrBandwidth& bw)
+{
+    const QString ratio = number(bw.limit, bw.limit == std::floor(bw.limit) ? 0 : 1) + QStringLiteral(":1");
+    if (!bw.reached)
+        return tr("SWR never down to %1").arg(ratio);
+    if (bw.lowBeyondSweep && bw.highBeyondSweep)
+        return tr("beyond the sweep at both ends");
+    if (bw.lowBeyondSweep)
+        return tr("from beyond the sweep to %1").arg(mhz(bw.highMhz.value_or(0)));
+    if (bw.highBeyondSweep)
+        return tr("from %1 to beyond the sweep").arg(mhz(bw.lowMhz.value_or(0)));
+    const auto khz = bw.widthKhz();
+    if (!khz)
+        return tr("not found");
+    return tr("%1 kHz (%2–%3 MHz)").arg(number(*khz, 0), number(*bw.lowMhz, 3), number(*bw.highMhz, 3));
+}
+
+BandSummaryView::BandSummaryView(QWidget* parent) : QGroupBox(tr("Simulated"), parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("<b>near f1</b>")), 0, 1);
+    grid->addWidget(new QLabel(tr("<b>near f2</b>")), 0, 2);
+    m_resonance = addRow(tr("Resonance:"), QStringLiteral("resonance%1Label"));
+    m_resonance.value[0]->setWordWrap(true);
+    m_resonance.value[1]->setWordWrap(true);
+    m_impedance = addRow(tr("Feed impedance at f:"), QStringLiteral("impedance%1Label"));
+    m_swr = addRow(tr("SWR at f:"), QStringLiteral("swr%1Label"));
+    m_swr2 = addRow(tr("2:1 SWR bandwidth:"), QStringLiteral("swr2Bandwidth%1Label"));
+    m_swr15 = addRow(tr("1.5:1 SWR bandwidth:"), QStringLiteral("swr15Bandwidth%1Label"));
+    m_gain = addRow(tr("Peak gain (lowest lobe):"), QStringLiteral("gain%1Label"));
+    m_takeOff = addRow(tr("Take-off angle:"), QStringLiteral("takeOff%1Label"));
+    m_efficiency = addRow(tr("Efficiency at f:"), QStringLiteral("efficiency%1Label"));
+    m_loss = addRow(tr("Loss of the input power:"), QStringLiteral("loss%1Label"));
+    m_groundNote = new QLabel(tr("NEC-2's efficiency counts the traps' and the wire's loss only: "
+                                 "it leaves out the ground's loss."));
+    m_groundNote->setObjectName(QStringLiteral("groundNoteLabel"));
+    m_groundNote->setWordWrap(true);
+    grid->addWidget(m_groundNote, grid->rowCount(), 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    clear();
+}
+
+BandSummaryView::Row BandSummaryView::addRow(const QString& caption, const QString& name)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int row = grid->rowCount();
+    Row r;
+    r.caption = new QLabel(caption);
+    grid->addWidget(r.caption, row, 0);
+    for (int b = 0; b < 2; ++b) {
+        r.value[b] = new QLabel(QStringLiteral("—"));
+        r.value[b]->setObjectName(name.arg(b + 1));
+        r.value[b]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(r.value[b], row, b + 1);
+    }
+    return r;
+}
+
+void BandSummaryView::showReport(const CheckReport& report, double referenceOhm)
+{
+    m_report = report;
+    m_reference = referenceOhm;
+    fill();
+}
+
+void BandSummaryView::setReference(double referenceOhm)
+{
+    m_reference = referenceOhm;
+    if (m_report)
+        fill();
+}
+
+void BandSummaryView::clearSwr()
+{
+    for (Row* r : {&m_swr, &m_swr2, &m_swr15})
+        for (QLabel* l : r->value)
+            l->setText(QStringLiteral("—"));
+}
+
+void BandSummaryView::clear()
+{
+    m_report.reset();
+    for (Row* r : {&m_resonance, &m_impedance, &m_swr, &m_swr2, &m_swr15, &m_gain, &m_takeOff, &m_efficiency, &m_loss})
+        for (QLabel* l : r->value)
+            l->setText(QStringLiteral("—"));
+}
+
+void BandSummaryView::fill()
+{
+    const CheckReport& report = *m_report;
+    const bool freeSpace = report.design.ground == Ground::FreeSpace;
+    m_gain.caption->setText(freeSpace ? tr("Broadside gain:") : tr("Peak gain (lowest lobe):"));
+    for (int b = 0; b < 2; ++b) {
+        const BandReport& band = report.bands[std::size_t(b)];
+        if (band.resonanceMhz) {
+            const double off = 100 * (*band.resonanceMhz / band.targetMhz - 1);
+            m_resonance.value[b]->setText(tr("%1 (%2% from f%3)")
+                                              .arg(mhz(*band.resonanceMhz), (off >= 0 ? QStringLiteral("+") : QString()) + number(off, 2))
+                                              .arg(b + 1));
+        } else {
+            m_resonance.value[b]->setText(band.resonanceNote);
+        }
+        m_impedance.value[b]->setText(impedanceText(band.atTarget.impedanceOhm));
+        m_swr.value[b]->setText(swrText(standingWaveRatio(band.atTarget.impedanceOhm, m_reference)));
+
+        // The check pinned the edges for its own reference impedance; for another
+        // one they are read from the sweep it ran.
+        const bool sameReference = std::abs(m_reference - report.referenceOhm) < 1e-9;
+        const SwrBandwidth swr2 = sameReference ? band.swr2 : swrEdges(band.sweep, band.targetMhz, 2.0, m_reference).bandwidth;
+        const SwrBandwidth swr15 = sameReference ? band.swr15 : swrEdges(band.sweep, band.targetMhz, 1.5, m_reference).bandwidth;
+        m_swr2.value[b]->setText(bandwidthText(swr2));
+        m_swr15.value[b]->setText(bandwidthText(swr15));
+
+        m_gain.value[b]->setText(band.peakGainDbi ? number(*band.peakGainDbi, 1) + QStringLiteral(" dBi") : tr("not reported"));
+        if (freeSpace)
+            m_takeOff.value[b]->setText(tr("none in free space"));
+        else if (band.takeOffDeg)
+            m_takeOff.value[b]->setText(number(*band.takeOffDeg, 0) + QStringLiteral("°"));
+        else
+            m_takeOff.value[b]->setText(tr("no low lobe (the maximum points straight up)"));
+        m_efficiency.value[b]->setText(band.efficiencyPercent ? percent(*band.efficiencyPercent) : tr("not reported"));
+        if (band.trapLossPercent && band.wireLossPercent)
+            m_loss.value[b]->setText(tr("traps %1, wire %2").arg(percent(*band.trapLossPercent), percent(*band.wireLossPercent)));
+        else if (band.trapLossPercent)
+            m_loss.value[b]->setText(tr("traps %1").arg(percent(*band.trapLossPercent)));
+        else
+            m_loss.value[b]->setText(tr("not reported"));
+    }
+}

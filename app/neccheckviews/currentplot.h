@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/neccheckviews/lineplot.h"
+#include "nec/necreport.h"
+
+// The current along one leg, from the feed to the tip, at each band's
+// frequency: on the lower band it runs the whole leg, on the upper band the
+// trap should stop it, so the curve drops beyond the trap.
+class CurrentPlot : public LinePlot {
+    Q_OBJECT
+public:
+    explicit CurrentPlot(QWidget* parent = nullptr);
+
+    void showCurrents(const kelvane::nec::CheckReport& report);
+    void clear(const QString& reason);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "nec/design.h"
+#include "nec/study.h"
+#include "nec/trimming.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The trim assistant: how many kHz each band's resonance moves per centimetre
+// of S1 and of S2 at the refined lengths, and, from the two resonances measured
+// on the built antenna, how much to take off (or add to) S1 and S2 on both legs.
+class TrimView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TrimView(QWidget* parent = nullptr);
+    ~TrimView() override;
+
+    // The design with the lengths the antenna was cut to (the refined ones).
+    // Forgets the table of another design.
+    void setDesign(const kelvane::nec::Design& design);
+    void setEnginePath(const QString& path);
+
+    bool isRunning() const;
+    const std::optional<kelvane::nec::TrimTable>& table() const { return m_table; }
+    void setMeasured(double f1Mhz, double f2Mhz);
+    QString advice() const;
+
+public slots:
+    void measureTable();
+    void solve();
+    void cancel();
+
+signals:
+    void tableReady();
+
+private:
+    void onStudyFinished(const kelvane::nec::StudyStats& stats);
+    void showTable();
+    QString number(double v, int decimals) const;
+
+    kelvane::nec::Design m_design;
+    std::unique_ptr<kelvane::nec::TrimStudy> m_study;
+    std::optional<kelvane::nec::TrimTable> m_table;
+
+    QLabel* m_designLabel;
+    QPushButton* m_measureButton;
+    QPushButton* m_cancelButton;
+    QLabel* m_status;
+    QTableWidget* m_grid;
+    QDoubleSpinBox* m_measured[2];
+    QPushButton* m_solveButton;
+    QLabel* m_advice;
+
+    // Last, so that it goes first: the engine stops before the study goes.
+    kelvane::nec::StudyRunner m_runner;
+};

@@ -1,0 +1,413 @@
+#include "nec/robustrefinement.h"
+
+#include "nec/segmentation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kelvane::nec {
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Newton hands over when the worst band's error shrinks by less than this in a step...
+constexpr double slowProgress = 0.7;
+// ... twice in a row.
+constexpr int slowStepsAllowed = 2;
+
+QString metres(double m)
+{
+    return QString::number(m, 'f', 3) + QStringLiteral(" m");
+}
+
+QString ohms(double x)
+{
+    return QString::number(x, 'f', 0) + QStringLiteral(" Ω");
+}
+
+} // namespace
+
+RobustRefineStudy::RobustRefineStudy(const Design& start, const RobustRefineOptions& options)
+    : m_options(options), m_start(start)
+{
+    m_result.s1M = start.s1M;
+    m_result.s2M = start.s2M;
+    m_result.longestLegM = longestLegM(start);
+    m_result.shortestSectionM = shortestSectionM(start);
+    m_task.emplace(refine());
+    m_channel.start(m_task->handle());
+}
+
+double RobustRefineStudy::longestLegM(const Design& design)
+{
+    // A trap loads the leg at f1 like a coil, so a leg that resonates there is
+    // shorter than a plain dipole's quarter wave.
+    return wavelengthM(design.f1Mhz) / 4;
+}
+
+double RobustRefineStudy::shortestSectionM(const Design& design)
+{
+    // A heavily loaded leg may need only a stub beyond the trap; whether a
+    // length can be cut into segments the engine accepts is the deck writer's
+    // to say.
+    return 0.01 * longestLegM(design);
+}
+
+int RobustRefineStudy::expectedFrequencies() const
+{
+    // Newton's few steps, as most designs need; the search takes longer.
+    return 4 * (6 + 2 + 2) + 6;
+}
+
+std::optional<Deck> RobustRefineStudy::nextRun()
+{
+    if (failed() || !m_task || m_task->done())
+        return std::nullopt;
+    std::optional<Deck> deck = m_channel.next();
+    if (failed())
+        return std::nullopt;
+    return deck;
+}
+
+void RobustRefineStudy::takeRun(const QList<FeedPoint>& points)
+{
+    m_channel.answer(points);
+}
+
+Design RobustRefineStudy::at(double s1M, double s2M) const
+{
+    Design d = m_start;
+    d.s1M = s1M;
+    d.s2M = s2M;
+    return d;
+}
+
+bool RobustRefineStudy::insideBounds(const Design& d) const
+{
+    const double shortest = m_result.shortestSectionM;
+    return d.s1M >= shortest && d.s2M >= shortest && d.s1M + d.s2M <= m_result.longestLegM;
+}
+
+QString RobustRefineStudy::mhz(double f) const
+{
+    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
+}
+
+StudyTask<bool> RobustRefineStudy::refine()
+{
+    QString why;
+    if (insideBounds(m_start)) {
+        if (co_await newton(m_start, m_options.newtonSteps, true, &why))
+            co_return true;
+        if (failed())
+            co_return false;
+    } else {
+        why = QStringLiteral("the starting lengths S1 %1 and S2 %2 lie outside the bounds")
+                  .arg(metres(m_start.s1M), metres(m_start.s2M));
+    }
+    m_result.searched = true;
+    m_result.newtonStopped = why;
+    co_return co_await search();
+}
+
+StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall, QString* why)
+{
+    RefineOptions options;
+    options.tolerance = m_options.tolerance;
+    options.maxSteps = steps;
+    RefineStudy refine(from, options);
+    double previous = infinity;
+    int slow = 0;
+    while (std::optional<Deck> deck = refine.nextRun()) {
+        if (!insideBounds(deck->design)) {
+            *why = QStringLiteral("Newton steps led to S1 %1 and S2 %2, outside the bounds")
+                       .arg(metres(deck->design.s1M), metres(deck->design.s2M));
+            co_return false;
+        }
+        const bool base = deck->frequenciesMhz.size() == 6;
+        const QList<FeedPoint> points = co_await m_channel.run(*deck);
+        ++m_result.runs;
+        refine.takeRun(points);
+        if (!base || refine.converged() || refine.failed())
+            continue;
+        const RefineResult& r = refine.result();
+        double error = std::max(std::abs(r.resonanceMhz[0] / from.f1Mhz - 1), std::abs(r.resonanceMhz[1] / from.f2Mhz - 1));
+        if (!std::isfinite(error))
+            error = infinity;
+        slow = error < slowProgress * previous ? 0 : slow + 1;
+        if (mayStall && slow >= slowStepsAllowed) {
+            *why = QStringLiteral("Newton steps stopped making progress at S1 %1 and S2 %2")
+                       .arg(metres(r.s1M), metres(r.s2M));
+            co_return false;
+        }
+        previous = error;
+    }
+    if (refine.converged()) {
+        const RefineResult& r = refine.result();
+        m_result.converged = true;
+        m_result.s1M = r.s1M;
+        m_result.s2M = r.s2M;
+        m_result.resonanceMhz = r.resonanceMhz;
+        co_return true;
+    }
+    *why = refine.error();
+    co_return false;
+}
+
+StudyTask<RobustRefineStudy::Sample> RobustRefineStudy::sample(double s1M, double s2M)
+{
+    const Design d = at(s1M, s2M);
+    const Outcome<Deck> deck = writeDeck(d, {{d.f1Mhz, d.f2Mhz - d.f1Mhz, 2}});
+    if (!deck.ok())
+        co_return Sample{};
+    const QList<FeedPoint> points = co_await m_channel.run(deck.value());
+    ++m_result.runs;
+    if (points.size() != 2) {
+        fail(QStringLiteral("Refinement stopped: a run gave %1 results where 2 were expected.").arg(points.size()));
+        co_return Sample{};
+    }
+    co_return Sample{true, points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
+}
+
+StudyTask<std::optional<RobustRefineStudy::F1Root>>
+RobustRefineStudy::resonateAtF1(double s1M, double lowS2, double highS2, ScanRow* row)
+{
+    row->s1M = s1M;
+    row->lowestReactanceF1 = infinity;
+    row->highestReactanceF1 = -infinity;
+    const int points = m_options.outerGrid;
+    if (!(highS2 > lowS2) || points < 2)
+        co_return std::nullopt;
+    Sample previous;
+    double previousS2 = 0;
+    for (int i = 0; i < points && !failed(); ++i) {
+        const double s2 = lowS2 + (highS2 - lowS2) * i / (points - 1);
+        const Sample s = co_await sample(s1M, s2);
+        if (!s.simulated) {
+            previous = Sample{};
+            continue;
+        }
+        row->lowestReactanceF1 = std::min(row->lowestReactanceF1, s.x1);
+        row->highestReactanceF1 = std::max(row->highestReactanceF1, s.x1);
+        // More wire, more reactance: the first rise through zero is the f1
+        // resonance; a fall through zero is an anti-resonance.
+        if (previous.simulated && previous.x1 < 0 && s.x1 >= 0) {
+            const std::optional<F1Root> root = co_await narrowS2(s1M, previousS2, previous, s2, s);
+            if (root) {
+                row->s2M = root->s2M;
+                row->reactanceF2 = root->reactanceF2;
+                co_return root;
+            }
+        }
+        previous = s;
+        previousS2 = s2;
+    }
+    co_return std::nullopt;
+}
+
+StudyTask<std::optional<RobustRefineStudy::F1Root>>
+RobustRefineStudy::narrowS2(double s1M, double lowS2, Sample low, double highS2, Sample high)
+{
+    // Regula falsi with the Illinois modification: the bracket always holds the
+    // root and neither end sticks.
+    double a = lowS2, b = highS2;
+    double ya = low.x1, yb = high.x1;  // halved at an end that stays twice
+    Sample fa = low, fb = high;
+    int side = 0;
+    for (int run = 0; run < m_options.rootRuns && !failed(); ++run) {
+        if (b - a <= 1e-4 * b || yb == ya)
+            break;
+        const double s = a + (b - a) * (-ya) / (yb - ya);
+        const Sample m = co_await sample(s1M, s);
+        if (!m.simulated)
+            break;
+        if (m.x1 < 0) {
+            a = s;
+            fa = m;
+            ya = m.x1;
+            if (side == -1)
+                yb /= 2;
+            side = -1;
+        } else {
+            b = s;
+            fb = m;
+            yb = m.x1;
+            if (side == 1)
+                ya /= 2;
+            side = 1;
+        }
+        if (std::abs(m.x1) < 0.5)
+            break;
+    }
+    if (!(fb.x1 > fa.x1))
+        co_return std::nullopt;
+    const double t = -fa.x1 / (fb.x1 - fa.x1);
+    co_return F1Root{a + (b - a) * t, fa.x2 + (fb.x2 - fa.x2) * t};
+}
+
+StudyTask<bool> RobustRefineStudy::search()
+{
+    const double longest = m_result.longestLegM;
+    const double shortest = m_result.shortestSectionM;
+    const int n = std::max(2, m_options.innerGrid);
+    for (int i = 0; i < n && !failed(); ++i) {
+        // From the shortest inner section to one that leaves room for a short outer one.
+        const double s1 = shortest + (longest - 3 * shortest) * i / (n - 1);
+        ScanRow row;
+        (void)co_await resonateAtF1(s1, shortest, longest - s1, &row);
+        m_result.scan << row;
+    }
+    if (failed())
+        co_return false;
+
+    // Where the f1 curve leaves the bounds between two rows, it may meet the f2
+    // curve just before: look closer there.
+    for (int pass = 0; pass < m_options.edgeBisections && !failed(); ++pass) {
+        QList<ScanRow> added;
+        for (int i = 0; i + 1 < m_result.scan.size(); ++i) {
+            const ScanRow& p = m_result.scan[i];
+            const ScanRow& q = m_result.scan[i + 1];
+            if (p.s2M.has_value() == q.s2M.has_value())
+                continue;
+            const double s1 = (p.s1M + q.s1M) / 2;
+            ScanRow row;
+            (void)co_await resonateAtF1(s1, shortest, longest - s1, &row);
+            added << row;
+        }
+        if (added.isEmpty())
+            break;
+        m_result.scan << added;
+        std::sort(m_result.scan.begin(), m_result.scan.end(), [](const ScanRow& a, const ScanRow& b) { return a.s1M < b.s1M; });
+    }
+    if (failed())
+        co_return false;
+
+    // Where the f1 curve crosses the f2 curve: the reactance at f2 changes sign
+    // between two neighbouring rows. A rise through zero is a resonance at f2; a
+    // fall is most often an anti-resonance, which Newton's first run tells apart,
+    // so those come last. Nearest the start first.
+    QList<int> crossings;
+    for (int i = 0; i + 1 < m_result.scan.size(); ++i) {
+        const ScanRow& p = m_result.scan[i];
+        const ScanRow& q = m_result.scan[i + 1];
+        if (p.s2M && q.s2M && (p.reactanceF2 < 0) != (q.reactanceF2 < 0))
+            crossings << i;
+    }
+    auto rising = [this](int i) { return m_result.scan[i].reactanceF2 < 0; };
+    std::sort(crossings.begin(), crossings.end(), [this, &rising](int x, int y) {
+        if (rising(x) != rising(y))
+            return rising(x);
+        return std::abs(m_result.scan[x].s1M - m_start.s1M) < std::abs(m_result.scan[y].s1M - m_start.s1M);
+    });
+
+    QString lastWhy;
+    bool onlyAntiResonances = true;
+    for (const int i : std::as_const(crossings)) {
+        double a = m_result.scan[i].s1M, b = m_result.scan[i + 1].s1M;
+        double ga = m_result.scan[i].reactanceF2, gb = m_result.scan[i + 1].reactanceF2;
+        double sa = *m_result.scan[i].s2M, sb = *m_result.scan[i + 1].s2M;
+        int side = 0;
+        double s1 = a + (b - a) * (-ga) / (gb - ga);
+        double s2 = sa + (sb - sa) * (-ga) / (gb - ga);
+        for (int k = 0; k < 3 && !failed(); ++k) {
+            // The S2 that tunes f1 at this S1 lies between the neighbours' ones.
+            const double spread = std::abs(sb - sa) + 0.02 * longest;
+            const double low = std::max(shortest, std::min(sa, sb) - spread / 4);
+            const double high = std::min(longest - s1, std::max(sa, sb) + spread / 4);
+            ScanRow row;
+            std::optional<F1Root> root = co_await resonateAtF1(s1, low, high, &row);
+            if (!root)
+                break;
+            s2 = root->s2M;
+            // Regula falsi on the reactance at f2, Illinois style.
+            if ((root->reactanceF2 < 0) == (ga < 0)) {
+                a = s1, ga = root->reactanceF2, sa = s2;
+                if (side == -1)
+                    gb /= 2;
+                side = -1;
+            } else {
+                b = s1, gb = root->reactanceF2, sb = s2;
+                if (side == 1)
+                    ga /= 2;
+                side = 1;
+            }
+            s1 = a + (b - a) * (-ga) / (gb - ga);
+            s2 = sa + (sb - sa) * (-ga) / (gb - ga);
+        }
+        if (failed())
+            co_return false;
+        // From here Newton gets all its steps: the search found nothing better.
+        QString why;
+        if (co_await newton(at(s1, s2), m_options.polishSteps, false, &why))
+            co_return true;
+        if (failed())
+            co_return false;
+        if (rising(i) || !why.contains(QStringLiteral("anti-resonance")))
+            onlyAntiResonances = false;
+        lastWhy = why;
+    }
+
+    m_result.s1M = m_start.s1M;
+    m_result.s2M = m_start.s2M;
+    if (onlyAntiResonances) {
+        m_result.noSolution = true;
+        fail(noSolutionReason());
+    } else {
+        fail(QStringLiteral("The search found where the resonances at %1 and %2 meet, but Newton steps from there "
+                            "did not settle: %3")
+                 .arg(mhz(m_start.f1Mhz), mhz(m_start.f2Mhz), lastWhy));
+    }
+    co_return false;
+}
+
+QString RobustRefineStudy::noSolutionReason() const
+{
+    const QString capacitor = QString::number(m_start.capacitancePf, 'g', 4) + QStringLiteral(" pF");
+    const QString bounds = QStringLiteral("(each leg at most %1, a plain half-wave dipole's leg at %2, and each "
+                                          "section at least %3)")
+                               .arg(metres(m_result.longestLegM), mhz(m_start.f1Mhz), metres(m_result.shortestSectionM));
+    QList<const ScanRow*> tuned;
+    bool alwaysShort = true;
+    for (const ScanRow& row : m_result.scan) {
+        if (row.s2M)
+            tuned << &row;
+        else if (std::isfinite(row.highestReactanceF1) && row.highestReactanceF1 >= 0)
+            alwaysShort = false;
+    }
+    if (tuned.isEmpty()) {
+        // A capacitive antenna is too short electrically: a smaller capacitor
+        // means a larger coil, which loads the leg more at f1.
+        return QStringLiteral("No length of the outer section makes the antenna resonate at %1 with %2, whatever "
+                              "the inner section %3; try a %4 capacitor.")
+            .arg(mhz(m_start.f1Mhz), capacitor, bounds,
+                 alwaysShort ? QStringLiteral("smaller") : QStringLiteral("larger"));
+    }
+    double lowest = infinity, highest = -infinity;
+    int inductive = 0;
+    for (const ScanRow* row : std::as_const(tuned)) {
+        lowest = std::min(lowest, row->reactanceF2);
+        highest = std::max(highest, row->reactanceF2);
+        inductive += row->reactanceF2 >= 0 ? 1 : 0;
+    }
+    const QString where = QStringLiteral("Wherever the antenna resonates at %1 with %2 (S1 from %3 to %4 %5)")
+                              .arg(mhz(m_start.f1Mhz), capacitor, metres(tuned.first()->s1M), metres(tuned.last()->s1M), bounds);
+    // Above its resonance the trap is a capacitor in the leg: a larger one
+    // shortens the leg less at f2, a smaller one more.
+    const bool mostlyInductive = 2 * inductive >= tuned.size();
+    const QString hint = mostlyInductive ? QStringLiteral("try a smaller capacitor.") : QStringLiteral("try a larger capacitor.");
+    if (highest < 0)
+        return QStringLiteral("%1, it is capacitive at %2 (%3 to %4): the two resonances never meet. No pair of "
+                              "lengths tunes both bands; %5")
+            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest), hint);
+    if (lowest >= 0)
+        return QStringLiteral("%1, it is inductive at %2 (%3 to %4): the two resonances never meet. No pair of "
+                              "lengths tunes both bands; %5")
+            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest), hint);
+    return QStringLiteral("%1, it is mostly %2 at %3 and changes sign only through an anti-resonance: the two "
+                          "resonances never meet. No pair of lengths tunes both bands; %4")
+        .arg(where, mostlyInductive ? QStringLiteral("inductive") : QStringLiteral("capacitive"), mhz(m_start.f2Mhz), hint);
+}
+
+} // namespace kelvane::nec

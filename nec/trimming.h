@@ -1,0 +1,59 @@
+#pragma once
+
+#include "nec/design.h"
+#include "nec/outcome.h"
+#include "nec/study.h"
+
+#include <array>
+
+namespace kelvane::nec {
+
+// How the two resonances of a refined antenna move when S1 or S2 changes: the
+// trimming table a builder works from. Index [band][length]: band 0 is f1, 1 is
+// f2; length 0 is S1, 1 is S2. Negative: more wire, lower resonance.
+struct TrimTable {
+    double s1M = 0;
+    double s2M = 0;
+    std::array<double, 2> targetMhz{};     // f1, f2
+    std::array<double, 2> resonanceMhz{};  // where the model resonates at s1M, s2M
+    std::array<std::array<double, 2>, 2> khzPerCm{};
+    double shortestSectionM = 0;           // no trim may leave a section shorter
+};
+
+// What to do to both legs of the built antenna.
+struct TrimAdvice {
+    std::array<double, 2> changeCm{};     // to S1 and S2: negative takes wire off, positive adds
+    std::array<double, 2> newLengthM{};
+};
+
+// Trims that bring the two resonances measured on the built antenna to the
+// targets, in the straight-line model the table gives; a sentence instead when
+// the measured pair cannot be reached by trimming alone.
+Outcome<TrimAdvice> solveTrim(const TrimTable& table, const std::array<double, 2>& measuredMhz);
+
+// Measures the trimming table at a design's (refined) lengths: one run at the
+// lengths and one with each length a little longer, each finding both
+// resonances from a few frequencies around the targets.
+class TrimStudy : public Study {
+public:
+    explicit TrimStudy(const Design& refined, double probeM = 0.05);
+
+    std::optional<Deck> nextRun() override;
+    void takeRun(const QList<FeedPoint>& points) override;
+    int expectedFrequencies() const override { return 3 * 2 * pointsPerBand; }
+
+    bool finished() const { return m_run == 3 && !failed(); }
+    const TrimTable& table() const { return m_table; }
+
+    static constexpr int pointsPerBand = 5;
+    static constexpr double span = 0.02;  // around each target, where a refined antenna resonates
+
+private:
+    Design m_design;
+    double m_probeM;
+    int m_run = 0;  // 0: as refined, 1: S1 probed, 2: S2 probed, 3: done
+    std::array<std::array<double, 2>, 3> m_resonance{};
+    TrimTable m_table;
+};
+
+} // namespace kelvane::nec
