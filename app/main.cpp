@@ -1,7 +1,7 @@
 #include "app/cli/commandline.h"
 #include "app/designfile/designfileactions.h"
-#include "app/kelvaneapplication.h"
-#include "app/u_frmMain.h"
+#include "app/shell/kelvaneapplication.h"
+#include "app/window/u_frmMain.h"
 #include "controls/packagekvspack.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 // "median_key": on a busy machine a keystroke now and then waits for the
 // processor, which moves the mean but hardly the median.
 
-#include "app/u_frmMain.h"
+#include "app/window/u_frmMain.h"
 #include "bench/floorwindow.h"
 #include "bench/keystrokerig.h"
 #include "bench/quiethooks.h"

@@ -1,6 +1,6 @@
 #include "bench/keystrokerig.h"
 
-#include "app/u_frmMain.h"
+#include "app/window/u_frmMain.h"
 #include "bench/floorwindow.h"
 #include "calc/quantity.h"
 #include "controls/decimalnumberedit.h"

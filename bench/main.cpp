@@ -1,4 +1,4 @@
-#include "app/kelvaneapplication.h"
+#include "app/shell/kelvaneapplication.h"
 #include "bench/keystrokerig.h"
 #include "bench/launcher.h"
 #include "bench/quiethooks.h"

@@ -1,6 +1,6 @@
 #include "bench/quiethooks.h"
 
-#include "app/errordialog.h"
+#include "app/shell/errordialog.h"
 #include "controls/beep.h"
 
 namespace bench {

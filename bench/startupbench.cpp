@@ -4,7 +4,7 @@
 // with no logic behind them. Wall time, processor time and peak resident
 // memory of the whole process.
 
-#include "app/u_frmMain.h"
+#include "app/window/u_frmMain.h"
 #include "bench/keystrokerig.h"
 #include "bench/launcher.h"
 

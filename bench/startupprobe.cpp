@@ -2,7 +2,7 @@
 // is exposed, the program ends, with exit code 0 only when every result field
 // shows a number. The program itself is unchanged.
 
-#include "app/u_frmMain.h"
+#include "app/window/u_frmMain.h"
 #include "bench/exposeprobe.h"
 #include "calc/quantity.h"
 #include "controls/decimalnumberedit.h"

@@ -121,6 +121,7 @@ void EngineRunner::start(const Deck& deck)
     }
     connect(&m_process, &QProcess::finished, this, &EngineRunner::onFinished);
     connect(&m_process, &QProcess::errorOccurred, this, &EngineRunner::onErrorOccurred);
+    connect(&m_process, &QProcess::started, this, &EngineRunner::started);
     m_limitTimer.start(m_timeLimit);
     m_progressTimer.start();
     m_process.start();

@@ -57,6 +57,8 @@ public:
     static constexpr qint64 largestOutput = 64 * 1024 * 1024;
 
 signals:
+    // The engine process of a start() is running (a cancel now stops a live engine).
+    void started();
     // Frequencies the engine has written so far in this run.
     void progress(int done, int total);
     void finished(const kelvane::nec::RunResult& result);

@@ -4,6 +4,8 @@
 #include "calc/anglesolver.h"
 #include "calc/designio.h"
 #include "calc/trapdipole.h"
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
 
 #include <cmath>
 #include <exception>
@@ -42,6 +44,11 @@ private:
 
 CalculatedDesign calculate(DesignValue design)
 {
+    // The inputs as their controls show them once the values are in.
+    for (int i = 0; i < calc::inputCount; ++i) {
+        const Quantity q = quantityAt(i);
+        design.inputTexts[std::size_t(i)] = formatFixed(design.inputs[q], calc::info(q).decimals, decimalSeparator());
+    }
     ShownDesignIo io(design);
     calc::TrapDipole routines(io);
     try {

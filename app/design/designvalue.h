@@ -37,12 +37,15 @@ struct ShownResult {
 struct DesignValue {
     Inputs inputs;
     std::array<ShownResult, calc::resultCount> results;
+    // Each input as its control shows it (an emptied field shows nothing).
+    std::array<QString, calc::inputCount> inputTexts;
     // The unrounded numbers the calculation keeps besides the fields.
     double s1Feet = 0;
     double s2Feet = 0;
     double wireZ0 = 0;
     double trapReactance = 0;
 
+    const QString& inputText(Quantity q) const { return inputTexts[std::size_t(q)]; }
     const ShownResult& result(Quantity q) const { return results[std::size_t(q) - calc::inputCount]; }
     ShownResult& result(Quantity q) { return results[std::size_t(q) - calc::inputCount]; }
 };

@@ -3,6 +3,9 @@
 #include "calc/legs.h"
 #include "calc/trapmodel.h"
 
+#include <exception>
+#include <limits>
+
 namespace kelvane::design {
 
 nec::Design necDesignOf(const DesignValue& value, nec::Ground ground)
@@ -16,8 +19,15 @@ nec::Design necDesignOf(const DesignValue& value, nec::Ground ground)
     design.q = value.inputs[Quantity::Q];
     design.s1M = calc::feetToMetres(value.s1Feet);
     design.s2M = calc::feetToMetres(value.s2Feet);
-    if (design.f1Mhz > 0 && design.f2Mhz > 0)
-        design.inductanceUh = calc::trapValues(design.f1Mhz, design.f2Mhz, design.capacitancePf, design.q).L;
+    // Without two bands there is no coil; the check then names what is missing.
+    if (design.f1Mhz > 0 && design.f2Mhz > 0) {
+        try {
+            design.inductanceUh = calc::trapValues(design.f1Mhz, design.f2Mhz, design.capacitancePf, design.q).L;
+        } catch (const std::exception&) {
+            // No coil belongs to these inputs; the check says so when asked.
+            design.inductanceUh = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
     design.ground = ground;
     return design;
 }

@@ -23,7 +23,7 @@ namespace {
 // A shown, active window whose digits field has the focus and holds `text`,
 // with a beep counter and a record of the texts changed() reported, both
 // started after the set-up.
-struct Bench {
+struct NumberFieldRig {
     bool open(const QString& text = QString())
     {
         if (!form.showAndFocus())
@@ -176,7 +176,7 @@ void TestNumberEdit::keyFilter()
     QFETCH(bool, focusMoved);
     QFETCH(bool, returnPressed);
 
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(start));
     TNumberEdit* field = bench.field();
     field->setEnterKey(enterKey);
@@ -203,7 +203,7 @@ void TestNumberEdit::keyFilter()
 
 void TestNumberEdit::typingKeepsOnlyDigits()
 {
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open());
     TNumberEdit* field = bench.field();
 
@@ -216,7 +216,7 @@ void TestNumberEdit::typingKeepsOnlyDigits()
 
 void TestNumberEdit::enterWithoutActiveWindow()
 {
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(QStringLiteral("5")));
     TNumberEdit* field = bench.field();
     QApplication::setActiveWindow(nullptr);
@@ -277,7 +277,7 @@ void TestNumberEdit::assignment()
     QFETCH(int, changes);
     QFETCH(int, beeps);
 
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(start));
     TNumberEdit* field = bench.field();
     if (!focused) {
@@ -330,7 +330,7 @@ void TestNumberEdit::paste()
     QFETCH(int, changes);
     QFETCH(int, beeps);
 
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(start));
     TNumberEdit* field = bench.field();
     placeCaret(field, caret);
@@ -346,7 +346,7 @@ void TestNumberEdit::paste()
 
 void TestNumberEdit::clipboardKeys()
 {
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(QStringLiteral("14150")));
     TNumberEdit* field = bench.field();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -394,7 +394,7 @@ void TestNumberEdit::charactersOutsideAscii()
     QFETCH(QString, character);
     QFETCH(bool, byKey);
 
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(QStringLiteral("12")));
     TNumberEdit* field = bench.field();
     field->setCursorPosition(1);
@@ -417,7 +417,7 @@ void TestNumberEdit::charactersOutsideAscii()
 
 void TestNumberEdit::refusedContextMenuPasteReturnsCaretToClick()
 {
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(QStringLiteral("123456")));
     TNumberEdit* field = bench.field();
     field->repaint(); // the line edit places its text when it paints
@@ -437,7 +437,7 @@ void TestNumberEdit::refusedContextMenuPasteReturnsCaretToClick()
 
 void TestNumberEdit::focusEntryTakesCaretBeforeSelecting()
 {
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(QStringLiteral("14150")));
     TNumberEdit* field = bench.field();
     field->setCursorPosition(2);
@@ -459,7 +459,7 @@ void TestNumberEdit::focusEntryTakesCaretBeforeSelecting()
 
 void TestNumberEdit::focusExitChangesNothing()
 {
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open(QStringLiteral("007")));
     TNumberEdit* field = bench.field();
 
@@ -516,7 +516,7 @@ void TestNumberEdit::loadedText()
     QFETCH(int, changes);
     QFETCH(int, beeps);
 
-    Bench bench;
+    NumberFieldRig bench;
     QVERIFY(bench.open());
     TNumberEdit* field = bench.field();
     bench.form.before->setFocus();

@@ -7,7 +7,7 @@
 // bytes 1 and 2 place the range's ends; from byte 3 on, pairs of bytes are the
 // text's UTF-16 units, low byte first.
 
-#include "app/rtfwriter.h"
+#include "app/report/rtfwriter.h"
 #include "tests/report/rtfreader.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "tests/package/pluginlookup.h"
 
-#include "app/neccheckplugin.h"
-#include "app/plugindirectories.h"
+#include "app/neccheck/neccheckplugin.h"
+#include "app/neccheck/plugindirectories.h"
 
 #include <QDir>
 #include <QFileInfo>

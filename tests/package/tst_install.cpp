@@ -1,7 +1,7 @@
 // Installs the application into staging folders, as a package build or a user
 // with another prefix would, and checks the result with the tools a desktop
 // and a Debian system use on it.
-#include "app/plugindirectories.h"
+#include "app/neccheck/plugindirectories.h"
 #include "tests/package/externaltool.h"
 #include "tests/package/installedfiles.h"
 #include "tests/package/pluginlookup.h"

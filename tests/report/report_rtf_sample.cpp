@@ -1,4 +1,4 @@
-#include "app/clipboardhook.h"
+#include "app/shell/clipboardhook.h"
 #include "reportfixture.h"
 
 #include <QApplication>

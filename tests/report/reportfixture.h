@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/fontparams.h"
-#include "app/reportlines.h"
-#include "app/richmemo.h"
+#include "app/report/fontparams.h"
+#include "app/report/reportlines.h"
+#include "app/report/richmemo.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/reportlines.h"
+#include "app/report/reportlines.h"
 #include "reportfixture.h"
 
 #include <QTest>

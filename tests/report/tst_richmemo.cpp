@@ -1,5 +1,5 @@
-#include "app/clipboardhook.h"
-#include "app/richmemo.h"
+#include "app/shell/clipboardhook.h"
+#include "app/report/richmemo.h"
 #include "reportfixture.h"
 #include "rtfreader.h"
 

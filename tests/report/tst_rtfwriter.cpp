@@ -1,4 +1,4 @@
-#include "app/rtfwriter.h"
+#include "app/report/rtfwriter.h"
 #include "reportfixture.h"
 #include "rtfreader.h"
 

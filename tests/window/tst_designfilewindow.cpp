@@ -3,7 +3,7 @@
 #include "app/designfile/designfileactions.h"
 #include "app/designfile/designfileio.h"
 #include "app/designfile/filechoices.h"
-#include "app/errordialog.h"
+#include "app/shell/errordialog.h"
 #include "windowfixture.h"
 
 #include <QDropEvent>

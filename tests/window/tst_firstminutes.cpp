@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
-#include "app/kelvaneapplication.h"
-#include "app/windowdesignio.h"
+#include "app/shell/kelvaneapplication.h"
+#include "app/window/windowdesignio.h"
 #include "calc/quantity.h"
 #include "controls/decimalseparator.h"
 

@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/clipboardhook.h"
+#include "app/shell/clipboardhook.h"
 #include "controls/decimalseparator.h"
 
 #include <QMimeData>

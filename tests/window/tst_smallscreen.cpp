@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/neccheckplugin.h"
+#include "app/neccheck/neccheckplugin.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/windowdesignio.h"
+#include "app/window/windowdesignio.h"
 #include "calc/quantity.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"

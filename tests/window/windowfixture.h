@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/errordialog.h"
-#include "app/u_frmMain.h"
+#include "app/shell/errordialog.h"
+#include "app/window/u_frmMain.h"
 #include "calc/quantity.h"
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"

@@ -1,0 +1,382 @@
+#include "app/neccheck/choosecview.h"
+
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+using namespace kelvane::nec;
+
+namespace {
+
+enum Column { ColC, ColS1, ColS2, ColLeg, ColEff1, ColEff2, ColBw1, ColBw2, ColRuns, ColumnCount };
+
+} // namespace
+
+ChooseCView::ChooseCView(QWidget* parent) : QWidget(parent), m_capacitors(choiceCapacitors())
+{
+    setWindowTitle(tr("Choose C"));
+    buildLayout();
+    connect(&m_engines, &ParallelStudies::studyFinished, this, &ChooseCView::onStudyFinished);
+    connect(&m_engines, &ParallelStudies::progress, this, &ChooseCView::onProgress);
+    connect(&m_engines, &ParallelStudies::finished, this, &ChooseCView::onFinished);
+}
+
+ChooseCView::~ChooseCView()
+{
+    // The engines go before the studies they feed.
+    m_engines.cancel();
+    disconnect(&m_engines, nullptr, this, nullptr);
+}
+
+void ChooseCView::buildLayout()
+{
+    m_designLabel = new QLabel;
+    m_designLabel->setObjectName(QStringLiteral("chooseCDesignLabel"));
+    m_designLabel->setWordWrap(true);
+    m_startButton = new QPushButton(tr("Refine for each C"));
+    m_startButton->setObjectName(QStringLiteral("chooseCStartButton"));
+    m_cancelButton = new QPushButton(tr("Cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("chooseCCancelButton"));
+    m_cancelButton->setEnabled(false);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("chooseCProgress"));
+    m_progress->setValue(0);
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("chooseCStatus"));
+    m_status->setWordWrap(true);
+    connect(m_startButton, &QPushButton::clicked, this, &ChooseCView::start);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ChooseCView::cancel);
+
+    auto makeChart = [this](const QString& title, const QString& unit, const QStringList& names) {
+        auto* chart = new QChart;
+        chart->setTitle(title);
+        auto* x = new QLogValueAxis;
+        x->setTitleText(tr("C (pF)"));
+        x->setBase(10);
+        x->setLabelFormat(QStringLiteral("%g"));
+        x->setRange(15, 250);
+        x->setMinorTickCount(8);
+        auto* y = new QValueAxis;
+        y->setTitleText(unit);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        for (const QString& name : names) {
+            auto* line = new QLineSeries;
+            line->setName(name);
+            line->setPointsVisible(true);
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
+            connect(line, &QLineSeries::clicked, this, &ChooseCView::onPointClicked);
+            m_lines << line;
+        }
+        m_charts << chart;
+        auto* view = new QChartView(chart);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(320, 260);
+        return view;
+    };
+    auto* lengths = makeChart(tr("Lengths of one leg"), tr("m"), {tr("S1"), tr("S2"), tr("S1 + S2")});
+    m_noSolution = new QScatterSeries;
+    m_noSolution->setName(tr("no lengths"));
+    m_noSolution->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    m_noSolution->setColor(Qt::red);
+    m_noSolution->setMarkerSize(9);
+    m_charts[0]->addSeries(m_noSolution);
+    m_noSolution->attachAxis(m_charts[0]->axes(Qt::Horizontal).first());
+    m_noSolution->attachAxis(m_charts[0]->axes(Qt::Vertical).first());
+    connect(m_noSolution, &QScatterSeries::clicked, this, &ChooseCView::onPointClicked);
+    auto* efficiency = makeChart(tr("Efficiency (trap and wire loss)"), tr("%"), {tr("f1"), tr("f2")});
+    auto* bandwidth = makeChart(tr("2:1 bandwidth"), tr("kHz"), {tr("f1"), tr("f2")});
+
+    m_table = new QTableWidget(0, ColumnCount);
+    m_table->setObjectName(QStringLiteral("chooseCTable"));
+    m_table->setHorizontalHeaderLabels({tr("C (pF)"), tr("S1 (m)"), tr("S2 (m)"), tr("S1 + S2 (m)"), tr("Eff. f1 (%)"),
+                                        tr("Eff. f2 (%)"), tr("2:1 BW f1 (kHz)"), tr("2:1 BW f2 (kHz)"), tr("Runs")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { chooseRow(row); });
+    m_table->setToolTip(tr("Click a capacitor to use it in the main window."));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_startButton);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_progress, 1);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(lengths);
+    charts->addWidget(efficiency);
+    charts->addWidget(bandwidth);
+    auto* hint = new QLabel(tr("Click a capacitor, on a plot or in the table, to set it in the main window."));
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(m_designLabel);
+    top->addLayout(buttons);
+    top->addWidget(m_status);
+    top->addLayout(charts, 3);
+    top->addWidget(hint);
+    top->addWidget(m_table, 2);
+}
+
+QString ChooseCView::number(double v, int decimals) const
+{
+    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
+}
+
+void ChooseCView::setDesign(const Design& design)
+{
+    if (m_engines.isRunning()) {
+        m_stale = true;  // what is running belongs to the design before
+        cancel();
+    }
+    m_design = design;
+    m_designLabel->setText(tr("%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window's method "
+                              "and is refined with nec2c.")
+                               .arg(number(design.f1Mhz, 3), number(design.f2Mhz, 3), number(design.wireDiameterMm, 2),
+                                    number(design.q, 0), groundName(design.ground)));
+    clearResults();
+}
+
+void ChooseCView::setEnginePath(const QString& path)
+{
+    m_enginePath = path;
+    m_engines.setEnginePath(path);
+}
+
+void ChooseCView::setReferenceImpedance(double ohm)
+{
+    m_referenceOhm = ohm;
+}
+
+void ChooseCView::setCapacitors(const QList<double>& capacitorsPf)
+{
+    if (m_engines.isRunning()) {
+        m_stale = true;
+        cancel();
+    }
+    m_capacitors = capacitorsPf;
+    clearResults();
+}
+
+void ChooseCView::setParallelRuns(int n)
+{
+    m_engines.setParallelRuns(n);
+}
+
+bool ChooseCView::isRunning() const
+{
+    return m_engines.isRunning();
+}
+
+void ChooseCView::clearResults()
+{
+    if (m_engines.isRunning())
+        return;
+    m_studies.clear();
+    m_over.clear();
+    m_table->clearSpans();
+    m_table->setRowCount(0);
+    m_progress->setValue(0);
+    m_status->clear();
+    redraw();
+}
+
+void ChooseCView::start()
+{
+    if (m_engines.isRunning())
+        return;
+    if (const QStringList problems = validate(m_design); !problems.isEmpty()) {
+        m_status->setText(problems.join(QLatin1Char(' ')));
+        return;
+    }
+    clearResults();
+    QList<Study*> studies;
+    m_table->setRowCount(int(m_capacitors.size()));
+    for (int i = 0; i < m_capacitors.size(); ++i) {
+        m_studies.push_back(std::make_unique<CapacitorStudy>(m_design, m_capacitors[i], m_referenceOhm));
+        m_over.push_back(false);
+        studies << m_studies.back().get();
+        fillRow(i);
+    }
+    m_startButton->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_status->setText(tr("Refining for %n capacitor(s) on %1 engines at once...", nullptr, int(m_capacitors.size()))
+                          .arg(std::min<qsizetype>(m_engines.parallelRuns(), m_capacitors.size())));
+    m_engines.start(studies);
+}
+
+void ChooseCView::cancel()
+{
+    m_engines.cancel();
+}
+
+void ChooseCView::onProgress(int done, int total)
+{
+    m_progress->setRange(0, std::max(1, total));
+    m_progress->setValue(done);
+}
+
+void ChooseCView::onStudyFinished(int index)
+{
+    if (m_stale || index < 0 || std::size_t(index) >= m_studies.size())
+        return;
+    m_over[std::size_t(index)] = true;
+    fillRow(index);
+    redraw();
+}
+
+void ChooseCView::onFinished(bool cancelled)
+{
+    m_startButton->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    if (std::exchange(m_stale, false)) {
+        clearResults();
+        emit finished();
+        return;
+    }
+    int found = 0;
+    for (const CapacitorPoint& p : points())
+        found += p.converged ? 1 : 0;
+    m_status->setText(cancelled ? tr("Cancelled.")
+                                : tr("Lengths found for %1 of %2 capacitors. Click one to use it.")
+                                      .arg(found)
+                                      .arg(m_studies.size()));
+    emit finished();
+}
+
+QList<CapacitorPoint> ChooseCView::points() const
+{
+    QList<CapacitorPoint> out;
+    for (std::size_t i = 0; i < m_studies.size(); ++i)
+        if (m_over[i] && !m_studies[i]->failed())
+            out << m_studies[i]->point();
+    return out;
+}
+
+void ChooseCView::fillRow(int row)
+{
+    const std::size_t i = std::size_t(row);
+    auto set = [this, row](int column, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        m_table->setItem(row, column, item);
+    };
+    set(ColC, number(m_capacitors[row], 0));
+    for (int c = ColS1; c < ColumnCount; ++c)
+        set(c, QString());
+    if (!m_over[i]) {
+        set(ColS1, tr("..."));
+        return;
+    }
+    const CapacitorStudy& study = *m_studies[i];
+    if (study.failed()) {
+        set(ColS1, study.error());
+        m_table->setSpan(row, ColS1, 1, ColumnCount - ColS1);
+        return;
+    }
+    const CapacitorPoint& p = study.point();
+    if (!p.converged) {
+        set(ColS1, p.reason);
+        m_table->item(row, ColS1)->setToolTip(p.reason);
+        m_table->setSpan(row, ColS1, 1, ColRuns - ColS1);
+        set(ColRuns, QString::number(p.runs));
+        return;
+    }
+    set(ColS1, number(p.s1M, 3));
+    set(ColS2, number(p.s2M, 3));
+    set(ColLeg, number(p.legM(), 3));
+    set(ColEff1, std::isfinite(p.efficiencyPercent[0]) ? number(p.efficiencyPercent[0], 1) : QString());
+    set(ColEff2, std::isfinite(p.efficiencyPercent[1]) ? number(p.efficiencyPercent[1], 1) : QString());
+    set(ColBw1, number(p.bandwidthKhz[0], 0));
+    set(ColBw2, number(p.bandwidthKhz[1], 0));
+    set(ColRuns, QString::number(p.runs));
+}
+
+QList<QPointF> ChooseCView::plotted(Curve curve) const
+{
+    if (curve == Curve::NoSolution)
+        return m_noSolution->points();
+    return m_lines[int(curve)]->points();
+}
+
+void ChooseCView::redraw()
+{
+    for (QLineSeries* line : std::as_const(m_lines))
+        line->clear();
+    m_noSolution->clear();
+    double longest = 0, lowestEff = 100, widest = 0;
+    for (const CapacitorPoint& p : points()) {
+        if (!p.converged)
+            continue;
+        const double c = p.capacitancePf;
+        m_lines[int(Curve::S1)]->append(c, p.s1M);
+        m_lines[int(Curve::S2)]->append(c, p.s2M);
+        m_lines[int(Curve::Leg)]->append(c, p.legM());
+        for (int b = 0; b < 2; ++b) {
+            if (std::isfinite(p.efficiencyPercent[b])) {
+                m_lines[int(Curve::EfficiencyF1) + b]->append(c, p.efficiencyPercent[b]);
+                lowestEff = std::min(lowestEff, p.efficiencyPercent[b]);
+            }
+            m_lines[int(Curve::BandwidthF1) + b]->append(c, p.bandwidthKhz[b]);
+            widest = std::max(widest, p.bandwidthKhz[b]);
+        }
+        longest = std::max(longest, p.legM());
+    }
+    for (const CapacitorPoint& p : points())
+        if (!p.converged)
+            m_noSolution->append(p.capacitancePf, 0);
+    auto range = [this](int chart, double low, double high) {
+        if (auto* y = qobject_cast<QValueAxis*>(m_charts[chart]->axes(Qt::Vertical).value(0)))
+            y->setRange(low, high);
+    };
+    range(0, 0, longest > 0 ? longest * 1.1 : 1);
+    range(1, std::max(0.0, std::floor(lowestEff / 10) * 10), 100);
+    range(2, 0, widest > 0 ? widest * 1.1 : 1);
+    if (m_capacitors.isEmpty())
+        return;
+    const auto [lo, hi] = std::minmax_element(m_capacitors.begin(), m_capacitors.end());
+    for (QChart* chart : std::as_const(m_charts))
+        if (auto* axis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).value(0)))
+            axis->setRange(*lo / 1.25, *hi * 1.25);
+}
+
+void ChooseCView::onPointClicked(const QPointF& point)
+{
+    int nearest = -1;
+    double distance = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < m_capacitors.size(); ++i) {
+        const double d = std::abs(std::log(m_capacitors[i] / point.x()));
+        if (d < distance) {
+            distance = d;
+            nearest = i;
+        }
+    }
+    if (nearest >= 0)
+        chooseRow(nearest);
+}
+
+void ChooseCView::chooseRow(int row)
+{
+    if (row < 0 || row >= m_capacitors.size())
+        return;
+    m_table->selectRow(row);
+    emit capacitorChosen(m_capacitors[row]);
+}

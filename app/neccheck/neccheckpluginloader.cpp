@@ -1,0 +1,43 @@
+#include "app/neccheck/neccheckplugin.h"
+#include "app/neccheck/plugindirectories.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QStringList>
+
+namespace kelvane {
+namespace {
+
+QString& pluginDirectory()
+{
+    static QString directory;
+    return directory;
+}
+
+} // namespace
+
+void setNecCheckPluginDirectory(const QString& directory)
+{
+    pluginDirectory() = directory;
+}
+
+NecCheckPlugin* loadNecCheckPlugin(QString* error)
+{
+    const QStringList directories = pluginDirectory().isEmpty()
+        ? pluginDirectories(QCoreApplication::applicationDirPath())
+        : QStringList{pluginDirectory()};
+    QStringList errors;
+    for (const QString& directory : directories) {
+        // The loader adds the platform's prefix and suffix to the name.
+        QPluginLoader loader(QDir(directory).filePath(QStringLiteral("kelvane_necplugin")));
+        if (auto* plugin = qobject_cast<NecCheckPlugin*>(loader.instance()))
+            return plugin;
+        errors << loader.errorString();
+    }
+    if (error)
+        *error = errors.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+} // namespace kelvane

@@ -1,0 +1,857 @@
+#include "app/neccheck/neccheckwindow.h"
+
+#include "app/neccheck/choosecview.h"
+#include "app/neccheckviews/amateurbands.h"
+#include "app/neccheckviews/bandsummaryview.h"
+#include "app/neccheckviews/currentplot.h"
+#include "app/neccheckviews/polarplot.h"
+#include "app/neccheckviews/savefilehook.h"
+#include "app/neccheckviews/sweepexport.h"
+#include "app/neccheck/swrchart.h"
+#include "app/neccheck/trimview.h"
+#include "app/windowfit/entermovesfocus.h"
+#include "app/windowfit/windowfit.h"
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+#include "nec/portabledecks.h"
+#include "nec/swr.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace kelvane::nec;
+
+namespace {
+
+QLabel* valueLabel(const QString& objectName)
+{
+    auto* label = new QLabel(QStringLiteral("—"));
+    label->setObjectName(objectName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// Equal in every number the check simulates (a length the main window cannot
+// give is NaN on both sides and counts as equal).
+bool sameDesign(const Design& a, const Design& b)
+{
+    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return same(a.f1Mhz, b.f1Mhz) && same(a.f2Mhz, b.f2Mhz) && same(a.s1M, b.s1M) && same(a.s2M, b.s2M)
+           && same(a.wireDiameterMm, b.wireDiameterMm) && same(a.heightM, b.heightM)
+           && same(a.inductanceUh, b.inductanceUh) && same(a.capacitancePf, b.capacitancePf) && same(a.q, b.q)
+           && a.ground == b.ground && a.wireConductivity == b.wireConductivity;
+}
+
+} // namespace
+
+NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("NEC-2 check"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    buildLayout();
+    kelvane::closeOnEscape(*this);
+    connect(&m_runner, &StudyRunner::finished, this, &NecCheckWindow::onStudyFinished);
+    connect(&m_runner, &StudyRunner::progress, this, &NecCheckWindow::onProgress);
+    connect(&m_check, &NecCheck::finished, this, &NecCheckWindow::onCheckFinished);
+    connect(&m_check, &NecCheck::progress, this, &NecCheckWindow::onProgress);
+    connect(&m_refinedCheck, &NecCheck::finished, this, &NecCheckWindow::onRefinedCheckFinished);
+    connect(&m_refinedCheck, &NecCheck::progress, this, &NecCheckWindow::onProgress);
+    setBusy(Job::None);
+    if (!engineReady())
+        return;
+    setStatus(QStringLiteral("Ready."));
+}
+
+NecCheckWindow::~NecCheckWindow()
+{
+    // The reference box loses its focus on the way out; it must not call back.
+    for (const QObject* control : m_reference->findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+    disconnect(m_reference, nullptr, this, nullptr);
+}
+
+void NecCheckWindow::buildLayout()
+{
+    m_designLabel = new QLabel;
+    m_designLabel->setObjectName(QStringLiteral("designLabel"));
+    m_designLabel->setWordWrap(true);
+
+    m_ground = new QComboBox;
+    m_ground->setObjectName(QStringLiteral("groundCombo"));
+    for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal})
+        m_ground->addItem(groundName(g), int(g));
+    connect(m_ground, &QComboBox::activated, this, &NecCheckWindow::onGroundChosen);
+
+    m_reference = new QDoubleSpinBox;
+    m_reference->setObjectName(QStringLiteral("referenceSpin"));
+    m_reference->setRange(1, 1000);
+    m_reference->setDecimals(1);
+    m_reference->setSuffix(QStringLiteral(" Ω"));
+    m_reference->setValue(defaultReferenceOhm);
+    connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
+    // While its text is no impedance, no SWR is shown; leaving it puts the
+    // last impedance back, and the SWR with it.
+    if (auto* edit = m_reference->findChild<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &NecCheckWindow::referenceTextChanged);
+    connect(m_reference, &QAbstractSpinBox::editingFinished, this, &NecCheckWindow::showSwr);
+    kelvane::EnterMovesFocus::install(*m_reference);
+
+    m_region = new QComboBox;
+    m_region->setObjectName(QStringLiteral("regionCombo"));
+    for (int r = 1; r <= 3; ++r)
+        m_region->addItem(tr("IARU region %1").arg(r), r);
+    m_region->setCurrentIndex(int(kelvane::savedIaruRegion()) - 1);
+    connect(m_region, &QComboBox::activated, this, &NecCheckWindow::onRegionChosen);
+
+    m_run = new QPushButton(QStringLiteral("Run check"));
+    m_run->setObjectName(QStringLiteral("runButton"));
+    m_refineButton = new QPushButton(QStringLiteral("Refine lengths"));
+    m_refineButton->setObjectName(QStringLiteral("refineButton"));
+    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_run, &QPushButton::clicked, this, &NecCheckWindow::runCheck);
+    connect(m_refineButton, &QPushButton::clicked, this, &NecCheckWindow::refineLengths);
+    connect(m_cancel, &QPushButton::clicked, this, &NecCheckWindow::cancel);
+    m_exportDeck = new QPushButton(tr("Export deck…"));
+    m_exportDeck->setObjectName(QStringLiteral("exportDeckButton"));
+    m_exportTouchstone = new QPushButton(tr("Export Touchstone…"));
+    m_exportTouchstone->setObjectName(QStringLiteral("exportTouchstoneButton"));
+    m_exportCsv = new QPushButton(tr("Export CSV…"));
+    m_exportCsv->setObjectName(QStringLiteral("exportCsvButton"));
+    connect(m_exportDeck, &QPushButton::clicked, this, &NecCheckWindow::exportDeck);
+    connect(m_exportTouchstone, &QPushButton::clicked, this, &NecCheckWindow::exportTouchstone);
+    connect(m_exportCsv, &QPushButton::clicked, this, &NecCheckWindow::exportCsv);
+    m_chooseCButton = new QPushButton(tr("Choose C…"));
+    m_chooseCButton->setObjectName(QStringLiteral("chooseCButton"));
+    m_trimButton = new QPushButton(tr("Trim assistant…"));
+    m_trimButton->setObjectName(QStringLiteral("trimButton"));
+    connect(m_chooseCButton, &QPushButton::clicked, this, &NecCheckWindow::openChooseC);
+    connect(m_trimButton, &QPushButton::clicked, this, &NecCheckWindow::openTrimAssistant);
+
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("statusLabel"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* settings = new QHBoxLayout;
+    auto* groundLabel = new QLabel(QStringLiteral("&Ground:"));
+    groundLabel->setBuddy(m_ground);
+    auto* referenceLabel = new QLabel(QStringLiteral("&Reference impedance:"));
+    referenceLabel->setBuddy(m_reference);
+    settings->addWidget(groundLabel);
+    settings->addWidget(m_ground);
+    settings->addSpacing(16);
+    settings->addWidget(referenceLabel);
+    settings->addWidget(m_reference);
+    settings->addSpacing(16);
+    auto* regionLabel = new QLabel(tr("Band &plan:"));
+    regionLabel->setBuddy(m_region);
+    settings->addWidget(regionLabel);
+    settings->addWidget(m_region);
+    settings->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_run);
+    buttons->addWidget(m_refineButton);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_chooseCButton);
+    buttons->addWidget(m_trimButton);
+    buttons->addWidget(m_progress, 1);
+    buttons->addWidget(m_exportDeck);
+    buttons->addWidget(m_exportTouchstone);
+    buttons->addWidget(m_exportCsv);
+
+    // Results of the check, one column a band.
+    m_summary = new BandSummaryView;
+    m_summary->setObjectName(QStringLiteral("bandSummary"));
+
+    auto* refined = new QGroupBox(QStringLiteral("Refine lengths"));
+    auto* rgrid = new QGridLayout(refined);
+    rgrid->addWidget(new QLabel(QStringLiteral("<b>window</b>")), 0, 1);
+    rgrid->addWidget(new QLabel(QStringLiteral("<b>refined</b>")), 0, 2);
+    rgrid->addWidget(new QLabel(QStringLiteral("S1:")), 1, 0);
+    rgrid->addWidget(new QLabel(QStringLiteral("S2:")), 2, 0);
+    m_s1Window = valueLabel(QStringLiteral("s1WindowLabel"));
+    m_s2Window = valueLabel(QStringLiteral("s2WindowLabel"));
+    m_s1Refined = valueLabel(QStringLiteral("s1RefinedLabel"));
+    m_s2Refined = valueLabel(QStringLiteral("s2RefinedLabel"));
+    rgrid->addWidget(m_s1Window, 1, 1);
+    rgrid->addWidget(m_s2Window, 2, 1);
+    rgrid->addWidget(m_s1Refined, 1, 2);
+    rgrid->addWidget(m_s2Refined, 2, 2);
+    m_refineStats = valueLabel(QStringLiteral("refineStatsLabel"));
+    m_refineStats->setText(QString());
+    m_refineStats->setWordWrap(true);
+    rgrid->addWidget(m_refineStats, 3, 0, 1, 3);
+    rgrid->setColumnStretch(1, 1);
+    rgrid->setColumnStretch(2, 1);
+
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(m_summary, 3);
+    tables->addWidget(refined, 2);
+
+    m_staleNote = new QLabel;
+    m_staleNote->setObjectName(QStringLiteral("staleNoteLabel"));
+    m_staleNote->setWordWrap(true);
+    m_staleNote->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_staleNote->hide();
+
+    m_chart[0] = new SwrChart(QStringLiteral("Near f1"));
+    m_chart[1] = new SwrChart(QStringLiteral("Near f2"));
+    m_chart[0]->setObjectName(QStringLiteral("chart1"));
+    m_chart[1]->setObjectName(QStringLiteral("chart2"));
+    m_current = new CurrentPlot;
+    m_current->setObjectName(QStringLiteral("currentPlot"));
+    auto* plots = new QHBoxLayout;
+    plots->addWidget(m_chart[0]);
+    plots->addWidget(m_chart[1]);
+    plots->addWidget(m_current);
+    auto* patterns = new QHBoxLayout;
+    for (int b = 0; b < 2; ++b) {
+        m_chart[b]->setRegion(kelvane::savedIaruRegion());
+        for (int cut = 0; cut < 2; ++cut) {
+            m_pattern[b][cut] = new PolarPlot;
+            m_pattern[b][cut]->setObjectName(QStringLiteral("%1%2Pattern").arg(cut == 0 ? "elevation" : "azimuth").arg(b + 1));
+            patterns->addWidget(m_pattern[b][cut]);
+        }
+    }
+    auto* charts = new QVBoxLayout;
+    charts->addLayout(plots, 3);
+    charts->addLayout(patterns, 2);
+
+    // What a check found, greyed as a whole when it belongs to an earlier design.
+    m_resultsArea = new QWidget;
+    m_resultsArea->setObjectName(QStringLiteral("resultsArea"));
+    auto* found = new QVBoxLayout(m_resultsArea);
+    found->setContentsMargins(0, 0, 0, 0);
+    found->addLayout(tables);
+    found->addLayout(charts, 1);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(m_designLabel);
+    top->addLayout(settings);
+    top->addLayout(buttons);
+    top->addWidget(m_status);
+    top->addWidget(m_staleNote);
+    top->addWidget(m_resultsArea, 1);
+    resize(1280, 940);
+    showDesign();
+    clearCheck();
+}
+
+void NecCheckWindow::setDesign(const Design& design)
+{
+    m_design = design;
+    m_hasDesign = true;
+    m_ground->setCurrentIndex(m_ground->findData(int(design.ground)));
+    showDesign();
+    clearCheck();
+    clearRefinement();
+    start(Job::Check);
+}
+
+void NecCheckWindow::followDesign(const Design& design)
+{
+    Design followed = design;
+    followed.ground = m_design.ground;
+    if (m_hasDesign && sameDesign(followed, m_design))
+        return;
+    const bool hadResults = m_checkShown || m_s1Refined->text() != QStringLiteral("—")
+                            || !m_refineStats->text().isEmpty();
+    m_design = followed;
+    m_hasDesign = true;
+    showDesign();
+    if (isBusy()) {
+        // What is running simulates the earlier design: it is stopped and its
+        // results are dropped.
+        if (m_job == Job::Check)
+            clearCheck(tr("Nothing to plot: the design changed before the check ended."));
+        m_pending = Job::None;
+        m_discard = true;
+        m_runner.cancel();
+        m_check.cancel();
+        m_refinedCheck.cancel();
+        setStatus(QStringLiteral("The design changed; press \"Run check\" to simulate the design shown."));
+    }
+    if (hadResults)
+        markResultsStale(true);
+}
+
+void NecCheckWindow::markResultsStale(bool stale)
+{
+    m_stale = stale;
+    updateExports();
+    m_resultsArea->setEnabled(!stale);
+    m_staleNote->setVisible(stale);
+    m_staleNote->setText(stale ? QStringLiteral("The results below belong to an earlier design, not to the one "
+                                                "shown above. Press \"Run check\" to simulate the design shown.")
+                               : QString());
+}
+
+void NecCheckWindow::setEnginePath(const QString& path)
+{
+    m_enginePath = path;
+    m_runner.engine().setEnginePath(path);
+    if (m_chooseC)
+        m_chooseC->setEnginePath(path);
+    if (m_trim)
+        m_trim->setEnginePath(path);
+    if (!isBusy())
+        engineReady();
+}
+
+void NecCheckWindow::openChooseC()
+{
+    if (!m_chooseC) {
+        m_chooseC = new ChooseCView(this);
+        m_chooseC->setWindowFlag(Qt::Window);
+        m_chooseC->setObjectName(QStringLiteral("chooseCView"));
+        m_chooseC->setEnginePath(m_enginePath);
+        connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::capacitorChosen);
+        kelvane::closeOnEscape(*m_chooseC);
+        kelvane::openFullyOnScreen(*m_chooseC);
+    }
+    if (m_chooseC->isRunning() || !m_hasDesign) {
+        m_chooseC->show();
+        m_chooseC->raise();
+        return;
+    }
+    m_chooseC->setReferenceImpedance(referenceImpedance());
+    m_chooseC->setDesign(m_design);
+    m_chooseC->show();
+    m_chooseC->raise();
+    m_chooseC->activateWindow();
+    m_chooseC->start();
+}
+
+void NecCheckWindow::openTrimAssistant()
+{
+    if (!m_trim) {
+        m_trim = new TrimView(this);
+        m_trim->setWindowFlag(Qt::Window);
+        m_trim->setObjectName(QStringLiteral("trimView"));
+        m_trim->setEnginePath(m_enginePath);
+        kelvane::closeOnEscape(*m_trim);
+        kelvane::openFullyOnScreen(*m_trim);
+    }
+    // The lengths the antenna is cut to: the refined ones once there are some
+    // for the design shown.
+    kelvane::nec::Design cut = m_design;
+    if (m_refine && m_refine->converged() && !m_stale) {
+        cut.s1M = m_refine->result().s1M;
+        cut.s2M = m_refine->result().s2M;
+    }
+    // A table being measured for these very lengths goes on; one for other
+    // lengths is stopped.
+    if (!m_trim->isRunning() || !sameDesign(cut, m_trimDesign))
+        m_trim->setDesign(cut);
+    m_trimDesign = cut;
+    m_trim->show();
+    m_trim->raise();
+    m_trim->activateWindow();
+    if (m_hasDesign && !m_trim->isRunning() && !m_trim->table())
+        m_trim->measureTable();
+}
+
+void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
+{
+    m_runner.engine().setTimeLimit(limit);
+}
+
+void NecCheckWindow::setReferenceImpedance(double ohm)
+{
+    m_reference->setValue(ohm);
+}
+
+double NecCheckWindow::referenceImpedance() const
+{
+    return m_reference->value();
+}
+
+bool NecCheckWindow::isBusy() const
+{
+    return m_job != Job::None;
+}
+
+const CheckReport* NecCheckWindow::report() const
+{
+    return m_checkShown && m_report ? &*m_report : nullptr;
+}
+
+BandCheckOptions NecCheckWindow::checkOptions() const
+{
+    BandCheckOptions options;
+    options.referenceOhm = referenceImpedance();
+    options.enginePath = m_enginePath;
+    return options;
+}
+
+void NecCheckWindow::runCheck()
+{
+    start(Job::Check);
+}
+
+void NecCheckWindow::refineLengths()
+{
+    start(Job::Refine);
+}
+
+void NecCheckWindow::cancel()
+{
+    m_pending = Job::None;
+    m_runner.cancel();
+    m_check.cancel();
+    m_refinedCheck.cancel();
+}
+
+void NecCheckWindow::closeEvent(QCloseEvent* event)
+{
+    cancel();
+    QWidget::closeEvent(event);
+}
+
+void NecCheckWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        kelvane::openFullyOnScreen(*this);
+    QWidget::showEvent(event);
+}
+
+bool NecCheckWindow::engineReady()
+{
+    if (!m_runner.engine().resolvedEngine().isEmpty())
+        return true;
+    setStatus(m_runner.engine().missingEngineMessage(), true);
+    clearCheck(tr("Nothing to plot: the NEC-2 engine nec2c is not installed."));
+    return false;
+}
+
+void NecCheckWindow::start(Job job)
+{
+    if (!m_hasDesign) {
+        setStatus(QStringLiteral("No design to check."), true);
+        return;
+    }
+    if (isBusy()) {
+        // Let the running job end first; its results belong to what was asked
+        // before and are dropped, even if it ends well before it hears the cancel.
+        m_pending = job;
+        m_discard = true;
+        m_runner.cancel();
+        m_check.cancel();
+        m_refinedCheck.cancel();
+        return;
+    }
+    if (!engineReady())
+        return;
+    if (const QStringList problems = validate(m_design); !problems.isEmpty()) {
+        setStatus(problems.join(QLatin1Char(' ')), true);
+        return;
+    }
+    if (job == Job::Check) {
+        clearCheck(tr("The check is running..."));
+        setStatus(QStringLiteral("Checking the design with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setBusy(job);
+        m_check.start(m_design, checkOptions());
+    } else if (job == Job::Refine) {
+        // The refined antenna is drawn beside the check on show, which must
+        // then be the check of the design being refined.
+        if (m_stale && m_checkShown)
+            clearCheck(tr("Nothing to plot: the check on show belonged to an earlier design. "
+                          "Press \"Run check\" to check the design shown."));
+        clearRefinement();
+        m_refine = std::make_unique<RobustRefineStudy>(m_design);
+        setStatus(QStringLiteral("Refining S1 and S2 with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setBusy(job);
+        m_runner.start(m_refine.get());
+    } else if (job == Job::RefinedCheck) {
+        setStatus(tr("Checking the refined lengths with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setBusy(job);
+        m_refinedCheck.start(m_refinedDesign, checkOptions());
+    }
+}
+
+void NecCheckWindow::onProgress(int done, int total)
+{
+    m_progress->setRange(0, std::max(1, total));
+    m_progress->setValue(std::min(done, total));
+}
+
+void NecCheckWindow::onStudyFinished(const StudyStats& stats)
+{
+    if (m_job != Job::Refine)
+        return;
+    setBusy(Job::None);
+    bool refinedCheck = false;
+    if (m_discard) {
+        m_discard = false;
+        m_refine.reset();
+    } else {
+        showRefinement(stats);
+        // Draw the refined antenna beside the window's, once a check is on show.
+        refinedCheck = m_refine && m_refine->converged() && m_checkShown && m_pending == Job::None;
+        if (!refinedCheck)
+            emit refineFinished();
+    }
+    if (refinedCheck) {
+        m_refinedDesign = m_design;
+        m_refinedDesign.s1M = m_refine->result().s1M;
+        m_refinedDesign.s2M = m_refine->result().s2M;
+        start(Job::RefinedCheck);
+        return;
+    }
+    startPending();
+}
+
+void NecCheckWindow::startPending()
+{
+    if (m_pending != Job::None) {
+        const Job next = m_pending;
+        m_pending = Job::None;
+        start(next);
+    }
+}
+
+void NecCheckWindow::onCheckFinished()
+{
+    if (m_job != Job::Check)
+        return;
+    setBusy(Job::None);
+    if (m_discard) {
+        m_discard = false;
+    } else if (m_check.succeeded()) {
+        m_report = m_check.report();
+        showCheck();
+        const CheckReport& r = *m_report;
+        setStatus(QStringLiteral("Checked in %1 of nec2c, %2 (%3).")
+                      .arg(runCount(r.engineRuns), duration(r.elapsedMs), groundName(m_design.ground)));
+        emit checkFinished();
+    } else {
+        const bool cancelled = m_check.cancelled();
+        clearCheck(cancelled ? tr("Nothing to plot: the check was cancelled.")
+                             : tr("Nothing to plot: the check did not finish (see the message above)."));
+        setStatus(m_check.error(), !cancelled);
+        emit checkFinished();
+    }
+    startPending();
+}
+
+void NecCheckWindow::onRefinedCheckFinished()
+{
+    if (m_job != Job::RefinedCheck)
+        return;
+    setBusy(Job::None);
+    if (m_discard) {
+        m_discard = false;
+    } else {
+        if (m_refinedCheck.succeeded() && m_checkShown) {
+            m_refinedShown = true;
+            for (int b = 0; b < 2; ++b)
+                m_chart[b]->showRefinedSweep(m_refinedCheck.report().bands[std::size_t(b)].sweep);
+            setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands; "
+                         "the plots show it dashed beside the window's lengths."));
+        } else if (m_refinedCheck.cancelled()) {
+            setStatus(tr("Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show "
+                         "the window's lengths only."));
+        } else {
+            setStatus(tr("Refined S1 and S2, but the check of the refined lengths failed: %1").arg(m_refinedCheck.error()),
+                      true);
+        }
+        emit refineFinished();
+    }
+    startPending();
+}
+
+void NecCheckWindow::onGroundChosen(int index)
+{
+    const auto ground = Ground(m_ground->itemData(index).toInt());
+    if (ground == m_design.ground)
+        return;
+    m_design.ground = ground;
+    showDesign();
+    clearCheck();
+    clearRefinement();
+    if (m_hasDesign)
+        start(Job::Check);
+}
+
+void NecCheckWindow::showCheck()
+{
+    if (!m_report)
+        return;
+    m_checkShown = true;
+    m_summary->showReport(*m_report, m_reference->value());
+    m_current->showCurrents(*m_report);
+    showPatterns();
+    showSwr();
+    updateExports();
+}
+
+void NecCheckWindow::showPatterns()
+{
+    const bool freeSpace = m_report->design.ground == Ground::FreeSpace;
+    for (int b = 0; b < 2; ++b) {
+        const BandReport& band = m_report->bands[std::size_t(b)];
+        const QString f = QStringLiteral("f%1").arg(b + 1);
+        m_pattern[b][0]->showCut(band.elevation,
+                                 freeSpace ? tr("%1: broadside plane").arg(f) : tr("%1: elevation, broadside").arg(f),
+                                 !freeSpace);
+        m_pattern[b][1]->showCut(band.azimuth,
+                                 freeSpace ? tr("%1: plane of the wire").arg(f)
+                                           : tr("%1: azimuth at %2°").arg(f, number(band.azimuth.fixedDeg, 0)),
+                                 false);
+    }
+}
+
+void NecCheckWindow::showSwr()
+{
+    if (!m_checkShown || !m_report)
+        return;
+    const double z0 = m_reference->value();
+    m_summary->setReference(z0);
+    for (int b = 0; b < 2; ++b) {
+        const BandReport& band = m_report->bands[std::size_t(b)];
+        if (m_chart[b]->pointCount() == 0) {
+            m_chart[b]->showSweep(band.sweep, band.targetMhz, z0);
+            if (m_refinedShown)
+                m_chart[b]->showRefinedSweep(m_refinedCheck.report().bands[std::size_t(b)].sweep);
+        } else {
+            m_chart[b]->setReference(z0);
+        }
+    }
+}
+
+void NecCheckWindow::referenceTextChanged()
+{
+    QString text = m_reference->text();
+    int caret = 0;
+    if (m_reference->validate(text, caret) == QValidator::Acceptable)
+        return;
+    // SWR and bandwidths are figures against the reference impedance: without
+    // one they are not shown. The rest of the check does not depend on it.
+    m_summary->clearSwr();
+    for (SwrChart* chart : m_chart)
+        chart->clear(tr("Nothing to plot: the reference impedance has no value."));
+}
+
+void NecCheckWindow::onRegionChosen(int index)
+{
+    const auto region = kelvane::IaruRegion(m_region->itemData(index).toInt());
+    kelvane::saveIaruRegion(region);
+    for (SwrChart* chart : m_chart)
+        chart->setRegion(region);
+}
+
+void NecCheckWindow::showRefinement(const StudyStats& stats)
+{
+    if (!m_refine)
+        return;
+    const QString effort = QStringLiteral("%1 of nec2c, %2").arg(runCount(stats.runs), duration(stats.elapsedMs));
+    if (m_refine->converged()) {
+        const RobustRefineResult& r = m_refine->result();
+        m_s1Refined->setText(metres(r.s1M));
+        m_s2Refined->setText(metres(r.s2M));
+        m_refineStats->setText(QStringLiteral("Resonates at %1 and %2: %3.%4")
+                                   .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]), effort,
+                                        r.searched ? tr(" Found by a search over the lengths, because %1.").arg(r.newtonStopped)
+                                                   : QString()));
+        setStatus(QStringLiteral("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
+        emit lengthsRefined(r.s1M, r.s2M);
+    } else {
+        const bool cancelled = stats.lastStatus == RunResult::Status::Cancelled;
+        m_refineStats->setText(cancelled ? QStringLiteral("Cancelled.")
+                                         : QStringLiteral("Not refined (%1).").arg(effort));
+        setStatus(m_refine->error(), !cancelled);
+    }
+}
+
+void NecCheckWindow::clearCheck(const QString& plotReason)
+{
+    markResultsStale(false);
+    m_checkShown = false;
+    m_refinedShown = false;
+    m_report.reset();
+    m_summary->clear();
+    const QString reason = plotReason.isEmpty() ? tr("No check has run yet.") : plotReason;
+    for (int b = 0; b < 2; ++b) {
+        m_chart[b]->clear(reason);
+        m_pattern[b][0]->showEmpty(tr("f%1: elevation").arg(b + 1), reason);
+        m_pattern[b][1]->showEmpty(tr("f%1: azimuth").arg(b + 1), reason);
+    }
+    m_current->clear(reason);
+    updateExports();
+}
+
+void NecCheckWindow::clearRefinement()
+{
+    markResultsStale(false);
+    m_s1Refined->setText(QStringLiteral("—"));
+    m_s2Refined->setText(QStringLiteral("—"));
+    m_refineStats->setText(QString());
+}
+
+void NecCheckWindow::showDesign()
+{
+    if (!m_hasDesign) {
+        m_designLabel->setText(QStringLiteral("No design yet."));
+        return;
+    }
+    const Design& d = m_design;
+    m_designLabel->setText(QStringLiteral("f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9")
+                               .arg(mhz(d.f1Mhz), mhz(d.f2Mhz), metres(d.s1M), metres(d.s2M), number(d.wireDiameterMm, 2),
+                                    number(d.heightM, 1), number(d.inductanceUh, 3), number(d.capacitancePf, 1),
+                                    number(d.q, 0)));
+    m_s1Window->setText(metres(d.s1M));
+    m_s2Window->setText(metres(d.s2M));
+}
+
+void NecCheckWindow::setBusy(Job job)
+{
+    const bool was = isBusy();
+    m_job = job;
+    const bool busy = isBusy();
+    m_run->setEnabled(!busy);
+    m_refineButton->setEnabled(!busy);
+    m_ground->setEnabled(!busy);
+    m_cancel->setEnabled(busy);
+    updateExports();
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    if (was != busy)
+        emit busyChanged(busy);
+}
+
+void NecCheckWindow::setStatus(const QString& text, bool problem)
+{
+    m_status->setText(text);
+    m_status->setStyleSheet(problem ? QStringLiteral("color: #b00020; font-weight: bold;") : QString());
+    m_status->setProperty("problem", problem);
+}
+
+QString NecCheckWindow::number(double v, int decimals) const
+{
+    QString s = QString::number(v, 'f', decimals);
+    s.replace(QLatin1Char('.'), kelvane::decimalSeparator());
+    return s;
+}
+
+QString NecCheckWindow::runCount(int runs)
+{
+    return runs == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(runs);
+}
+
+QString NecCheckWindow::mhz(double v) const
+{
+    return number(v, 3) + QStringLiteral(" MHz");
+}
+
+QString NecCheckWindow::metres(double v) const
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("—"); // the main window shows no length for it
+    return number(v, 3) + QStringLiteral(" m");
+}
+
+QString NecCheckWindow::duration(qint64 ms) const
+{
+    return number(ms / 1000.0, 2) + QStringLiteral(" s");
+}
+
+void NecCheckWindow::updateExports()
+{
+    for (QPushButton* b : {m_exportDeck, m_exportTouchstone, m_exportCsv})
+        b->setEnabled(!isBusy() && m_checkShown && !m_stale);  // only what belongs to the design shown
+}
+
+QStringList NecCheckWindow::exportComments() const
+{
+    const Design& d = m_report->design;
+    auto plain = [](double v, int decimals) { return kelvane::formatFixed(v, decimals, QLatin1Char('.')); };
+    return {QStringLiteral("Kelvane NEC-2 check: simulated feed point of a two-band trap dipole"),
+            QStringLiteral("f1 %1 MHz, f2 %2 MHz, S1 %3 m, S2 %4 m, wire %5 mm, trap L %6 uH, C %7 pF, Q %8")
+                .arg(plain(d.f1Mhz, 3), plain(d.f2Mhz, 3), plain(d.s1M, 3), plain(d.s2M, 3), plain(d.wireDiameterMm, 2),
+                     plain(d.inductanceUh, 3), plain(d.capacitancePf, 1), plain(d.q, 0)),
+            d.ground == Ground::FreeSpace ? QStringLiteral("free space")
+                                          : QStringLiteral("%1, %2 m high").arg(groundName(d.ground), plain(d.heightM, 2)),
+            QStringLiteral("Kelvane %1").arg(programVersion())};
+}
+
+bool NecCheckWindow::saveFile(const QString& path, const QByteArray& bytes)
+{
+    // Written beside the old file and renamed over it: a failure leaves the old one whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setStatus(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
+        return false;
+    }
+    return true;
+}
+
+void NecCheckWindow::exportDeck()
+{
+    if (!report())
+        return;
+    const auto decks = portableDecks(*m_report);
+    if (!decks.ok()) {
+        setStatus(decks.error(), true);
+        return;
+    }
+    // One deck a band, each with its own trap loss; each saved where the user says.
+    QStringList saved;
+    for (const PortableDeck& deck : decks.value()) {
+        const QString path = kelvane::chooseSaveFile(
+            this, {tr("Export the NEC-2 deck of f%1 (%2)").arg(deck.band + 1).arg(mhz(deck.frequencyMhz)), deck.fileName,
+                   tr("NEC-2 decks (*.nec)")});
+        if (path.isEmpty())
+            break;
+        if (!saveFile(path, deck.text))
+            return;
+        saved << QDir::toNativeSeparators(path);
+    }
+    if (!saved.isEmpty())
+        setStatus(tr("Saved %1.").arg(saved.join(tr(" and "))));
+}
+
+void NecCheckWindow::exportTouchstone()
+{
+    if (!report())
+        return;
+    const QString path = kelvane::chooseSaveFile(this, {tr("Export the simulated sweep as Touchstone"),
+                                                        QStringLiteral("kelvane.s1p"), tr("Touchstone (*.s1p)")});
+    if (path.isEmpty())
+        return;
+    const auto sweep = kelvane::joinedSweep({m_report->bands[0].sweep, m_report->bands[1].sweep});
+    if (saveFile(path, kelvane::touchstoneS1p(sweep, referenceImpedance(), exportComments())))
+        setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void NecCheckWindow::exportCsv()
+{
+    if (!report())
+        return;
+    const QString path = kelvane::chooseSaveFile(this, {tr("Export the simulated sweep as CSV"),
+                                                        QStringLiteral("kelvane.csv"), tr("CSV (*.csv)")});
+    if (path.isEmpty())
+        return;
+    const auto sweep = kelvane::joinedSweep({m_report->bands[0].sweep, m_report->bands[1].sweep});
+    if (saveFile(path, kelvane::sweepCsv(sweep, referenceImpedance())))
+        setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,33 @@
+#include "app/neccheck/neccheckwindowplugin.h"
+
+#include "app/neccheck/neccheckwindow.h"
+
+QWidget* NecCheckWindowPlugin::createCheckWindow(QWidget* parent)
+{
+    return new NecCheckWindow(parent);
+}
+
+void NecCheckWindowPlugin::checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->setDesign(design);
+}
+
+kelvane::nec::Design NecCheckWindowPlugin::design(const QWidget* checkWindow) const
+{
+    if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))
+        return window->design();
+    return {};
+}
+
+void NecCheckWindowPlugin::followDesign(QWidget* checkWindow, const kelvane::nec::Design& design)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->followDesign(design);
+}
+
+void NecCheckWindowPlugin::onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        QObject::connect(window, &NecCheckWindow::capacitorChosen, window, std::move(handler));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/neccheck/neccheckplugin.h"
+
+#include <QObject>
+
+// The check window, offered to the main window through its plugin interface.
+class NecCheckWindowPlugin : public QObject, public NecCheckPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID NecCheckPlugin_iid)
+    Q_INTERFACES(NecCheckPlugin)
+
+public:
+    QWidget* createCheckWindow(QWidget* parent) override;
+    void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
+    kelvane::nec::Design design(const QWidget* checkWindow) const override;
+    void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
+    void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
+};

@@ -1,0 +1,22 @@
+#include "app/neccheck/plugindirectories.h"
+
+#include <QDir>
+
+#ifndef KELVANE_PLUGINDIR_FROM_BINDIR
+#define KELVANE_PLUGINDIR_FROM_BINDIR "."
+#endif
+
+namespace kelvane {
+
+QStringList pluginDirectories(const QString& applicationDirectory)
+{
+    const QDir programFolder(applicationDirectory);
+    QStringList directories{
+        QDir::cleanPath(programFolder.absolutePath()),
+        QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral(KELVANE_PLUGINDIR_FROM_BINDIR))),
+    };
+    directories.removeDuplicates();
+    return directories;
+}
+
+} // namespace kelvane

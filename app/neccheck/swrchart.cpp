@@ -1,0 +1,134 @@
+#include "app/neccheck/swrchart.h"
+
+#include "app/neccheckviews/plotranges.h"
+#include "nec/swr.h"
+
+#include <algorithm>
+#include <cmath>
+
+using kelvane::nec::FeedPoint;
+
+namespace {
+
+const QColor resistanceColor(0x1f, 0x6f, 0xb4);
+const QColor reactanceColor(0x2c, 0x90, 0x2c);
+const QColor swrColor(0xc0, 0x30, 0x30);
+
+// An SWR too large to tell from infinity; keeps the numbers finite.
+constexpr double hugeSwr = 1000;
+
+} // namespace
+
+SwrChart::SwrChart(const QString& title, QWidget* parent) : LinePlot(parent)
+{
+    setTitle(title);
+    clear(tr("No check has run yet."));
+}
+
+void SwrChart::showSweep(const QList<FeedPoint>& sweep, double targetMhz, double referenceOhm)
+{
+    m_sweep = sweep;
+    m_refined.clear();
+    m_target = targetMhz;
+    m_reference = referenceOhm;
+    if (sweep.isEmpty()) {
+        clear(tr("The engine gave no points for this band."));
+        return;
+    }
+    rebuild();
+}
+
+void SwrChart::showRefinedSweep(const QList<FeedPoint>& sweep)
+{
+    m_refined = sweep;
+    rebuild();
+}
+
+void SwrChart::setReference(double referenceOhm)
+{
+    m_reference = referenceOhm;
+    rebuild();
+}
+
+void SwrChart::setRegion(kelvane::IaruRegion region)
+{
+    m_region = region;
+    rebuild();
+}
+
+void SwrChart::clear(const QString& reason)
+{
+    m_sweep.clear();
+    m_refined.clear();
+    m_reason = reason.isEmpty() ? tr("Nothing to plot yet.") : reason;
+    rebuild();
+}
+
+QList<QPointF> SwrChart::swrOf(const QList<FeedPoint>& sweep) const
+{
+    QList<QPointF> swr;
+    for (const FeedPoint& p : sweep) {
+        const double s = kelvane::nec::standingWaveRatio(p.impedanceOhm, m_reference);
+        swr << QPointF(p.frequencyMhz, std::isfinite(s) ? std::min(s, hugeSwr) : hugeSwr);
+    }
+    return swr;
+}
+
+void SwrChart::rebuild()
+{
+    showEmpty(m_reason);
+    if (m_sweep.isEmpty())
+        return;
+    double low = m_sweep.first().frequencyMhz;
+    double high = m_sweep.last().frequencyMhz;
+    for (const FeedPoint& p : std::as_const(m_refined)) {
+        low = std::min(low, p.frequencyMhz);
+        high = std::max(high, p.frequencyMhz);
+    }
+    setXAxis(tr("MHz"), low, high);
+
+    const auto band = kelvane::amateurBandAt(m_target, m_region);
+    const auto window = kelvane::usefulWindow(m_target, band ? band->lowMhz : 0, band ? band->highMhz : 0);
+    const auto ohm = kelvane::usefulOhmRange({m_sweep, m_refined}, window.lowMhz, window.highMhz, m_reference);
+    setYAxis(Side::Left, tr("R, X (Ω)"), ohm.low, ohm.high);
+    setYAxis(Side::Right, tr("SWR"), 1, topSwr, {1, 2, 3, 4, 5}, 0);
+    for (const auto& b : kelvane::amateurBandsBetween(low, high, m_region))
+        addShade({b.lowMhz, b.highMhz, b.name});
+    addLine({m_target, true, Side::Left, QString(), QColor(0x70, 0x70, 0x70), Qt::DashLine});
+    addLine({2, false, Side::Right, tr("2:1"), swrColor, Qt::DotLine});
+    if (ohm.low < 0)
+        addLine({0, false, Side::Left, QString(), QColor(0xa0, 0xa0, 0xa0), Qt::SolidLine});
+
+    auto add = [this](const QList<FeedPoint>& sweep, Qt::PenStyle style) {
+        QList<QPointF> r;
+        QList<QPointF> x;
+        for (const FeedPoint& p : sweep) {
+            r << QPointF(p.frequencyMhz, p.impedanceOhm.real());
+            x << QPointF(p.frequencyMhz, p.impedanceOhm.imag());
+        }
+        addSeries({r, resistanceColor, style, Side::Left, 1.6});
+        addSeries({x, reactanceColor, style, Side::Left, 1.6});
+        addSeries({swrOf(sweep), swrColor, style, Side::Right, 2.2});
+    };
+    add(m_sweep, Qt::SolidLine);
+    if (!m_refined.isEmpty())
+        add(m_refined, Qt::DashLine);
+
+    addLegendEntry({tr("R"), resistanceColor, Qt::SolidLine});
+    addLegendEntry({tr("X"), reactanceColor, Qt::SolidLine});
+    addLegendEntry({tr("SWR"), swrColor, Qt::SolidLine});
+    if (!m_refined.isEmpty()) {
+        addLegendEntry({tr("window's lengths"), palette().color(QPalette::Text), Qt::SolidLine});
+        addLegendEntry({tr("refined lengths"), palette().color(QPalette::Text), Qt::DashLine});
+    }
+}
+
+int SwrChart::pointCount() const
+{
+    return int(m_sweep.size());
+}
+
+QList<QPointF> SwrChart::swrPoints() const
+{
+    return swrOf(m_sweep);
+}

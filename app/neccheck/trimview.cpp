@@ -1,0 +1,194 @@
+#include "app/neccheck/trimview.h"
+
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace kelvane::nec;
+
+TrimView::TrimView(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(tr("Trim assistant"));
+    m_designLabel = new QLabel;
+    m_designLabel->setObjectName(QStringLiteral("trimDesignLabel"));
+    m_designLabel->setWordWrap(true);
+    m_measureButton = new QPushButton(tr("Make the trimming table"));
+    m_measureButton->setObjectName(QStringLiteral("trimMeasureButton"));
+    m_cancelButton = new QPushButton(tr("Cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("trimCancelButton"));
+    m_cancelButton->setEnabled(false);
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("trimStatus"));
+    m_status->setWordWrap(true);
+    m_grid = new QTableWidget(2, 2);
+    m_grid->setObjectName(QStringLiteral("trimTable"));
+    m_grid->setHorizontalHeaderLabels({tr("per cm of S1"), tr("per cm of S2")});
+    m_grid->setVerticalHeaderLabels({tr("f1"), tr("f2")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->setMaximumHeight(100);
+    for (int b = 0; b < 2; ++b) {
+        m_measured[b] = new QDoubleSpinBox;
+        m_measured[b]->setObjectName(b == 0 ? QStringLiteral("trimMeasuredF1") : QStringLiteral("trimMeasuredF2"));
+        m_measured[b]->setDecimals(3);
+        m_measured[b]->setRange(0, 1000);
+        m_measured[b]->setSuffix(tr(" MHz"));
+        m_measured[b]->setSingleStep(0.005);
+    }
+    m_solveButton = new QPushButton(tr("How much to trim"));
+    m_solveButton->setObjectName(QStringLiteral("trimSolveButton"));
+    m_solveButton->setEnabled(false);
+    m_advice = new QLabel;
+    m_advice->setObjectName(QStringLiteral("trimAdvice"));
+    m_advice->setWordWrap(true);
+    m_advice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    connect(m_measureButton, &QPushButton::clicked, this, &TrimView::measureTable);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TrimView::cancel);
+    connect(m_solveButton, &QPushButton::clicked, this, &TrimView::solve);
+    connect(&m_runner, &StudyRunner::finished, this, &TrimView::onStudyFinished);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_measureButton);
+    buttons->addWidget(m_cancelButton);
+    buttons->addStretch(1);
+    auto* measured = new QFormLayout;
+    measured->addRow(tr("Resonance measured near f1:"), m_measured[0]);
+    measured->addRow(tr("Resonance measured near f2:"), m_measured[1]);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(m_designLabel);
+    top->addLayout(buttons);
+    top->addWidget(m_status);
+    top->addWidget(new QLabel(tr("How far each resonance moves (kHz) when a section of both legs grows by 1 cm:")));
+    top->addWidget(m_grid);
+    top->addLayout(measured);
+    top->addWidget(m_solveButton, 0, Qt::AlignLeft);
+    top->addWidget(m_advice);
+    top->addStretch(1);
+}
+
+TrimView::~TrimView()
+{
+    disconnect(&m_runner, nullptr, this, nullptr);
+}
+
+QString TrimView::number(double v, int decimals) const
+{
+    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
+}
+
+void TrimView::setDesign(const Design& design)
+{
+    // A table of other lengths must not appear: the running one ends as cancelled.
+    m_runner.cancel();
+    m_design = design;
+    m_table.reset();
+    m_designLabel->setText(tr("%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.")
+                               .arg(number(design.f1Mhz, 3), number(design.f2Mhz, 3), number(design.s1M, 3),
+                                    number(design.s2M, 3), number(design.capacitancePf, 0), groundName(design.ground)));
+    for (int b = 0; b < 2; ++b)
+        m_measured[b]->setValue(b == 0 ? design.f1Mhz : design.f2Mhz);
+    m_advice->clear();
+    m_status->clear();
+    showTable();
+}
+
+void TrimView::setEnginePath(const QString& path)
+{
+    m_runner.engine().setEnginePath(path);
+}
+
+bool TrimView::isRunning() const
+{
+    return m_runner.isRunning();
+}
+
+void TrimView::setMeasured(double f1Mhz, double f2Mhz)
+{
+    m_measured[0]->setValue(f1Mhz);
+    m_measured[1]->setValue(f2Mhz);
+}
+
+QString TrimView::advice() const
+{
+    return m_advice->text();
+}
+
+void TrimView::measureTable()
+{
+    if (m_runner.isRunning())
+        return;
+    if (const QStringList problems = validate(m_design); !problems.isEmpty()) {
+        m_status->setText(problems.join(QLatin1Char(' ')));
+        return;
+    }
+    m_table.reset();
+    m_advice->clear();
+    showTable();
+    m_study = std::make_unique<TrimStudy>(m_design);
+    m_measureButton->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_status->setText(tr("Measuring how the resonances move with S1 and S2..."));
+    m_runner.start(m_study.get());
+}
+
+void TrimView::cancel()
+{
+    m_runner.cancel();
+}
+
+void TrimView::onStudyFinished(const StudyStats& stats)
+{
+    m_measureButton->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    if (!m_study)
+        return;
+    if (m_study->finished()) {
+        m_table = m_study->table();
+        m_status->setText(tr("The model resonates at %1 and %2 MHz with these lengths (%3 runs of nec2c).")
+                              .arg(number(m_table->resonanceMhz[0], 3), number(m_table->resonanceMhz[1], 3))
+                              .arg(stats.runs));
+        showTable();
+        emit tableReady();
+    } else {
+        m_status->setText(m_study->error());
+    }
+    m_study.reset();
+}
+
+void TrimView::showTable()
+{
+    for (int b = 0; b < 2; ++b)
+        for (int j = 0; j < 2; ++j)
+            m_grid->setItem(b, j, new QTableWidgetItem(m_table ? number(m_table->khzPerCm[b][j], 1) + tr(" kHz") : QString()));
+    m_solveButton->setEnabled(m_table.has_value());
+}
+
+void TrimView::solve()
+{
+    if (!m_table)
+        return;
+    const Outcome<TrimAdvice> advice = solveTrim(*m_table, {m_measured[0]->value(), m_measured[1]->value()});
+    if (!advice.ok()) {
+        m_advice->setText(advice.error());
+        return;
+    }
+    auto change = [this](double cm, const QString& name) {
+        if (std::abs(cm) < 0.05)
+            return tr("leave %1 as it is").arg(name);
+        return cm < 0 ? tr("take %1 cm off %2").arg(number(-cm, 1), name) : tr("add %1 cm to %2").arg(number(cm, 1), name);
+    };
+    m_advice->setText(tr("On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.")
+                          .arg(change(advice->changeCm[0], tr("S1")), change(advice->changeCm[1], tr("S2")),
+                               number(advice->newLengthM[0], 3), number(advice->newLengthM[1], 3)));
+}

@@ -1,0 +1,50 @@
+#include "app/shell/errordialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace kelvane {
+namespace {
+
+ErrorChoice showMessageBox(const ErrorReport& report)
+{
+    // Over the window the error came from, which gets the focus back after it.
+    QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok | QMessageBox::Abort,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    // Esc and the title bar's close button mean OK: only Abort ends the program.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Abort) ? ErrorChoice::Abort : ErrorChoice::Ok;
+}
+
+ErrorDialogHook& hook()
+{
+    static ErrorDialogHook current;
+    return current;
+}
+
+} // namespace
+
+ErrorDialogHook setErrorDialogHook(ErrorDialogHook newHook)
+{
+    return std::exchange(hook(), std::move(newHook));
+}
+
+QString errorDialogText(const QString& message)
+{
+    return message + QStringLiteral(".\n\nPress OK to ignore and risk data corruption.\n"
+                                    "Press Abort to kill the program.");
+}
+
+void reportError(const QString& message)
+{
+    const ErrorReport report{QApplication::applicationDisplayName(), errorDialogText(message)};
+    const ErrorChoice choice = hook() ? hook()(report) : showMessageBox(report);
+    if (choice == ErrorChoice::Abort)
+        std::exit(EXIT_FAILURE); // "kill the program": nothing is saved, so nothing is lost
+}
+
+} // namespace kelvane

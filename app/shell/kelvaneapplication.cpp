@@ -1,0 +1,25 @@
+#include "app/shell/kelvaneapplication.h"
+
+#include "app/shell/errordialog.h"
+
+#include <exception>
+
+KelvaneApplication::KelvaneApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationDisplayName(displayName());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral(KELVANE_APP_ID));
+}
+
+bool KelvaneApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        kelvane::reportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        kelvane::reportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}

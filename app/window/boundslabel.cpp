@@ -1,0 +1,13 @@
+#include "app/window/boundslabel.h"
+
+void TBoundsLabel::moveEvent(QMoveEvent* event)
+{
+    QLabel::moveEvent(event);
+    emit boundsChanged();
+}
+
+void TBoundsLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    emit boundsChanged();
+}

@@ -1,0 +1,684 @@
+#include "app/window/u_frmMain.h"
+
+#include "ui_u_frmMain.h"
+
+#include "app/design/designvalue.h"
+#include "app/design/necdesignof.h"
+#include "app/design/trapdesignof.h"
+#include "app/designfile/designfile.h"
+#include "app/designfile/designfileactions.h"
+#include "app/shell/errordialog.h"
+#include "app/report/fontparams.h"
+#include "app/window/formscaling.h"
+#include "app/neccheck/neccheckplugin.h"
+#include "app/report/reportlines.h"
+#include "app/trapbuilder/trapbuilderwindow.h"
+#include "app/window/windowdesignio.h"
+#include "app/windowfit/entermovesfocus.h"
+#include "app/windowfit/windowfit.h"
+#include "calc/anglesolver.h"
+#include "calc/floatingpointerror.h"
+#include "calc/legs.h"
+#include "calc/lengthcheck.h"
+#include "calc/trapbuilder.h"
+#include "calc/trapdesign.h"
+#include "calc/trapmodel.h"
+#include "calc/trapdipole.h"
+#include "controls/decimalseparator.h"
+#include "controls/formloading.h"
+#include "controls/numberformatting.h"
+#include "controls/numberreading.h"
+#include "nec/design.h"
+
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+using kelvane::calc::CalculationState;
+using kelvane::calc::designQuantities;
+using kelvane::calc::inputBit;
+using kelvane::calc::isInput;
+using kelvane::calc::TrapDipole;
+
+namespace {
+
+// The attributes of the report's title; set at the first click, kept for the run.
+TFontParams ReportFont;
+
+constexpr kelvane::calc::InputSet everyInput = (1u << kelvane::calc::inputCount) - 1;
+
+// A field that shows no number holds 0 and says nothing of it.
+bool showsNoNumber(const QString& text)
+{
+    const QString separator(kelvane::decimalSeparator());
+    return text.isEmpty() || text == QLatin1String("-") || text == separator
+        || text == QLatin1String("-") + separator;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
+{
+    {
+        const kelvane::FormLoading loading;
+        ui->setupUi(this);
+        useSeparatorInStoredTexts();
+    }
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_io = std::make_unique<WindowDesignIo>(*this);
+    m_calc = std::make_unique<TrapDipole>(*m_io);
+
+    m_layoutScale = kelvane::formScaleFactor(*this);
+    kelvane::scaleForm(*this, m_layoutScale);
+    // A screen too small for the designed window gets the window at the size
+    // it has, with the designed content scrolling inside.
+    kelvane::scrollWhenTooLarge(*this);
+    placeOnScreen();
+
+    // An input emptied, or left holding only a sign or separator, raises no
+    // change and holds 0: what was computed from its number no longer belongs
+    // to it. This is the one place that listens to more than changed().
+    for (const auto& quantity : designQuantities()) {
+        if (!isInput(quantity.quantity))
+            continue;
+        const Quantity q = quantity.quantity;
+        if (TDecimalNumberEdit* input = m_io->field(q)) {
+            connect(input, &QLineEdit::textChanged, this, [this, q] { inputTextChanged(q); });
+            connect(input, &TEntryField::left, this, [this, q] { inputLeft(q); });
+        } else if (QDoubleSpinBox* spin = m_io->spinEdit(q)) {
+            kelvane::EnterMovesFocus::install(*spin);
+            // Connected after the spin edit's own handling of its text, so a
+            // text that gives a new value has already been calculated.
+            if (auto* edit = spin->findChild<QLineEdit*>())
+                connect(edit, &QLineEdit::textChanged, this, [this, q] { spinTextChanged(q); });
+            // Leaving puts the last value back without a change of value (and
+            // without a text change that it tells of).
+            connect(spin, &QAbstractSpinBox::editingFinished, this, [this, q] { spinTextChanged(q); });
+        }
+    }
+
+    m_files = new kelvane::designfile::DesignFileActions(
+        *this, {[this] { return designFile(); }, [this](const auto& file) { applyDesignFile(file); }});
+    connect(ui->btnOpen, &QPushButton::clicked, m_files, &kelvane::designfile::DesignFileActions::open);
+    connect(ui->btnSave, &QPushButton::clicked, m_files, &kelvane::designfile::DesignFileActions::save);
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The controls outlive this part of the window by a moment, and a control
+    // losing its focus on the way out must not call back into it.
+    for (const QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
+// The window opens where it was designed to, not centred; on a screen too
+// small for that it is pulled back so that all of it can be seen.
+void TfrmMain::placeOnScreen()
+{
+    const QPoint designed(qRound(456 * m_layoutScale), qRound(228 * m_layoutScale));
+    QRect frame(designed, size() + kelvane::frameAllowance(*this));
+    if (const QRect available = kelvane::availableArea(*this); !available.isEmpty()) {
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
+}
+
+void TfrmMain::setRoutineObserver(RoutineObserver observer)
+{
+    m_observer = std::move(observer);
+}
+
+const CalculationState& TfrmMain::calculationState() const
+{
+    return m_calc->state();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    handle(everyInput, [this] {
+        CalculateTrap();
+        ui->fseA->setValue(65);
+        ui->fseB->setValue(35);
+        CalculateZ0();
+        CalculateDimensions();
+        trace("ClearRichMemo");
+        ui->RichMemo1->Clear();
+    });
+}
+
+void TfrmMain::dneF1Change()
+{
+    handle(inputBit(Quantity::F1), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::dneF2Change()
+{
+    handle(inputBit(Quantity::F2), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::fseCChange()
+{
+    handle(inputBit(Quantity::Capacitor), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+// Also the Z0 field's handler. A new Q changes the trap reactance and with it
+// the reactance difference, so the dimensions are brought up to date as well.
+void TfrmMain::dneQChange()
+{
+    handle(inputBit(Quantity::Q), [this] {
+        CalculateTrap();
+        CalculateDimensions();
+    });
+}
+
+// A new wire impedance changes the reactance at the trap and the difference.
+void TfrmMain::dneHChange()
+{
+    handle(inputBit(Quantity::Height), [this] {
+        CalculateZ0();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::dneWDChange()
+{
+    handle(inputBit(Quantity::WireDiameter), [this] {
+        CalculateZ0();
+        CalculateDimensions();
+    });
+}
+
+void TfrmMain::fseAChange()
+{
+    handle(inputBit(Quantity::AngleA), [this] { CalculateDimensions(); });
+}
+
+void TfrmMain::fseBChange()
+{
+    handle(inputBit(Quantity::AngleB), [this] { CalculateDimensions(); });
+}
+
+void TfrmMain::Label7ChangeBounds()
+{
+    handle(0, [this] {
+        m_io->write(Quantity::Residual,
+                    TrapDipole::MatchResidual(ui->fseA->value(), ui->fseB->value(), ui->dneF1->Value(),
+                                              ui->dneF2->Value()));
+        m_io->write(Quantity::ReactanceAtTrap, m_calc->ReactanceAtTrap());
+    });
+}
+
+// The design report, built in the hidden memo from the texts as the fields
+// show them, and copied as rich text with the plain text beside it.
+void TfrmMain::Button1Click()
+{
+    handle(0, [this] {
+        TRichMemo& memo = *ui->RichMemo1;
+        memo.Clear();
+        ReportFont.size = 20;
+        ReportFont.style |= TFontParams::fsBold;
+        ReportFont.style |= TFontParams::fsUnderline;
+        const kelvane::design::DesignValue design = shownDesign();
+        const QStringList lines = kelvane::reportLines(kelvane::reportFieldsOf(design),
+                                                       design.inputs[kelvane::calc::Quantity::Capacitor],
+                                                       kelvane::decimalSeparator());
+        memo.AppendLine(lines.first());
+        // The title and the line break that follows it.
+        memo.SetTextAttributes(0, int(memo.Text().size()), ReportFont);
+        for (qsizetype line = 1; line < lines.size(); ++line)
+            memo.AppendLine(lines[line]);
+        memo.SelectAll();
+        memo.CopyToClipboard();
+    });
+}
+
+namespace {
+
+QString decimal(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), kelvane::decimalSeparator());
+}
+
+} // namespace
+
+// Solves for the angles the help text has the user search by hand: A so that
+// the reactance at the trap equals the trap reactance, then B so that the
+// residual is zero. The spin edits keep two decimals, so the note beside the
+// button gives the exact angles and what is left after rounding.
+void TfrmMain::btnFindAnglesClick()
+{
+    handle(0, [this] {
+        using namespace kelvane::calc;
+        const CalculationState& state = m_calc->state();
+        const AngleProblem problem{ui->dneF1->Value(), ui->dneF2->Value(), state.WireZ0, state.TrapReactance};
+        const AngleSolution solution = solveAngles(problem);
+        if (!solution.found) {
+            const auto why = explanation(solution.reason);
+            const QString text = QString::fromUtf8(why.data(), qsizetype(why.size()));
+            showAngleNote(text, text);
+            ui->btnFindAngles->setToolTip(text);
+            return;
+        }
+        const RoundedAngles rounded = afterRounding(problem, solution.A, solution.B);
+        const QString exact = QStringLiteral("A = %1\u00b0 and B = %2\u00b0 solve both conditions exactly.")
+                                  .arg(decimal(solution.A, 6), decimal(solution.B, 6));
+        const QString left = QStringLiteral("Rounded to A %1 and B %2 they leave a residual of %3 "
+                                            "and a reactance difference of %4 \u2126.")
+                                 .arg(decimal(rounded.A, 2), decimal(rounded.B, 2),
+                                      decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
+        {
+            const QScopedValueRollback<bool> settingAngles(m_settingAngles, true);
+            ui->fseA->setValue(rounded.A);
+            ui->fseB->setValue(rounded.B);
+        }
+        QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(decimal(solution.A, 6), decimal(solution.B, 6));
+        const auto lengths = kelvane::calc::checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+        // Beside a warning there is room for the angles alone.
+        if (lengths.cannotBeRight())
+            brief += QLatin1Char('.');
+        else
+            brief += tr(" solve both exactly; as rounded they leave a residual of %1 and a difference of %2 \u2126.")
+                         .arg(decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
+        // The note beside the buttons has room for the essentials; the whole
+        // of it is the tooltip.
+        showAngleNote(brief, exact + QLatin1Char('\n') + left);
+        ui->btnFindAngles->setToolTip(exact + QLatin1Char('\n') + left);
+    });
+}
+
+// Opens the NEC-2 check (one window, kept while the program runs) on the
+// design as it stands now; the check starts at once.
+void TfrmMain::btnNecCheckClick()
+{
+    handle(0, [this] {
+        if (!m_necPlugin) {
+            QString why;
+            m_necPlugin = kelvane::loadNecCheckPlugin(&why);
+            if (!m_necPlugin) {
+                const QString note = QStringLiteral("The NEC-2 check could not be loaded: %1").arg(why);
+                showAngleNote(note, note);
+                return;
+            }
+        }
+        kelvane::nec::Design design = necDesign();
+        if (m_necCheck)
+            design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
+        else {
+            m_necCheck = m_necPlugin->createCheckWindow(this);
+            // A capacitor picked in "Choose C" goes into the box as if typed there.
+            m_necPlugin->onCapacitorChosen(m_necCheck, [this](double pf) { useCapacitance(pf); });
+        }
+        if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
+            design.ground = *m_necFromFile->ground;
+        m_groundFromFilePending = false;
+        m_necPlugin->checkDesign(m_necCheck, design);
+        m_necCheck->show();
+        m_necCheck->raise();
+        m_necCheck->activateWindow();
+    });
+}
+
+// Opens the trap builder (one window, made the first time and kept) on the
+// design as it stands; from then on it follows every recalculation.
+void TfrmMain::btnTrapBuilderClick()
+{
+    if (!m_trapBuilder) {
+        m_trapBuilder = new TrapBuilderWindow(this);
+        if (m_trapSettings)
+            m_trapBuilder->setSettings(*m_trapSettings);
+        m_trapSettings.reset();
+        connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
+        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
+    }
+    followDesign();
+    m_trapBuilder->show();
+    m_trapBuilder->raise();
+    m_trapBuilder->activateWindow();
+}
+
+kelvane::calc::TrapDesign TfrmMain::trapDesign() const
+{
+    return kelvane::design::trapDesignOf(shownDesign());
+}
+
+kelvane::calc::TrapBuilderSettings TfrmMain::trapBuilderSettings() const
+{
+    if (m_trapBuilder)
+        return m_trapBuilder->settings();
+    return m_trapSettings ? *m_trapSettings : kelvane::calc::TrapBuilderSettings{};
+}
+
+void TfrmMain::setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings)
+{
+    if (m_trapBuilder)
+        m_trapBuilder->setSettings(settings);
+    else
+        m_trapSettings = std::make_unique<kelvane::calc::TrapBuilderSettings>(settings);
+}
+
+// The windows that follow the design as shown: the trap builder and the NEC-2 check.
+void TfrmMain::followDesign()
+{
+    if (m_trapBuilder)
+        m_trapBuilder->setDesign(trapDesign());
+    if (m_necPlugin && m_necCheck)
+        m_necPlugin->followDesign(m_necCheck, necDesign());
+}
+
+// The builder's choices go in as a user's would: through the fields, whose
+// change handling recalculates.
+void TfrmMain::useQ(double q)
+{
+    ui->dneQ->setValue(q);
+}
+
+void TfrmMain::useCapacitance(double capacitancePf)
+{
+    ui->fseC->setValue(capacitancePf);
+}
+
+kelvane::nec::Design TfrmMain::necDesign() const
+{
+    return kelvane::design::necDesignOf(shownDesign(), kelvane::nec::Design{}.ground);
+}
+
+// The one place the fields are read for the features: the report, the trap
+// builder, the NEC-2 check and the build sheet all take this value.
+kelvane::design::DesignValue TfrmMain::shownDesign() const
+{
+    using kelvane::calc::Quantity;
+    kelvane::design::DesignValue design;
+    for (int i = 0; i < kelvane::calc::inputCount; ++i) {
+        const Quantity q = kelvane::design::quantityAt(i);
+        design.inputs[q] = m_io->read(q);
+        if (const QDoubleSpinBox* spin = m_io->spinEdit(q))
+            design.inputTexts[std::size_t(i)] = spin->text();
+        else
+            design.inputTexts[std::size_t(i)] = m_io->field(q)->text();
+    }
+    for (int i = 0; i < kelvane::calc::resultCount; ++i) {
+        const Quantity q = kelvane::design::resultAt(i);
+        kelvane::design::ShownResult& shown = design.result(q);
+        shown.value = m_io->shownValue(q);
+        shown.text = m_io->field(q)->text();
+        shown.outOfRange = m_io->showsOutOfRange(q);
+    }
+    // The unrounded numbers of the last calculation, which belong to the inputs
+    // shown (a length that no longer does is NaN, and the check says so).
+    const kelvane::calc::CalculationState& state = calculationState();
+    design.s1Feet = state.S1Feet;
+    design.s2Feet = state.S2Feet;
+    design.wireZ0 = state.WireZ0;
+    design.trapReactance = state.TrapReactance;
+    return design;
+}
+
+void TfrmMain::CalculateTrap()
+{
+    trace("CalculateTrap");
+    m_calc->CalculateTrap();
+}
+
+void TfrmMain::CalculateZ0()
+{
+    trace("CalculateZ0");
+    m_calc->CalculateZ0();
+}
+
+void TfrmMain::CalculateDimensions()
+{
+    trace("CalculateDimensions");
+    m_calc->CalculateDimensions();
+}
+
+void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
+{
+    if (m_applyingDesignFile)
+        return;
+    if (holdsZeroBeingTyped(changed)) {
+        // Handled like an emptied input until the field is left.
+        m_zeroBeingTyped |= changed;
+        forgetAngleNote();
+        clearStaleResults(changed, {});
+        for (const auto& quantity : designQuantities()) {
+            if (isInput(quantity.quantity) && inputBit(quantity.quantity) == changed) {
+                TDecimalNumberEdit* field = m_io->field(quantity.quantity);
+                QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), zeroNote(), field);
+            }
+        }
+        followDesign();
+        return;
+    }
+    m_zeroBeingTyped &= ~changed;
+    m_spinTextStale &= ~changed;
+    if (changed != 0 && !m_settingAngles)
+        forgetAngleNote();
+    m_io->beginTracking();
+    try {
+        steps();
+        m_io->endTracking();
+    } catch (const std::exception& error) {
+        clearStaleResults(changed, m_io->endTracking());
+        followDesign();
+        kelvane::reportError(QString::fromUtf8(error.what()));
+        return;
+    }
+    showLengthWarning();
+    followDesign();
+}
+
+QString TfrmMain::zeroNote()
+{
+    return tr("The value must not be 0.");
+}
+
+bool TfrmMain::holdsZeroBeingTyped(InputSet changed) const
+{
+    for (const auto& quantity : designQuantities()) {
+        if (!isInput(quantity.quantity) || inputBit(quantity.quantity) != changed)
+            continue;
+        const TDecimalNumberEdit* field = m_io->field(quantity.quantity);
+        return field && field->isUserTyping() && field->Value() == 0 && !showsNoNumber(field->text());
+    }
+    return false;
+}
+
+// Leaving a field that still holds the 0 being typed calculates it, and the
+// calculation reports what 0 does.
+void TfrmMain::inputLeft(Quantity input)
+{
+    const InputSet bit = inputBit(input);
+    if ((m_zeroBeingTyped & bit) == 0)
+        return;
+    m_zeroBeingTyped &= ~bit;
+    const TDecimalNumberEdit* field = m_io->field(input);
+    if (field->Value() == 0 && !showsNoNumber(field->text()))
+        rerun(input);
+}
+
+void TfrmMain::spinTextChanged(Quantity input)
+{
+    const QDoubleSpinBox* spin = m_io->spinEdit(input);
+    QString text = spin->text();
+    int caret = 0;
+    const bool acceptable = spin->validate(text, caret) == QValidator::Acceptable;
+    const InputSet bit = inputBit(input);
+    if (!acceptable) {
+        if ((m_spinTextStale & bit) == 0) {
+            m_spinTextStale |= bit;
+            forgetAngleNote();
+            clearStaleResults(bit, {});
+            followDesign();
+        }
+    } else if ((m_spinTextStale & bit) != 0) {
+        // The text is a value again without the value having changed (the spin
+        // edit put its last value back when it was left): its results return.
+        rerun(input);
+    }
+}
+
+void TfrmMain::rerun(Quantity input)
+{
+    switch (input) {
+    case Quantity::F1: dneF1Change(); break;
+    case Quantity::F2: dneF2Change(); break;
+    case Quantity::WireDiameter: dneWDChange(); break;
+    case Quantity::Height: dneHChange(); break;
+    case Quantity::Q: dneQChange(); break;
+    case Quantity::Capacitor: fseCChange(); break;
+    case Quantity::AngleA: fseAChange(); break;
+    case Quantity::AngleB: fseBChange(); break;
+    default: break;
+    }
+}
+
+namespace {
+
+QString metres(double feet)
+{
+    return kelvane::formatFixed(kelvane::calc::feetToMetres(feet), 2, kelvane::decimalSeparator());
+}
+
+// A wrapped note gets a smaller type only when it would not fit its area.
+void fitText(QLabel& label, const QFont& font)
+{
+    QFont fitting = font;
+    label.setFont(fitting);
+    while (label.heightForWidth(label.width()) > label.height() && fitting.pointSizeF() > 7) {
+        fitting.setPointSizeF(fitting.pointSizeF() - 0.5);
+        label.setFont(fitting);
+    }
+}
+
+} // namespace
+
+// After every calculation: lengths that the method cannot give right are said
+// plainly beside the solver's note; the angles stay as they are.
+void TfrmMain::showLengthWarning()
+{
+    using kelvane::calc::checkLengths;
+    const CalculationState& state = m_calc->state();
+    const auto check = checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+    QStringList lines;
+    QStringList tips;
+    if (!m_angleNote.isEmpty()) {
+        lines << m_angleNote;
+        tips << m_angleNoteTip;
+    }
+    if (check.cannotBeRight()) {
+        QString why;
+        if (check.legLongerThanQuarterWave && check.angleAAbove90)
+            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90\u00b0.")
+                      .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
+        else if (check.legLongerThanQuarterWave)
+            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m).")
+                      .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
+        else
+            why = tr("A is above 90\u00b0.");
+        lines << tr("These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.").arg(why);
+        tips << tr("At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil "
+                   "resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay "
+                   "below a quarter wave at f1. With A above 90\u00b0 the wire up to the trap is by itself "
+                   "longer than a quarter wave at f2, and the solution is not the dipole's fundamental "
+                   "resonance. The equations are met, but the antenna would not resonate where it should; "
+                   "the NEC-2 check shows where it does.");
+    }
+    ui->lblAngles->setProperty("lengthWarning", check.cannotBeRight());
+    ui->lblAngles->setText(lines.join(QLatin1Char('\n')));
+    ui->lblAngles->setToolTip(tips.join(QStringLiteral("\n\n")));
+    fitText(*ui->lblAngles, font());
+}
+
+void TfrmMain::showAngleNote(const QString& note, const QString& tip)
+{
+    m_angleNote = note;
+    m_angleNoteTip = tip;
+    showLengthWarning();
+}
+
+void TfrmMain::clearStaleResults(InputSet changed, const WindowDesignIo::Written& written)
+{
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    CalculationState& state = m_calc->state();
+    for (const auto& quantity : designQuantities()) {
+        const Quantity q = quantity.quantity;
+        if (isInput(q) || (quantity.dependsOn & changed) == 0 || written.test(std::size_t(q)))
+            continue;
+        m_io->clear(q);
+        // The numbers kept between runs go stale with the result they stand for.
+        switch (q) {
+        case Quantity::Z0: state.WireZ0 = unknown; break;
+        case Quantity::TrapReactance: state.TrapReactance = unknown; break;
+        case Quantity::S1: state.S1Feet = unknown; break;
+        case Quantity::S2: state.S2Feet = unknown; break;
+        default: break;
+        }
+    }
+}
+
+void TfrmMain::inputTextChanged(Quantity input)
+{
+    // Look at the text as it stands now: a refused edit has already been put back.
+    if (showsNoNumber(m_io->field(input)->text())) {
+        forgetAngleNote();
+        clearStaleResults(inputBit(input), {});
+        showLengthWarning();
+        followDesign();
+    }
+}
+
+// The note on the angles speaks of the inputs it was found for.
+void TfrmMain::forgetAngleNote()
+{
+    m_angleNote.clear();
+    m_angleNoteTip.clear();
+    ui->btnFindAngles->setToolTip(QString());
+    showLengthWarning();
+}
+
+// The description stores its texts with a point, as it does its patterns; the
+// fields show them in the user's separator, so that they can be edited.
+void TfrmMain::useSeparatorInStoredTexts()
+{
+    const QChar separator = kelvane::decimalSeparator();
+    for (TDecimalNumberEdit* field : findChildren<TDecimalNumberEdit*>())
+        field->setText(field->text().replace(QLatin1Char('.'), separator));
+}
+
+void TfrmMain::trace(const char* routine) const
+{
+    if (m_observer)
+        m_observer(routine);
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "calc/quantity.h"
+
+#include <QWidget>
+
+#include <bitset>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+namespace kelvane::calc {
+class TrapDipole;
+struct CalculationState;
+} // namespace kelvane::calc
+class WindowDesignIo;
+class NecCheckPlugin;
+namespace kelvane::nec {
+struct Design;
+enum class Ground;
+}
+namespace kelvane::design {
+struct DesignValue;
+}
+namespace kelvane::designfile {
+class DesignFileActions;
+struct DesignFile;
+struct NecCheckSettings;
+} // namespace kelvane::designfile
+class TrapBuilderWindow;
+namespace kelvane::calc {
+struct TrapDesign;
+struct TrapBuilderSettings;
+}
+
+// The calculator's one window. Every accepted change of an input recomputes,
+// on the spot, the results that depend on it; showing the window computes them
+// all once. The handlers are bound in the form description.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Told the name of each calculation routine as it starts ("CalculateTrap",
+    // "CalculateZ0", "CalculateDimensions") and when the report memo is cleared.
+    using RoutineObserver = std::function<void(const char* routine)>;
+    void setRoutineObserver(RoutineObserver observer);
+
+    const kelvane::calc::CalculationState& calculationState() const;
+
+    // The design as the window shows it: every input and result with its text.
+    kelvane::design::DesignValue shownDesign() const;
+    // The design as the window shows it, in the form the NEC-2 check takes;
+    // the check's window and its plugin once it has been opened.
+    kelvane::nec::Design necDesign() const;
+    QWidget* necCheckWindow() const { return m_necCheck; }
+    NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
+    double layoutScale() const { return m_layoutScale; }
+    // The trap as the window shows it, and the trap builder once it has been opened.
+    kelvane::calc::TrapDesign trapDesign() const;
+    TrapBuilderWindow* trapBuilderWindow() const { return m_trapBuilder; }
+    // The trap builder's settings, kept for it until it is first opened.
+    kelvane::calc::TrapBuilderSettings trapBuilderSettings() const;
+    void setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings);
+
+    // What the window says when a value being typed is 0, and when the lengths
+    // on show cannot be right.
+    static QString zeroNote();
+
+    // The design as a design file holds it, and a file's design put into the
+    // fields, with the results recomputed once the last field holds its value.
+    kelvane::designfile::DesignFile designFile() const;
+    void applyDesignFile(const kelvane::designfile::DesignFile& file);
+    // Open, Save and Save As, and the design's file.
+    kelvane::designfile::DesignFileActions& designFileActions() const { return *m_files; }
+
+public slots:
+    void FormShow();
+    void dneF1Change();
+    void dneF2Change();
+    void dneWDChange();
+    void dneHChange();
+    void dneQChange();
+    void fseCChange();
+    void fseAChange();
+    void fseBChange();
+    void Label7ChangeBounds();
+    void Button1Click();
+    void btnFindAnglesClick();
+    void btnNecCheckClick();
+    void btnTrapBuilderClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using Quantity = kelvane::calc::Quantity;
+    using InputSet = kelvane::calc::InputSet;
+
+    void CalculateTrap();
+    void CalculateZ0();
+    void CalculateDimensions();
+
+    // Runs a handler's steps through the one guard: a calculation error is
+    // shown in the error dialog, and the results that depend on the changed
+    // inputs but were not brought up to date are cleared first.
+    void handle(InputSet changed, const std::function<void()>& steps);
+    void clearStaleResults(InputSet changed, const std::bitset<kelvane::calc::quantityCount>& written);
+    void inputTextChanged(Quantity input);
+    // A 0 typed into a decimal input is not yet a value: the results that
+    // depend on it are cleared, and the calculation waits for the field to be left.
+    bool holdsZeroBeingTyped(InputSet changed) const;
+    void inputLeft(Quantity input);
+    // A spin edit whose text is empty or not acceptable holds no value.
+    void spinTextChanged(Quantity input);
+    void rerun(Quantity input);
+    void showLengthWarning();
+    void showAngleNote(const QString& note, const QString& tip);
+    void useSeparatorInStoredTexts();
+    void placeOnScreen();
+    void forgetAngleNote();
+    void trace(const char* routine) const;
+    void followDesign();
+    void useQ(double q);
+    void useCapacitance(double capacitancePf);
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    std::unique_ptr<WindowDesignIo> m_io;
+    std::unique_ptr<kelvane::calc::TrapDipole> m_calc;
+    RoutineObserver m_observer;
+    double m_layoutScale = 1.0;
+    bool m_settingAngles = false;
+    InputSet m_zeroBeingTyped = 0;
+    InputSet m_spinTextStale = 0;
+    QString m_angleNote;     // the solver's note, as long as it speaks of the inputs shown
+    QString m_angleNoteTip;
+    NecCheckPlugin* m_necPlugin = nullptr;
+    QWidget* m_necCheck = nullptr;
+    // What the last design file said of the NEC-2 check; its ground is used
+    // by the next check.
+    std::unique_ptr<kelvane::designfile::NecCheckSettings> m_necFromFile;
+    bool m_groundFromFilePending = false;
+    bool m_applyingDesignFile = false;
+    kelvane::designfile::DesignFileActions* m_files = nullptr;
+    TrapBuilderWindow* m_trapBuilder = nullptr;
+    std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
+};

@@ -1,0 +1,80 @@
+// The window's side of design files: what it holds, and how a file's design
+// gets into it.
+#include "app/window/u_frmMain.h"
+
+#include "ui_u_frmMain.h"
+
+#include "app/designfile/designfile.h"
+#include "app/neccheck/neccheckplugin.h"
+#include "app/window/windowdesignio.h"
+#include "calc/quantity.h"
+#include "controls/decimalnumberedit.h"
+#include "nec/design.h"
+
+#include <QDoubleSpinBox>
+#include <QScopedValueRollback>
+
+using kelvane::designfile::DesignFile;
+using kelvane::designfile::NecCheckSettings;
+
+namespace {
+
+constexpr kelvane::calc::InputSet allInputs = (1u << kelvane::calc::inputCount) - 1;
+
+// The field shows the value as its pattern writes it, whatever it showed
+// before: also when it held the same number in other digits, or was empty.
+void setFieldValue(TDecimalNumberEdit& field, double value)
+{
+    field.setValue(value);
+    const QString text = field.displayTextOf(value);
+    if (field.text() != text)
+        field.setText(text);
+}
+
+} // namespace
+
+DesignFile TfrmMain::designFile() const
+{
+    DesignFile file;
+    for (int i = 0; i < kelvane::calc::inputCount; ++i)
+        file.inputs[Quantity(i)] = m_io->read(Quantity(i));
+    if (m_necFromFile)
+        file.necCheck = *m_necFromFile;
+    // The check's ground as the user set it there, unless a file's ground is
+    // still waiting for the next check.
+    if (m_necCheck && m_necPlugin && !m_groundFromFilePending) {
+        if (!file.necCheck)
+            file.necCheck.emplace();
+        file.necCheck->ground = m_necPlugin->design(m_necCheck).ground;
+    }
+    return file;
+}
+
+// Each value goes into its field as if typed, but the results are computed
+// once, when every field holds the file's value: the handlers of the single
+// fields would otherwise compute from a mixture of old and new inputs, and
+// report one failure for each field it touches.
+void TfrmMain::applyDesignFile(const DesignFile& file)
+{
+    {
+        const QScopedValueRollback<bool> applying(m_applyingDesignFile, true);
+        for (int i = 0; i < kelvane::calc::inputCount; ++i) {
+            const Quantity q = Quantity(i);
+            if (QDoubleSpinBox* spin = m_io->spinEdit(q))
+                spin->setValue(file.inputs[q]);
+            else
+                setFieldValue(*m_io->field(q), file.inputs[q]);
+        }
+    }
+    if (file.necCheck)
+        m_necFromFile = std::make_unique<NecCheckSettings>(*file.necCheck);
+    else
+        m_necFromFile.reset();
+    m_groundFromFilePending = m_necFromFile && m_necFromFile->ground;
+
+    handle(allInputs, [this] {
+        CalculateTrap();
+        CalculateZ0();
+        CalculateDimensions();
+    });
+}

@@ -1,0 +1,147 @@
+#include "app/window/windowdesignio.h"
+
+#include "app/window/fieldroles.h"
+#include "controls/beep.h"
+#include "controls/decimalnumberedit.h"
+#include "controls/decimalseparator.h"
+
+#include <QDoubleSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+using kelvane::calc::ControlKind;
+using kelvane::calc::designQuantities;
+using kelvane::calc::info;
+
+WindowDesignIo::WindowDesignIo(QWidget& window)
+{
+    for (const auto& quantity : designQuantities()) {
+        const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
+        QWidget* control = quantity.kind == ControlKind::SpinEdit
+            ? static_cast<QWidget*>(window.findChild<QDoubleSpinBox*>(name))
+            : static_cast<QWidget*>(window.findChild<TDecimalNumberEdit*>(name));
+        if (!control)
+            throw std::logic_error("the window has no control " + name.toStdString());
+        m_controls[std::size_t(quantity.quantity)] = control;
+        // Inputs and results are told apart by colour, and by nothing else.
+        kelvane::paintForRole(*control, kelvane::calc::isInput(quantity.quantity) ? kelvane::FieldRole::Input
+                                                                                 : kelvane::FieldRole::Result);
+    }
+}
+
+TDecimalNumberEdit* WindowDesignIo::field(Quantity q) const
+{
+    return qobject_cast<TDecimalNumberEdit*>(m_controls[std::size_t(q)]);
+}
+
+QDoubleSpinBox* WindowDesignIo::spinEdit(Quantity q) const
+{
+    return qobject_cast<QDoubleSpinBox*>(m_controls[std::size_t(q)]);
+}
+
+double WindowDesignIo::read(Quantity q)
+{
+    if (auto* spin = spinEdit(q))
+        return spin->value();
+    return field(q)->Value();
+}
+
+void WindowDesignIo::write(Quantity q, double value)
+{
+    for (auto& written : m_tracking)
+        written.set(std::size_t(q));
+
+    TDecimalNumberEdit& target = *field(q);
+    if (std::isnan(value)) {
+        clear(q);
+        return;
+    }
+    if (!target.admits(value)) {
+        showOutOfRange(target, value);
+        m_outOfRange.set(std::size_t(q));
+        m_tooLarge[std::size_t(q)] = value;
+        return;
+    }
+    m_outOfRange.reset(std::size_t(q));
+    dropOutOfRangeMark(target);
+    // An emptied field holds 0, and assigning the number a field already holds
+    // changes nothing: a result of exactly 0 must still be shown.
+    if (target.text().isEmpty() && value == target.Value())
+        target.setText(target.displayTextOf(value));
+    else
+        target.setValue(value);
+}
+
+void WindowDesignIo::clear(Quantity q)
+{
+    TDecimalNumberEdit& target = *field(q);
+    m_outOfRange.reset(std::size_t(q));
+    dropOutOfRangeMark(target);
+    target.setText(QString());
+}
+
+double WindowDesignIo::shownValue(Quantity q) const
+{
+    if (showsOutOfRange(q))
+        return m_tooLarge[std::size_t(q)];
+    const TDecimalNumberEdit& target = *field(q);
+    if (target.text().isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    // The field keeps the number assigned to it, not only the digits it shows.
+    return target.Value();
+}
+
+void WindowDesignIo::beginTracking()
+{
+    m_tracking.emplace_back();
+}
+
+WindowDesignIo::Written WindowDesignIo::endTracking()
+{
+    const Written written = m_tracking.back();
+    m_tracking.pop_back();
+    return written;
+}
+
+const char* WindowDesignIo::outOfRangeText()
+{
+    return "out of range";
+}
+
+QString WindowDesignIo::outOfRangePlaceholder(const TDecimalNumberEdit& target)
+{
+    // The room the line edit leaves for text: inside its frame, less its
+    // own margin of two pixels on each side.
+    QStyleOptionFrame option;
+    option.initFrom(&target);
+    option.rect = target.rect();
+    option.lineWidth = target.hasFrame() ? target.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &target) : 0;
+    const QMargins margins = target.textMargins();
+    const int room = target.style()->subElementRect(QStyle::SE_LineEditContents, &option, &target).width()
+                     - margins.left() - margins.right() - 4;
+    const QString full = QString::fromLatin1(outOfRangeText());
+    if (target.fontMetrics().horizontalAdvance(full) <= room)
+        return full;
+    return QStringLiteral("range"); // the tooltip gives the whole story
+}
+
+void WindowDesignIo::showOutOfRange(TDecimalNumberEdit& target, double value)
+{
+    target.setText(QString());
+    target.setPlaceholderText(outOfRangePlaceholder(target));
+    const QString number = QString::number(value, 'g', 12).replace(QLatin1Char('.'), kelvane::decimalSeparator());
+    target.setToolTip(QStringLiteral("%1 does not fit this field: it shows at most %2")
+                          .arg(number, target.Matrix().remove(QLatin1Char('-'))));
+    if (target.WarningTone())
+        kelvane::beep();
+}
+
+void WindowDesignIo::dropOutOfRangeMark(TDecimalNumberEdit& target)
+{
+    target.setPlaceholderText(QString());
+    target.setToolTip(QString());
+}

@@ -1,0 +1,155 @@
+#include "app/neccheck/choosecview.h"
+#include "nec/capacitorsweep.h"
+#include "nec/methodlengths.h"
+#include "tests/nec/necdesigns.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+
+using namespace kelvane::nec;
+
+class TestChooseC : public QObject {
+    Q_OBJECT
+private slots:
+    void plotsWhatTheRefinementFinds()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("nec2c is missing");
+            QSKIP("nec2c is not installed");
+        }
+        const Design d = necdesigns::twentyFifteen();
+        const QList<double> capacitors{27, 50, 100};
+        ChooseCView view;
+        view.setDesign(d);
+        view.setCapacitors(capacitors);
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.findChild<QPushButton*>(QStringLiteral("chooseCStartButton"))->click();
+        QVERIFY(view.isRunning());
+        QVERIFY(finished.wait(120000));
+        QCOMPARE(view.points().size(), capacitors.size());
+
+        // Each capacitor refined on its own, one engine after the other.
+        EngineRunner engine;
+        QList<QPointF> s1, s2, leg, eff1, eff2, bw1, bw2, none;
+        for (const double c : capacitors) {
+            Design start = withCapacitor(d, c);
+            const auto method = methodLengths(start);
+            QVERIFY(method);
+            start.s1M = method->s1M;
+            start.s2M = method->s2M;
+            RobustRefineStudy refine(start);
+            runStudy(refine, engine);
+            CapacitorStudy alone(d, c);
+            runStudy(alone, engine);
+            QCOMPARE(alone.point().converged, refine.converged());
+            if (!refine.converged()) {
+                none << QPointF(c, 0);
+                continue;
+            }
+            QCOMPARE(alone.point().s1M, refine.result().s1M);
+            QCOMPARE(alone.point().s2M, refine.result().s2M);
+            s1 << QPointF(c, refine.result().s1M);
+            s2 << QPointF(c, refine.result().s2M);
+            leg << QPointF(c, refine.result().s1M + refine.result().s2M);
+            eff1 << QPointF(c, alone.point().efficiencyPercent[0]);
+            eff2 << QPointF(c, alone.point().efficiencyPercent[1]);
+            bw1 << QPointF(c, alone.point().bandwidthKhz[0]);
+            bw2 << QPointF(c, alone.point().bandwidthKhz[1]);
+        }
+        QVERIFY2(s1.size() >= 2, "the default design should refine for most of these capacitors");
+        QCOMPARE(view.plotted(ChooseCView::Curve::S1), s1);
+        QCOMPARE(view.plotted(ChooseCView::Curve::S2), s2);
+        QCOMPARE(view.plotted(ChooseCView::Curve::Leg), leg);
+        QCOMPARE(view.plotted(ChooseCView::Curve::EfficiencyF1), eff1);
+        QCOMPARE(view.plotted(ChooseCView::Curve::EfficiencyF2), eff2);
+        QCOMPARE(view.plotted(ChooseCView::Curve::BandwidthF1), bw1);
+        QCOMPARE(view.plotted(ChooseCView::Curve::BandwidthF2), bw2);
+        QCOMPARE(view.plotted(ChooseCView::Curve::NoSolution), none);
+        for (const QPointF& p : eff1 + eff2)
+            QVERIFY(p.y() > 50 && p.y() < 100);
+        for (const QPointF& p : bw1 + bw2)
+            QVERIFY(p.y() > 0);
+
+        // A click on a row offers its capacitor.
+        QSignalSpy chosen(&view, &ChooseCView::capacitorChosen);
+        auto* table = view.findChild<QTableWidget*>(QStringLiteral("chooseCTable"));
+        QCOMPARE(table->rowCount(), 3);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 0)).center());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(0).toDouble(), 50.0);
+    }
+
+    void cancelStopsEveryEngine()
+    {
+        qputenv("FAKE_NEC2C_MODE", "slow");  // each run takes 30 s
+        ChooseCView view;
+        view.setEnginePath(QStringLiteral(NEC_ENGINES "/fake_nec2c.sh"));
+        view.setParallelRuns(3);
+        view.setDesign(necdesigns::twentyFifteen());
+        view.setCapacitors({22, 33, 47, 68, 100, 150});
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.start();
+        QTRY_COMPARE(view.engines().runningEngines(), 3);
+        view.findChild<QPushButton*>(QStringLiteral("chooseCCancelButton"))->click();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(view.engines().runningEngines(), 0);
+        QVERIFY(!view.isRunning());
+        QCOMPARE(view.findChild<QLabel*>(QStringLiteral("chooseCStatus"))->text(), QStringLiteral("Cancelled."));
+        QVERIFY(view.points().isEmpty());
+        QVERIFY(view.plotted(ChooseCView::Curve::S1).isEmpty());
+        QVERIFY(view.findChild<QPushButton*>(QStringLiteral("chooseCStartButton"))->isEnabled());
+        qunsetenv("FAKE_NEC2C_MODE");
+    }
+
+    void aNewDesignLeavesNoOldResults()
+    {
+        qputenv("FAKE_NEC2C_MODE", "slow");
+        ChooseCView view;
+        view.setEnginePath(QStringLiteral(NEC_ENGINES "/fake_nec2c.sh"));
+        view.setParallelRuns(2);
+        view.setDesign(necdesigns::twentyFifteen());
+        view.setCapacitors({22, 47, 100});
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.start();
+        QTRY_COMPARE(view.engines().runningEngines(), 2);
+        view.setDesign(necdesigns::fortyTwenty());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(view.engines().runningEngines(), 0);
+        QCOMPARE(view.findChild<QTableWidget*>(QStringLiteral("chooseCTable"))->rowCount(), 0);
+        QVERIFY(view.points().isEmpty());
+        QVERIFY(view.findChild<QLabel*>(QStringLiteral("chooseCStatus"))->text().isEmpty());
+        qunsetenv("FAKE_NEC2C_MODE");
+    }
+
+    void bandwidthOfASweep_data()
+    {
+        QTest::addColumn<QList<double>>("resistances");
+        QTest::addColumn<double>("expectedKhz");
+        // 1 MHz steps from 10 to 14 MHz, target 12, 50 ohm reference: SWR 2 at 25 and 100 ohm.
+        QTest::newRow("inside the sweep") << QList<double>{200, 100, 50, 100, 200} << 2000.0;
+        // SWR 3, 1, 1, 1, 3: 2:1 halfway between the outer neighbours.
+        QTest::newRow("edges between points") << QList<double>{150, 50, 50, 50, 150} << 3000.0;
+        QTest::newRow("the target above 2:1") << QList<double>{50, 50, 150, 50, 50} << 0.0;
+        QTest::newRow("to the ends of the sweep") << QList<double>{50, 50, 50, 50, 50} << 4000.0;
+    }
+
+    void bandwidthOfASweep()
+    {
+        QFETCH(QList<double>, resistances);
+        QFETCH(double, expectedKhz);
+        QList<FeedPoint> sweep;
+        for (int i = 0; i < resistances.size(); ++i)
+            sweep << FeedPoint{10.0 + i, {resistances[i], 0}, 90.0};
+        QVERIFY2(std::abs(bandwidthKhz(sweep, 12, 50) - expectedKhz) < 1e-6, qPrintable(QString::number(bandwidthKhz(sweep, 12, 50))));
+    }
+};
+
+QTEST_MAIN(TestChooseC)
+#include "tst_choosecview.moc"
