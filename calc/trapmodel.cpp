@@ -3,6 +3,8 @@
 #include "calc/faultingdouble.h"
 #include "calc/constants.h"
 
+#include <cmath>
+
 namespace kelvane::calc {
 
 using namespace constants;
@@ -54,6 +56,21 @@ TrapValues trapValues(double f1, double f2, double C, double Q)
     t.XsF2 = seriesReactance(t.Rp, t.x2);
     t.L = inductance(C, t.f0);
     return t;
+}
+
+double trapResonanceMhz(double f1Mhz, double f2Mhz)
+{
+    return std::sqrt(f1Mhz * f2Mhz);
+}
+
+double coilLossOhm(double q, double inductanceUh, double fMhz)
+{
+    return q * 2.0 * pi * fMhz * inductanceUh;  // MHz * µH = 1
+}
+
+double resonantInductanceUh(double capacitancePf, double f0Mhz)
+{
+    return mega / (((capacitancePf * fourPiSquared) * f0Mhz) * f0Mhz);
 }
 
 } // namespace kelvane::calc

@@ -28,4 +28,14 @@ double inductance(double C, double f0);
 // f0, Rp, x1, x2, both resistances, both reactances, L.
 TrapValues trapValues(double f1, double f2, double C, double Q);
 
+// The same trap for callers that judge the numbers themselves (the NEC-2
+// decks and studies): no floating-point error is raised, a bad input gives a
+// number that is not finite or not positive.
+double trapResonanceMhz(double f1Mhz, double f2Mhz);
+// The coil's loss as a resistance in parallel with the trap: Q times its
+// reactance at f.
+double coilLossOhm(double q, double inductanceUh, double fMhz);
+// The coil that resonates with the capacitor at f0.
+double resonantInductanceUh(double capacitancePf, double f0Mhz);
+
 } // namespace kelvane::calc

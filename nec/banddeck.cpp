@@ -1,5 +1,7 @@
 #include "nec/banddeck.h"
 
+#include "calc/trapmodel.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -7,7 +9,7 @@ namespace kelvane::nec {
 
 double trapLossResistanceOhm(double q, double inductanceUh, double mhz)
 {
-    return q * 2.0 * std::numbers::pi * mhz * inductanceUh;  // MHz * µH = 1
+    return calc::coilLossOhm(q, inductanceUh, mhz);
 }
 
 namespace {

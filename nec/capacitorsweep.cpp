@@ -66,7 +66,7 @@ int CapacitorStudy::expectedFrequencies() const
 
 std::optional<Deck> CapacitorStudy::nextRun()
 {
-    if (m_over || failed())
+    if (m_ended || failed())
         return std::nullopt;
     if (!m_sweeping) {
         if (std::optional<Deck> deck = m_refine->nextRun())
@@ -75,7 +75,7 @@ std::optional<Deck> CapacitorStudy::nextRun()
         m_point.runs = r.runs;
         if (!m_refine->converged()) {
             m_point.reason = m_refine->error();
-            m_over = true;
+            m_ended = true;
             return std::nullopt;
         }
         m_point.converged = true;
@@ -102,7 +102,7 @@ void CapacitorStudy::takeRun(const QList<FeedPoint>& points)
         return;
     }
     ++m_point.runs;
-    m_over = true;
+    m_ended = true;
     if (points.size() != 2 * sweepPoints) {
         fail(QStringLiteral("A run gave %1 results where %2 were expected.").arg(points.size()).arg(2 * sweepPoints));
         return;

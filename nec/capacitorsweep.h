@@ -48,7 +48,7 @@ public:
     const RobustRefineStudy& refinement() const { return *m_refine; }
     // Complete once the study is over; a failed refinement gives a point without lengths.
     const CapacitorPoint& point() const { return m_point; }
-    bool over() const { return m_over; }
+    bool ended() const { return m_ended; }
 
     static constexpr int sweepPoints = 21;   // per band
     static constexpr double sweepSpan = 0.04;
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<RobustRefineStudy> m_refine;
     double m_referenceOhm;
     bool m_sweeping = false;
-    bool m_over = false;
+    bool m_ended = false;
     CapacitorPoint m_point;
 };
 

@@ -1,5 +1,7 @@
 #include "nec/design.h"
 
+#include "calc/trapmodel.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -7,12 +9,12 @@ namespace kelvane::nec {
 
 double Design::trapResonanceMhz() const
 {
-    return std::sqrt(f1Mhz * f2Mhz);
+    return calc::trapResonanceMhz(f1Mhz, f2Mhz);
 }
 
 double Design::trapLossResistanceOhm() const
 {
-    return q * 2.0 * std::numbers::pi * trapResonanceMhz() * inductanceUh;  // MHz * µH = 1
+    return calc::coilLossOhm(q, inductanceUh, trapResonanceMhz());
 }
 
 namespace {

@@ -32,8 +32,7 @@ std::optional<MethodLengths> methodLengths(const Design& design)
 Design withCapacitor(Design design, double capacitancePf)
 {
     design.capacitancePf = capacitancePf;
-    const double f0 = std::sqrt(design.f1Mhz * design.f2Mhz);
-    design.inductanceUh = 1e6 / (capacitancePf * 4 * std::numbers::pi * std::numbers::pi * f0 * f0);
+    design.inductanceUh = calc::resonantInductanceUh(capacitancePf, design.trapResonanceMhz());
     return design;
 }
 

@@ -36,13 +36,13 @@ std::optional<Deck> RefineStudy::deck(const Design& d, const QList<FrequencySwee
     const auto deck = writeDeck(d, m_plan, sweeps);
     if (!deck.ok()) {
         fail(deck.error());
-        m_over = true;
+        m_ended = true;
         return std::nullopt;
     }
     return deck.value();
 }
 
-Design RefineStudy::probed(int which) const
+Design RefineStudy::withProbedLength(int which) const
 {
     Design d = m_design;
     (which == 0 ? d.s1M : d.s2M) *= 1 + m_options.probe;
@@ -51,12 +51,12 @@ Design RefineStudy::probed(int which) const
 
 std::optional<Deck> RefineStudy::nextRun()
 {
-    if (m_over || failed())
+    if (m_ended || failed())
         return std::nullopt;
     const double f1 = m_design.f1Mhz;
     const double f2 = m_design.f2Mhz;
     switch (m_next) {
-    case Run::Base: {
+    case Run::AsDesigned: {
         const auto plan = planSegments(m_design);
         if (!plan.ok()) {
             if (m_result.steps == 0)
@@ -68,7 +68,7 @@ std::optional<Deck> RefineStudy::nextRun()
                          .arg(m_design.s1M, 0, 'f', 3)
                          .arg(m_design.s2M, 0, 'f', 3)
                          .arg(plan.error()));
-            m_over = true;
+            m_ended = true;
             return std::nullopt;
         }
         m_plan = plan.value();
@@ -78,9 +78,9 @@ std::optional<Deck> RefineStudy::nextRun()
         return deck(m_design, {{f1 * (1 - h), f1 * h, 3}, {f2 * (1 - h), f2 * h, 3}});
     }
     case Run::ProbeS1:
-        return deck(probed(0), {{f1, f2 - f1, 2}});
+        return deck(withProbedLength(0), {{f1, f2 - f1, 2}});
     case Run::ProbeS2:
-        return deck(probed(1), {{f1, f2 - f1, 2}});
+        return deck(withProbedLength(1), {{f1, f2 - f1, 2}});
     }
     return std::nullopt;
 }
@@ -89,14 +89,14 @@ void RefineStudy::takeRun(const QList<FeedPoint>& points)
 {
     // The runner hands back exactly the frequencies of the deck; anything else
     // would repeat the same run for ever.
-    const qsizetype expected = m_next == Run::Base ? 6 : 2;
+    const qsizetype expected = m_next == Run::AsDesigned ? 6 : 2;
     if (points.size() != expected) {
         fail(QStringLiteral("Refinement stopped: a run gave %1 results where %2 were expected.").arg(points.size()).arg(expected));
-        m_over = true;
+        m_ended = true;
         return;
     }
     switch (m_next) {
-    case Run::Base:
+    case Run::AsDesigned:
         takeBase(points);
         return;
     case Run::ProbeS1:
@@ -134,7 +134,7 @@ void RefineStudy::takeBase(const QList<FeedPoint>& points)
     m_result.resonanceMhz = m_estimate;
     if (inside) {
         m_converged = true;
-        m_over = true;
+        m_ended = true;
         return;
     }
     if (antiResonance) {
@@ -143,7 +143,7 @@ void RefineStudy::takeBase(const QList<FeedPoint>& points)
                  .arg(steps(m_result.steps))
                  .arg(m_design.s1M, 0, 'f', 3)
                  .arg(m_design.s2M, 0, 'f', 3));
-        m_over = true;
+        m_ended = true;
         return;
     }
     if (m_result.steps >= m_options.maxSteps) {
@@ -151,7 +151,7 @@ void RefineStudy::takeBase(const QList<FeedPoint>& points)
                             "tunes this band pair with this trap.")
                  .arg(steps(m_options.maxSteps))
                  .arg(resonancesNow()));
-        m_over = true;
+        m_ended = true;
         return;
     }
     m_next = Run::ProbeS1;
@@ -186,7 +186,7 @@ void RefineStudy::step()
                             "to S1 and S2, so no pair of lengths tunes both bands. %2")
                  .arg(steps(m_result.steps))
                  .arg(resonancesNow()));
-        m_over = true;
+        m_ended = true;
         return;
     }
     double d1 = (-m_x[0] * d + m_x[1] * b) / det;
@@ -201,7 +201,7 @@ void RefineStudy::step()
     m_design.s1M += d1;
     m_design.s2M += d2;
     ++m_result.steps;
-    m_next = Run::Base;
+    m_next = Run::AsDesigned;
 }
 
 } // namespace kelvane::nec

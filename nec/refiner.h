@@ -39,19 +39,19 @@ public:
     const RefineResult& result() const { return m_result; }
 
 private:
-    enum class Run { Base, ProbeS1, ProbeS2 };
+    enum class Run { AsDesigned, ProbeS1, ProbeS2 };
     std::optional<Deck> deck(const Design& d, const QList<FrequencySweep>& sweeps);
     void takeBase(const QList<FeedPoint>& points);
     void step();
-    Design probed(int which) const;
+    Design withProbedLength(int which) const;
     QString resonancesNow() const;
 
     RefineOptions m_options;
     Design m_design;            // the lengths being evaluated
     SegmentPlan m_plan;         // kept for one step
-    Run m_next = Run::Base;
+    Run m_next = Run::AsDesigned;
     bool m_converged = false;
-    bool m_over = false;
+    bool m_ended = false;
     std::array<double, 2> m_x{};      // reactance at f1, f2 at the current lengths
     std::array<double, 2> m_probeX1{}; // ... with S1 probed
     std::array<double, 2> m_probeX2{}; // ... with S2 probed

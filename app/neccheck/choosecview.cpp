@@ -192,7 +192,7 @@ void ChooseCView::clearResults()
     if (m_engines.isRunning())
         return;
     m_studies.clear();
-    m_over.clear();
+    m_ended.clear();
     m_table->clearSpans();
     m_table->setRowCount(0);
     m_progress->setValue(0);
@@ -213,7 +213,7 @@ void ChooseCView::start()
     m_table->setRowCount(int(m_capacitors.size()));
     for (int i = 0; i < m_capacitors.size(); ++i) {
         m_studies.push_back(std::make_unique<CapacitorStudy>(m_design, m_capacitors[i], m_referenceOhm));
-        m_over.push_back(false);
+        m_ended.push_back(false);
         studies << m_studies.back().get();
         fillRow(i);
     }
@@ -239,7 +239,7 @@ void ChooseCView::onStudyFinished(int index)
 {
     if (m_stale || index < 0 || std::size_t(index) >= m_studies.size())
         return;
-    m_over[std::size_t(index)] = true;
+    m_ended[std::size_t(index)] = true;
     fillRow(index);
     redraw();
 }
@@ -267,7 +267,7 @@ QList<CapacitorPoint> ChooseCView::points() const
 {
     QList<CapacitorPoint> out;
     for (std::size_t i = 0; i < m_studies.size(); ++i)
-        if (m_over[i] && !m_studies[i]->failed())
+        if (m_ended[i] && !m_studies[i]->failed())
             out << m_studies[i]->point();
     return out;
 }
@@ -282,7 +282,7 @@ void ChooseCView::fillRow(int row)
     set(ColC, number(m_capacitors[row], 0));
     for (int c = ColS1; c < ColumnCount; ++c)
         set(c, QString());
-    if (!m_over[i]) {
+    if (!m_ended[i]) {
         set(ColS1, tr("..."));
         return;
     }

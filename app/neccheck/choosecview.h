@@ -71,7 +71,7 @@ private:
     double m_referenceOhm = 50;
     bool m_stale = false;  // the running sweep is of a design no longer on show
     std::vector<std::unique_ptr<kelvane::nec::CapacitorStudy>> m_studies;
-    std::vector<bool> m_over;
+    std::vector<bool> m_ended;  // per study: it has finished, well or not
     kelvane::nec::ParallelStudies m_engines;
 
     QLabel* m_designLabel;

@@ -748,9 +748,7 @@ void NecCheckWindow::setStatus(const QString& text, bool problem)
 
 QString NecCheckWindow::number(double v, int decimals) const
 {
-    QString s = QString::number(v, 'f', decimals);
-    s.replace(QLatin1Char('.'), kelvane::decimalSeparator());
-    return s;
+    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
 }
 
 QString NecCheckWindow::runCount(int runs)

@@ -1,6 +1,7 @@
 #include "app/report/reportlines.h"
 
 #include "app/design/designvalue.h"
+#include "controls/numberformatting.h"
 
 namespace kelvane {
 
@@ -11,9 +12,7 @@ const QString spacer = QStringLiteral(" ");
 
 QString oneDecimal(double value, QChar separator)
 {
-    QString text = QString::number(value, 'f', 1);
-    text.replace(u'.', separator);
-    return text;
+    return formatFixed(value, 1, separator);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "app/neccheck/neccheckplugin.h"
 #include "app/report/reportlines.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
-#include "app/window/windowdesignio.h"
+#include "app/window/fieldbinding.h"
 #include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
 #include "calc/anglesolver.h"
@@ -78,7 +78,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_io = std::make_unique<WindowDesignIo>(*this);
+    m_io = std::make_unique<FieldBinding>(*this);
     m_calc = std::make_unique<TrapDipole>(*m_io);
 
     m_layoutScale = kelvane::formScaleFactor(*this);
@@ -158,7 +158,7 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormShow()
 {
-    handle(everyInput, [this] {
+    runGuarded(everyInput, [this] {
         CalculateTrap();
         ui->fseA->setValue(65);
         ui->fseB->setValue(35);
@@ -171,7 +171,7 @@ void TfrmMain::FormShow()
 
 void TfrmMain::dneF1Change()
 {
-    handle(inputBit(Quantity::F1), [this] {
+    runGuarded(inputBit(Quantity::F1), [this] {
         CalculateTrap();
         CalculateDimensions();
     });
@@ -179,7 +179,7 @@ void TfrmMain::dneF1Change()
 
 void TfrmMain::dneF2Change()
 {
-    handle(inputBit(Quantity::F2), [this] {
+    runGuarded(inputBit(Quantity::F2), [this] {
         CalculateTrap();
         CalculateDimensions();
     });
@@ -187,7 +187,7 @@ void TfrmMain::dneF2Change()
 
 void TfrmMain::fseCChange()
 {
-    handle(inputBit(Quantity::Capacitor), [this] {
+    runGuarded(inputBit(Quantity::Capacitor), [this] {
         CalculateTrap();
         CalculateDimensions();
     });
@@ -197,7 +197,7 @@ void TfrmMain::fseCChange()
 // the reactance difference, so the dimensions are brought up to date as well.
 void TfrmMain::dneQChange()
 {
-    handle(inputBit(Quantity::Q), [this] {
+    runGuarded(inputBit(Quantity::Q), [this] {
         CalculateTrap();
         CalculateDimensions();
     });
@@ -206,7 +206,7 @@ void TfrmMain::dneQChange()
 // A new wire impedance changes the reactance at the trap and the difference.
 void TfrmMain::dneHChange()
 {
-    handle(inputBit(Quantity::Height), [this] {
+    runGuarded(inputBit(Quantity::Height), [this] {
         CalculateZ0();
         CalculateDimensions();
     });
@@ -214,7 +214,7 @@ void TfrmMain::dneHChange()
 
 void TfrmMain::dneWDChange()
 {
-    handle(inputBit(Quantity::WireDiameter), [this] {
+    runGuarded(inputBit(Quantity::WireDiameter), [this] {
         CalculateZ0();
         CalculateDimensions();
     });
@@ -222,17 +222,17 @@ void TfrmMain::dneWDChange()
 
 void TfrmMain::fseAChange()
 {
-    handle(inputBit(Quantity::AngleA), [this] { CalculateDimensions(); });
+    runGuarded(inputBit(Quantity::AngleA), [this] { CalculateDimensions(); });
 }
 
 void TfrmMain::fseBChange()
 {
-    handle(inputBit(Quantity::AngleB), [this] { CalculateDimensions(); });
+    runGuarded(inputBit(Quantity::AngleB), [this] { CalculateDimensions(); });
 }
 
 void TfrmMain::Label7ChangeBounds()
 {
-    handle(0, [this] {
+    runGuarded(0, [this] {
         m_io->write(Quantity::Residual,
                     TrapDipole::MatchResidual(ui->fseA->value(), ui->fseB->value(), ui->dneF1->Value(),
                                               ui->dneF2->Value()));
@@ -244,7 +244,7 @@ void TfrmMain::Label7ChangeBounds()
 // show them, and copied as rich text with the plain text beside it.
 void TfrmMain::Button1Click()
 {
-    handle(0, [this] {
+    runGuarded(0, [this] {
         TRichMemo& memo = *ui->RichMemo1;
         memo.Clear();
         ReportFont.size = 20;
@@ -268,7 +268,7 @@ namespace {
 
 QString decimal(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), kelvane::decimalSeparator());
+    return kelvane::formatFixed(value, decimals, kelvane::decimalSeparator());
 }
 
 } // namespace
@@ -279,7 +279,7 @@ QString decimal(double value, int decimals)
 // button gives the exact angles and what is left after rounding.
 void TfrmMain::btnFindAnglesClick()
 {
-    handle(0, [this] {
+    runGuarded(0, [this] {
         using namespace kelvane::calc;
         const CalculationState& state = m_calc->state();
         const AngleProblem problem{ui->dneF1->Value(), ui->dneF2->Value(), state.WireZ0, state.TrapReactance};
@@ -322,7 +322,7 @@ void TfrmMain::btnFindAnglesClick()
 // design as it stands now; the check starts at once.
 void TfrmMain::btnNecCheckClick()
 {
-    handle(0, [this] {
+    runGuarded(0, [this] {
         if (!m_necPlugin) {
             QString why;
             m_necPlugin = kelvane::loadNecCheckPlugin(&why);
@@ -463,7 +463,7 @@ void TfrmMain::CalculateDimensions()
     m_calc->CalculateDimensions();
 }
 
-void TfrmMain::handle(InputSet changed, const std::function<void()>& steps)
+void TfrmMain::runGuarded(InputSet changed, const std::function<void()>& steps)
 {
     if (m_applyingDesignFile)
         return;
@@ -628,7 +628,7 @@ void TfrmMain::showAngleNote(const QString& note, const QString& tip)
     showLengthWarning();
 }
 
-void TfrmMain::clearStaleResults(InputSet changed, const WindowDesignIo::Written& written)
+void TfrmMain::clearStaleResults(InputSet changed, const FieldBinding::Written& written)
 {
     constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
     CalculationState& state = m_calc->state();

@@ -15,7 +15,7 @@ namespace kelvane::calc {
 class TrapDipole;
 struct CalculationState;
 } // namespace kelvane::calc
-class WindowDesignIo;
+class FieldBinding;
 class NecCheckPlugin;
 namespace kelvane::nec {
 struct Design;
@@ -108,7 +108,7 @@ private:
     // Runs a handler's steps through the one guard: a calculation error is
     // shown in the error dialog, and the results that depend on the changed
     // inputs but were not brought up to date are cleared first.
-    void handle(InputSet changed, const std::function<void()>& steps);
+    void runGuarded(InputSet changed, const std::function<void()>& steps);
     void clearStaleResults(InputSet changed, const std::bitset<kelvane::calc::quantityCount>& written);
     void inputTextChanged(Quantity input);
     // A 0 typed into a decimal input is not yet a value: the results that
@@ -129,7 +129,7 @@ private:
     void useCapacitance(double capacitancePf);
 
     std::unique_ptr<Ui::TfrmMain> ui;
-    std::unique_ptr<WindowDesignIo> m_io;
+    std::unique_ptr<FieldBinding> m_io;
     std::unique_ptr<kelvane::calc::TrapDipole> m_calc;
     RoutineObserver m_observer;
     double m_layoutScale = 1.0;

@@ -6,7 +6,7 @@
 
 #include "app/designfile/designfile.h"
 #include "app/neccheck/neccheckplugin.h"
-#include "app/window/windowdesignio.h"
+#include "app/window/fieldbinding.h"
 #include "calc/quantity.h"
 #include "controls/decimalnumberedit.h"
 #include "nec/design.h"
@@ -72,7 +72,7 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
         m_necFromFile.reset();
     m_groundFromFilePending = m_necFromFile && m_necFromFile->ground;
 
-    handle(allInputs, [this] {
+    runGuarded(allInputs, [this] {
         CalculateTrap();
         CalculateZ0();
         CalculateDimensions();

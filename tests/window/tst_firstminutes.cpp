@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
 #include "app/shell/kelvaneapplication.h"
-#include "app/window/windowdesignio.h"
+#include "app/window/fieldbinding.h"
 #include "calc/quantity.h"
 #include "controls/decimalseparator.h"
 
@@ -476,7 +476,7 @@ void TestFirstMinutes::outOfRangeFitsItsField()
     QCOMPARE(field->text(), QString());
     const QString placeholder = field->placeholderText();
     QVERIFY(!placeholder.isEmpty());
-    QCOMPARE(placeholder, WindowDesignIo::outOfRangePlaceholder(*field));
+    QCOMPARE(placeholder, FieldBinding::outOfRangePlaceholder(*field));
     // The placeholder is drawn whole inside the frame.
     QStyleOptionFrame option;
     option.initFrom(field);

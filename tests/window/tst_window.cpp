@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/window/windowdesignio.h"
+#include "app/window/fieldbinding.h"
 #include "calc/quantity.h"
 #include "calc/trapdipole.h"
 #include "controls/decimalseparator.h"
@@ -490,7 +490,7 @@ void TestWindow::resultTooLargeForItsFieldShowsOutOfRange()
     for (const QString& name : outOfRange) {
         TDecimalNumberEdit* field = fixture.field(name.toLatin1().constData());
         QCOMPARE(field->text(), QString());
-        QCOMPARE(field->placeholderText(), QString::fromLatin1(WindowDesignIo::outOfRangeText()));
+        QCOMPARE(field->placeholderText(), QString::fromLatin1(FieldBinding::outOfRangeText()));
         QVERIFY(!field->toolTip().isEmpty());
     }
     QVERIFY(fixture.beeps >= outOfRange.size());

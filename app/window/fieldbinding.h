@@ -19,13 +19,13 @@ class TDecimalNumberEdit;
 // - a result that cannot be known (NaN) empties its field.
 // It also remembers which results were written while a handler runs, so that
 // a handler that fails can clear what it did not bring up to date.
-class WindowDesignIo : public kelvane::calc::DesignIo {
+class FieldBinding : public kelvane::calc::DesignIo {
 public:
     using Quantity = kelvane::calc::Quantity;
     using Written = std::bitset<kelvane::calc::quantityCount>;
 
     // Finds every control of the quantities by its object name below window.
-    explicit WindowDesignIo(QWidget& window);
+    explicit FieldBinding(QWidget& window);
 
     double read(Quantity q) override;
     void write(Quantity q, double value) override;

@@ -1,4 +1,4 @@
-#include "app/window/windowdesignio.h"
+#include "app/window/fieldbinding.h"
 
 #include "app/window/fieldroles.h"
 #include "controls/beep.h"
@@ -17,7 +17,7 @@ using kelvane::calc::ControlKind;
 using kelvane::calc::designQuantities;
 using kelvane::calc::info;
 
-WindowDesignIo::WindowDesignIo(QWidget& window)
+FieldBinding::FieldBinding(QWidget& window)
 {
     for (const auto& quantity : designQuantities()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
@@ -33,24 +33,24 @@ WindowDesignIo::WindowDesignIo(QWidget& window)
     }
 }
 
-TDecimalNumberEdit* WindowDesignIo::field(Quantity q) const
+TDecimalNumberEdit* FieldBinding::field(Quantity q) const
 {
     return qobject_cast<TDecimalNumberEdit*>(m_controls[std::size_t(q)]);
 }
 
-QDoubleSpinBox* WindowDesignIo::spinEdit(Quantity q) const
+QDoubleSpinBox* FieldBinding::spinEdit(Quantity q) const
 {
     return qobject_cast<QDoubleSpinBox*>(m_controls[std::size_t(q)]);
 }
 
-double WindowDesignIo::read(Quantity q)
+double FieldBinding::read(Quantity q)
 {
     if (auto* spin = spinEdit(q))
         return spin->value();
     return field(q)->Value();
 }
 
-void WindowDesignIo::write(Quantity q, double value)
+void FieldBinding::write(Quantity q, double value)
 {
     for (auto& written : m_tracking)
         written.set(std::size_t(q));
@@ -76,7 +76,7 @@ void WindowDesignIo::write(Quantity q, double value)
         target.setValue(value);
 }
 
-void WindowDesignIo::clear(Quantity q)
+void FieldBinding::clear(Quantity q)
 {
     TDecimalNumberEdit& target = *field(q);
     m_outOfRange.reset(std::size_t(q));
@@ -84,7 +84,7 @@ void WindowDesignIo::clear(Quantity q)
     target.setText(QString());
 }
 
-double WindowDesignIo::shownValue(Quantity q) const
+double FieldBinding::shownValue(Quantity q) const
 {
     if (showsOutOfRange(q))
         return m_tooLarge[std::size_t(q)];
@@ -95,24 +95,24 @@ double WindowDesignIo::shownValue(Quantity q) const
     return target.Value();
 }
 
-void WindowDesignIo::beginTracking()
+void FieldBinding::beginTracking()
 {
     m_tracking.emplace_back();
 }
 
-WindowDesignIo::Written WindowDesignIo::endTracking()
+FieldBinding::Written FieldBinding::endTracking()
 {
     const Written written = m_tracking.back();
     m_tracking.pop_back();
     return written;
 }
 
-const char* WindowDesignIo::outOfRangeText()
+const char* FieldBinding::outOfRangeText()
 {
     return "out of range";
 }
 
-QString WindowDesignIo::outOfRangePlaceholder(const TDecimalNumberEdit& target)
+QString FieldBinding::outOfRangePlaceholder(const TDecimalNumberEdit& target)
 {
     // The room the line edit leaves for text: inside its frame, less its
     // own margin of two pixels on each side.
@@ -129,7 +129,7 @@ QString WindowDesignIo::outOfRangePlaceholder(const TDecimalNumberEdit& target)
     return QStringLiteral("range"); // the tooltip gives the whole story
 }
 
-void WindowDesignIo::showOutOfRange(TDecimalNumberEdit& target, double value)
+void FieldBinding::showOutOfRange(TDecimalNumberEdit& target, double value)
 {
     target.setText(QString());
     target.setPlaceholderText(outOfRangePlaceholder(target));
@@ -140,7 +140,7 @@ void WindowDesignIo::showOutOfRange(TDecimalNumberEdit& target, double value)
         kelvane::beep();
 }
 
-void WindowDesignIo::dropOutOfRangeMark(TDecimalNumberEdit& target)
+void FieldBinding::dropOutOfRangeMark(TDecimalNumberEdit& target)
 {
     target.setPlaceholderText(QString());
     target.setToolTip(QString());
