@@ -2,9 +2,11 @@
 
 #include "app/cli/necresults.h"
 #include "app/cli/resultsjson.h"
+#include "app/cli/trapresultsjson.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfileio.h"
+#include "app/design/trapdesignof.h"
 #include "nec/swr.h"
 
 #include <QCommandLineParser>
@@ -133,6 +135,9 @@ int runCommandLine(int argc, char** argv)
     const design::DesignValue& shown = *calculated.design;
     output.insert(QStringLiteral("inputs"), inputsJson(shown.inputs));
     output.insert(QStringLiteral("results"), resultsJson(shown));
+    if (const auto& trapSettings = file.file->trapBuilder)
+        output.insert(QStringLiteral("trapBuilder"),
+                      trapBuilderJson(*trapSettings, design::trapDesignOf(shown)));
 
     // The file's settings of the check, unless the command line says otherwise.
     const auto& necSettings = file.file->necCheck;

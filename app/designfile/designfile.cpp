@@ -1,6 +1,8 @@
 #include "app/designfile/designfile.h"
 
 #include "app/design/fieldtext.h"
+#include "app/designfile/jsonchecks.h"
+#include "app/designfile/trapbuildersection.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -31,42 +33,11 @@ constexpr char designSection[] = "design";
 constexpr char necCheckSection[] = "necCheck";
 constexpr char groundKeyName[] = "ground";
 constexpr char referenceKeyName[] = "referenceImpedance_ohm";
+constexpr char trapBuilderSection[] = "trapBuilder";
 
 // The reference impedances the NEC-2 check takes.
 constexpr double smallestReferenceOhm = 1;
 constexpr double largestReferenceOhm = 1000;
-
-QString quoted(const QString& text)
-{
-    return QStringLiteral("“%1”").arg(text);
-}
-
-QString typeName(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null: return tr("null");
-    case QJsonValue::Bool: return tr("true or false");
-    case QJsonValue::Double: return tr("a number");
-    case QJsonValue::String: return tr("text");
-    case QJsonValue::Array: return tr("a list");
-    case QJsonValue::Object: return tr("a group of keys");
-    case QJsonValue::Undefined: break;
-    }
-    return tr("nothing");
-}
-
-// Finds a key the reader does not know, so that a misspelt one is not passed
-// over in silence.
-QString unknownKey(const QJsonObject& object, const QStringList& known, const QString& where)
-{
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!known.contains(it.key())) {
-            const QString path = where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key();
-            return tr("the key %1 is not part of a design file").arg(quoted(path));
-        }
-    }
-    return QString();
-}
 
 QString readDesign(const QJsonValue& section, DesignFile& file)
 {
@@ -86,9 +57,11 @@ QString readDesign(const QJsonValue& section, DesignFile& file)
         if (!value.isDouble())
             return tr("%1 (%2) must be a number, not %3")
                 .arg(quoted(path), quoted(design::captionOf(q)), typeName(value));
-        if (const auto refusal = design::inputRefusal(q, value.toDouble()))
+        // -0 is 0 to every field; kept as written it would come back as "-0".
+        const double x = value.toDouble() == 0 ? 0.0 : value.toDouble();
+        if (const auto refusal = design::inputRefusal(q, x))
             return *refusal;
-        file.inputs[q] = value.toDouble();
+        file.inputs[q] = x;
     }
     return unknownKey(object, known, QLatin1String(designSection));
 }
@@ -134,9 +107,19 @@ struct Section {
     bool required;
     QString (*read)(const QJsonValue& section, DesignFile& file);
 };
-constexpr std::array<Section, 2> sections{{
+QString readTrapBuilderSection(const QJsonValue& section, DesignFile& file)
+{
+    calc::TrapBuilderSettings settings;
+    const QString problem = readTrapBuilder(section, QLatin1String(trapBuilderSection), settings);
+    if (problem.isEmpty())
+        file.trapBuilder = settings;
+    return problem;
+}
+
+constexpr std::array<Section, 3> sections{{
     {designSection, true, readDesign},
     {necCheckSection, false, readNecCheck},
+    {trapBuilderSection, false, readTrapBuilderSection},
 }};
 
 QString lineAndColumn(const QByteArray& bytes, int offset)
@@ -201,7 +184,7 @@ ReadResult readDesignFile(const QByteArray& bytes)
     if (!version.isDouble() || number < 1 || number != std::floor(number))
         return failure(tr("its version is missing or not a whole number above 0"));
     if (number > formatVersion)
-        return failure(tr("it was written by a newer Kelvane (file version %1; this version reads version %2)")
+        return failure(tr("it was written by a newer Kelvane (file version %1; this version reads versions up to %2)")
                            .arg(QString::number(number, 'g', 17))
                            .arg(formatVersion));
 
@@ -210,6 +193,14 @@ ReadResult readDesignFile(const QByteArray& bytes)
         known << QLatin1String(section.key);
     if (const QString problem = unknownKey(root, known, QString()); !problem.isEmpty())
         return failure(problem);
+
+    // A version 1 file cannot hold the builder's settings: an older Kelvane
+    // refuses them, and one that read them would write what it did not read.
+    if (number < trapBuilderVersion && root.contains(QLatin1String(trapBuilderSection)))
+        return failure(tr("the key %1 needs version %2 of the format, and the file says version %3")
+                           .arg(quoted(QLatin1String(trapBuilderSection)))
+                           .arg(trapBuilderVersion)
+                           .arg(QString::number(number, 'g', 17)));
 
     DesignFile file;
     for (const Section& section : sections) {
@@ -233,7 +224,7 @@ QByteArray writeDesignFile(const DesignFile& file)
 
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(formatName));
-    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("version"), file.trapBuilder ? trapBuilderVersion : 1);
     root.insert(QLatin1String(designSection), design);
     if (file.necCheck) {
         QJsonObject necCheck;
@@ -243,6 +234,8 @@ QByteArray writeDesignFile(const DesignFile& file)
             necCheck.insert(QLatin1String(referenceKeyName), *file.necCheck->referenceImpedanceOhm);
         root.insert(QLatin1String(necCheckSection), necCheck);
     }
+    if (file.trapBuilder)
+        root.insert(QLatin1String(trapBuilderSection), trapBuilderJson(*file.trapBuilder));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
+#include "calc/trapbuilder.h"
 #include "nec/design.h"
 
 #include <QByteArray>
@@ -11,7 +12,12 @@
 namespace kelvane::designfile {
 
 inline constexpr char formatName[] = "kelvane-design";
-inline constexpr int formatVersion = 1;
+// The newest version this program reads and writes. A file is written with the
+// oldest version that holds what it keeps: 1 for a design (and the NEC-2
+// check's settings), 2 once it keeps the trap builder's settings, so that a
+// file without them still opens in a program that knows version 1 only.
+inline constexpr int formatVersion = 2;
+inline constexpr int trapBuilderVersion = 2;
 inline constexpr char suffix[] = "kelvane";
 
 // The settings of the NEC-2 check that a file keeps. Each is optional: a file
@@ -26,6 +32,8 @@ struct NecCheckSettings {
 struct DesignFile {
     design::Inputs inputs = design::Inputs::defaults();
     std::optional<NecCheckSettings> necCheck;
+    // The trap builder's settings, once it has been used or a file held them.
+    std::optional<calc::TrapBuilderSettings> trapBuilder;
     friend bool operator==(const DesignFile&, const DesignFile&) = default;
 };
 

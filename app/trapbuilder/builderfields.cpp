@@ -18,16 +18,16 @@ QString noResult()
     return QStringLiteral("\u2013");
 }
 
-TDecimalNumberEdit* addSettingField(QFormLayout& form, const QString& caption, const QString& pattern,
-                                    const char* objectName)
+TDecimalNumberEdit* addSettingField(QFormLayout& form, kelvane::trapsettings::Setting setting, const char* objectName)
 {
+    const QString pattern = kelvane::trapsettings::patternOf(setting);
     auto* field = new TDecimalNumberEdit;
     field->setObjectName(QLatin1String(objectName));
     field->setMatrix(pattern);
     field->setAlignment(Qt::AlignRight);
     // Wide enough for the pattern and a little more, not the whole column.
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(pattern + QStringLiteral("000")) + 12);
-    form.addRow(caption, field);
+    form.addRow(kelvane::trapsettings::captionOf(setting) + QLatin1Char(':'), field);
     return field;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/trapsettings/settingfields.h"
 #include "controls/decimalnumberedit.h"
 
 #include <QObject>
@@ -16,9 +17,9 @@ QString number(double x, int decimals);
 // What a result shows when there is none.
 QString noResult();
 
-// An entry field for a setting, checked against its digit pattern.
-TDecimalNumberEdit* addSettingField(QFormLayout& form, const QString& caption, const QString& pattern,
-                                    const char* objectName);
+// An entry field for a setting, with its caption, checked against its digit
+// pattern (the one a design file's value must fit too).
+TDecimalNumberEdit* addSettingField(QFormLayout& form, kelvane::trapsettings::Setting setting, const char* objectName);
 
 // Runs `edited` whenever the number the field holds may have changed: on an
 // accepted text, and also when it is emptied (which raises no change).

@@ -22,6 +22,7 @@ using kelvane::calc::CoaxResult;
 using kelvane::calc::CoaxSettings;
 using kelvane::calc::TrapDesign;
 using kelvane::calc::TrapRefusal;
+using kelvane::trapsettings::Setting;
 
 namespace {
 
@@ -42,11 +43,10 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
         m_cable->addItem(QString::fromStdString(cablePresets()[i].name), int(i));
     m_cable->addItem(tr("Other cable"), customCable);
     form->addRow(tr("Cable:"), m_cable);
-    m_capacitancePerMetre =
-        addSettingField(*form, tr("Capacitance (pF/m):"), QStringLiteral("999.9"), "capacitancePerMetre");
-    m_cableDiameter = addSettingField(*form, tr("Cable outer diameter (mm):"), QStringLiteral("99.99"), "cableDiameter");
-    m_formDiameter = addSettingField(*form, tr("Form outer diameter (mm):"), QStringLiteral("999.9"), "coaxFormDiameter");
-    m_tailLength = addSettingField(*form, tr("Tail at each end (mm):"), QStringLiteral("9999"), "tailLength");
+    m_capacitancePerMetre = addSettingField(*form, Setting::CableCapacitance, "capacitancePerMetre");
+    m_cableDiameter = addSettingField(*form, Setting::CableDiameter, "cableDiameter");
+    m_formDiameter = addSettingField(*form, Setting::CoaxFormDiameter, "coaxFormDiameter");
+    m_tailLength = addSettingField(*form, Setting::TailLength, "tailLength");
 
     auto* resultsBox = new QGroupBox(tr("The trap"));
     auto* results = new QFormLayout(resultsBox);

@@ -26,6 +26,7 @@ using kelvane::calc::FormMaterial;
 using kelvane::calc::TrapDesign;
 using kelvane::calc::TrapRefusal;
 using kelvane::calc::wirePresets;
+using kelvane::trapsettings::Setting;
 
 namespace {
 
@@ -47,19 +48,19 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
 {
     auto* settingsBox = new QGroupBox(tr("Coil"));
     auto* form = new QFormLayout(settingsBox);
-    m_formDiameter = addSettingField(*form, tr("Form outer diameter (mm):"), QStringLiteral("999.9"), "formDiameter");
+    m_formDiameter = addSettingField(*form, Setting::CoilFormDiameter, "formDiameter");
     m_wirePreset = new QComboBox;
     m_wirePreset->setObjectName(QStringLiteral("wirePreset"));
     for (std::size_t i = 0; i < wirePresets().size(); ++i)
         m_wirePreset->addItem(presetCaption(wirePresets()[i]), int(i));
     m_wirePreset->addItem(tr("Other wire"), customWire);
     form->addRow(tr("Wire:"), m_wirePreset);
-    m_wireBare = addSettingField(*form, tr("Bare diameter (mm):"), QStringLiteral("9.999"), "wireBare");
-    m_wireOuter = addSettingField(*form, tr("Over enamel or insulation (mm):"), QStringLiteral("9.999"), "wireOuter");
+    m_wireBare = addSettingField(*form, Setting::WireBare, "wireBare");
+    m_wireOuter = addSettingField(*form, Setting::WireOuter, "wireOuter");
     m_closeWound = new QCheckBox(tr("Close-wound"));
     m_closeWound->setObjectName(QStringLiteral("closeWound"));
     form->addRow(QString(), m_closeWound);
-    m_pitch = addSettingField(*form, tr("Pitch, turn to turn (mm):"), QStringLiteral("99.99"), "pitch");
+    m_pitch = addSettingField(*form, Setting::Pitch, "pitch");
     m_formMaterial = new QComboBox;
     m_formMaterial->setObjectName(QStringLiteral("formMaterial"));
     m_formMaterial->addItem(tr("Air (no form)"), int(FormMaterial::Air));
@@ -71,7 +72,7 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
     m_conductor->addItem(tr("Copper"), int(Conductor::Copper));
     m_conductor->addItem(tr("Aluminium"), int(Conductor::Aluminium));
     form->addRow(tr("Conductor:"), m_conductor);
-    m_leadLength = addSettingField(*form, tr("Each lead (mm):"), QStringLiteral("9999"), "leadLength");
+    m_leadLength = addSettingField(*form, Setting::LeadLength, "leadLength");
 
     auto* resultsBox = new QGroupBox(tr("The coil"));
     auto* results = new QFormLayout(resultsBox);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -58,6 +59,9 @@ TrapBuilderWindow::TrapBuilderWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 
     connect(m_coil, &CoilPage::settingsChanged, this, &TrapBuilderWindow::recalculate);
     connect(m_coax, &CoaxPage::settingsChanged, this, &TrapBuilderWindow::recalculate);
+    connect(m_coil, &CoilPage::settingsChanged, this, &TrapBuilderWindow::reportEdit);
+    connect(m_coax, &CoaxPage::settingsChanged, this, &TrapBuilderWindow::reportEdit);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TrapBuilderWindow::reportEdit);
     connect(m_coil, &CoilPage::useInDesign, this, &TrapBuilderWindow::qChosen);
     connect(m_coax, &CoaxPage::useInDesign, this, &TrapBuilderWindow::capacitanceChosen);
 
@@ -85,9 +89,16 @@ TrapBuilderSettings TrapBuilderWindow::settings() const
 
 void TrapBuilderWindow::setSettings(const TrapBuilderSettings& settings)
 {
+    const QScopedValueRollback<bool> loading(m_loading, true);
     m_pages->setCurrentWidget(settings.kind == TrapKind::Coax ? static_cast<QWidget*>(m_coax) : m_coil);
     m_coil->setSettings(settings.coil);
     m_coax->setSettings(settings.coax);
+}
+
+void TrapBuilderWindow::reportEdit()
+{
+    if (!m_loading)
+        emit settingsEdited();
 }
 
 void TrapBuilderWindow::recalculate()

@@ -32,6 +32,8 @@ public:
     const kelvane::calc::TrapBuilderResults& results() const { return m_results; }
 
 signals:
+    // The user changed a setting or the page shown (not setSettings()).
+    void settingsEdited();
     // "Use in design": the coil's Q at f0, rounded as the Q field shows it.
     void qChosen(double q);
     // "Use in design": the coax trap's C/4, to one decimal like the capacitor box.
@@ -42,6 +44,7 @@ protected:
 
 private:
     void recalculate();
+    void reportEdit();
     void showDesign();
     void placeOnScreen();
 
@@ -53,4 +56,5 @@ private:
     kelvane::trapbuilder::CoilPage* m_coil = nullptr;
     kelvane::trapbuilder::CoaxPage* m_coax = nullptr;
     bool m_placed = false;
+    bool m_loading = false;
 };

@@ -359,7 +359,11 @@ void TfrmMain::btnTrapBuilderClick()
         if (m_trapSettings)
             m_trapBuilder->setSettings(*m_trapSettings);
         m_trapSettings.reset();
+        connect(m_trapBuilder, &TrapBuilderWindow::settingsEdited, this, &TfrmMain::trapBuilderUsed);
+        // Marked used first, so that the change of the field sees the settings kept.
+        connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::trapBuilderUsed);
         connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
+        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::trapBuilderUsed);
         connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
     }
     followDesign();
@@ -386,6 +390,15 @@ void TfrmMain::setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& 
         m_trapBuilder->setSettings(settings);
     else
         m_trapSettings = std::make_unique<kelvane::calc::TrapBuilderSettings>(settings);
+}
+
+// From now on a saved design keeps the builder's settings, and a design from a
+// file counts as changed when they differ from the file's.
+void TfrmMain::trapBuilderUsed()
+{
+    m_trapBuilderUsed = true;
+    if (m_files)
+        m_files->designChanged();
 }
 
 // The windows that follow the design as shown: the trap builder and the NEC-2 check.

@@ -127,6 +127,7 @@ private:
     void followDesign();
     void useQ(double q);
     void useCapacitance(double capacitancePf);
+    void trapBuilderUsed();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<FieldBinding> m_io;
@@ -148,4 +149,7 @@ private:
     kelvane::designfile::DesignFileActions* m_files = nullptr;
     TrapBuilderWindow* m_trapBuilder = nullptr;
     std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
+    // Whether the builder's settings belong in a design file: the user changed
+    // one or took a trap into the design, or the file opened held them.
+    bool m_trapBuilderUsed = false;
 };

@@ -47,6 +47,8 @@ DesignFile TfrmMain::designFile() const
             file.necCheck.emplace();
         file.necCheck->ground = m_necPlugin->design(m_necCheck).ground;
     }
+    if (m_trapBuilderUsed)
+        file.trapBuilder = trapBuilderSettings();
     return file;
 }
 
@@ -71,6 +73,9 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
     else
         m_necFromFile.reset();
     m_groundFromFilePending = m_necFromFile && m_necFromFile->ground;
+    // A file without the builder's settings opens with the builder's defaults.
+    setTrapBuilderSettings(file.trapBuilder.value_or(kelvane::calc::TrapBuilderSettings{}));
+    m_trapBuilderUsed = file.trapBuilder.has_value();
 
     runGuarded(allInputs, [this] {
         CalculateTrap();

@@ -2,6 +2,8 @@
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
+#include "app/design/trapdesignof.h"
+#include "calc/trapbuilder.h"
 #include "nec/portabledecks.h"
 #include "nec/check.h"
 #include "nec/outputreader.h"
@@ -23,6 +25,9 @@
 
 using kelvane::calc::Quantity;
 using kelvane::designfile::DesignFile;
+using kelvane::calc::TrapBuilderSettings;
+
+Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 
 namespace {
 
@@ -158,6 +163,125 @@ private slots:
         QCOMPARE(z0.value(QStringLiteral("value")).toDouble(), expected.design->result(Quantity::Z0).value);
         QCOMPARE(results.value(QStringLiteral("residual")).toObject().value(QStringLiteral("unit")).toString(),
                  QString());
+    }
+
+    static DesignFile with(const DesignFile& design, const TrapBuilderSettings& settings)
+    {
+        DesignFile file = design;
+        file.trapBuilder.emplace(settings);
+        return file;
+    }
+
+    void trapBuilderResultsWhenTheFileKeepsItsSettings_data()
+    {
+        QTest::addColumn<DesignFile>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("no settings, no builder") << fortyTwenty() << QStringList{};
+        QTest::newRow("the builder's defaults") << with(DesignFile{}, TrapBuilderSettings{}) << QStringList{};
+        TrapBuilderSettings coax;
+        coax.kind = kelvane::calc::TrapKind::Coax;
+        coax.coax = {"", 100.5, 5.05, 40, 120};
+        QTest::newRow("7.05/14.2 MHz, a coax trap of a custom cable") << with(fortyTwenty(), coax) << QStringList{};
+        DesignFile unsolved = with(fortyTwenty(), coax);
+        unsolved.inputs[Quantity::AngleA] = 65;
+        unsolved.inputs[Quantity::AngleB] = 35;
+        QTest::newRow("after finding A and B") << unsolved << QStringList{QStringLiteral("--solve")};
+        TrapBuilderSettings overlapping;
+        overlapping.coil.pitchMm = 1.5;
+        QTest::newRow("a coil refused: its pitch under the wire") << with(DesignFile{}, overlapping) << QStringList{};
+        TrapBuilderSettings wide;
+        wide.coil.formDiameterMm = 150;
+        wide.coil.conductor = kelvane::calc::Conductor::Aluminium;
+        wide.coax.formDiameterMm = 300;
+        DesignFile tenMetres = fortyTwenty();
+        tenMetres.inputs[Quantity::F1] = 28.5;
+        tenMetres.inputs[Quantity::F2] = 29.7;
+        tenMetres.inputs[Quantity::Capacitor] = 100;
+        QTest::newRow("a few turns on a wide form: warnings") << with(tenMetres, wide) << QStringList{};
+        DesignFile noInductance = with(DesignFile{}, TrapBuilderSettings{});
+        noInductance.inputs[Quantity::F1] = 1;
+        noInductance.inputs[Quantity::F2] = 1.5;
+        noInductance.inputs[Quantity::Capacitor] = 1;
+        QTest::newRow("an inductance the window cannot show: nothing to build") << noInductance << QStringList{};
+    }
+    void trapBuilderResultsWhenTheFileKeepsItsSettings()
+    {
+        QFETCH(DesignFile, file);
+        QFETCH(QStringList, options);
+        write(QStringLiteral("trap.kelvane"), kelvane::designfile::writeDesignFile(file));
+        const Run run = runProgram(QStringList{QStringLiteral("--results")} << options << QStringLiteral("trap.kelvane"),
+                                   m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject output = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(output.contains(QStringLiteral("trapBuilder")), file.trapBuilder.has_value());
+        if (!file.trapBuilder)
+            return;
+
+        // What the builder works out for the design as the window shows it.
+        auto calculated = kelvane::design::calculateDesign(file.inputs);
+        QVERIFY(calculated.ok());
+        if (options.contains(QStringLiteral("--solve"))) {
+            kelvane::design::FoundAngles angles;
+            calculated = kelvane::design::calculateWithFoundAngles(*calculated.design, angles);
+            QVERIFY(angles.found);
+        }
+        const kelvane::calc::TrapDesign design = kelvane::design::trapDesignOf(*calculated.design);
+        const auto expected = kelvane::calc::buildTrap(*file.trapBuilder, design);
+        const QJsonObject trap = output.value(QStringLiteral("trapBuilder")).toObject();
+        QCOMPARE(trap.value(QStringLiteral("trap")).toString(),
+                 file.trapBuilder->kind == kelvane::calc::TrapKind::Coax ? QStringLiteral("coax") : QStringLiteral("coil"));
+        QCOMPARE(trap.value(QStringLiteral("design")).toObject().value(QStringLiteral("f0_MHz")).toDouble(), design.f0Mhz);
+        QCOMPARE(trap.value(QStringLiteral("design")).toObject().value(QStringLiteral("inductance_uH")).toDouble(),
+                 design.inductanceUh);
+
+        const auto checkNotes = [](const QJsonObject& printed, kelvane::calc::TrapRefusal refusal,
+                                   const std::vector<kelvane::calc::TrapWarning>& warnings) {
+            const bool built = refusal == kelvane::calc::TrapRefusal::None;
+            QCOMPARE(printed.value(QStringLiteral("refusal")).isNull(), built);
+            if (!built) {
+                const auto text = kelvane::calc::explanation(refusal);
+                QCOMPARE(printed.value(QStringLiteral("refusal")).toObject().value(QStringLiteral("text")).toString(),
+                         QString::fromUtf8(text.data(), qsizetype(text.size())));
+            }
+            const QJsonArray notes = printed.value(QStringLiteral("warnings")).toArray();
+            QCOMPARE(notes.size(), qsizetype(warnings.size()));
+            for (qsizetype i = 0; i < notes.size(); ++i) {
+                const auto text = kelvane::calc::explanation(warnings[std::size_t(i)]);
+                QCOMPARE(notes[i].toObject().value(QStringLiteral("text")).toString(),
+                         QString::fromUtf8(text.data(), qsizetype(text.size())));
+                QVERIFY(!notes[i].toObject().value(QStringLiteral("code")).toString().isEmpty());
+            }
+        };
+        const QJsonObject coil = trap.value(QStringLiteral("coil")).toObject();
+        checkNotes(coil, expected.coil.refusal, expected.coil.warnings);
+        const QJsonObject coax = trap.value(QStringLiteral("coax")).toObject();
+        checkNotes(coax, expected.coax.refusal, expected.coax.warnings);
+
+        const auto number = [](const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)); };
+        if (expected.coil.refusal == kelvane::calc::TrapRefusal::None) {
+            QCOMPARE(number(coil, "turns").toDouble(), expected.coil.turns);
+            QCOMPARE(number(coil, "quarterTurns").toDouble(), expected.coil.quarterTurns);
+            QCOMPARE(number(coil, "wireLength_mm").toDouble(), expected.coil.wireLengthMm);
+            QCOMPARE(number(coil, "selfCapacitance_pF").toDouble(), expected.coil.selfCapacitancePf);
+            QCOMPARE(number(coil, "resonance_MHz").toDouble(), expected.coil.resonanceMhz);
+            QCOMPARE(number(coil, "qAtF1").toDouble(), expected.coil.qF1);
+            QCOMPARE(number(coil, "qAtF2").toDouble(), expected.coil.qF2);
+            QCOMPARE(number(coil, "lossResistanceAtF0_ohm").toDouble(), expected.coil.rpF0);
+            QCOMPARE(number(coil, "medhurstQBound").toDouble(), expected.coil.medhurstQBound);
+        } else {
+            for (const char* key : {"turns", "inductance_uH", "qAtF0", "medhurstQBound"})
+                QVERIFY2(number(coil, key).isNull(), key);
+        }
+        if (expected.coax.refusal == kelvane::calc::TrapRefusal::None) {
+            QCOMPARE(number(coax, "turns").toDouble(), expected.coax.turns);
+            QCOMPARE(number(coax, "woundCoax_mm").toDouble(), expected.coax.woundCoaxMm);
+            QCOMPARE(number(coax, "coaxToCut_mm").toDouble(), expected.coax.coaxToCutMm);
+            QCOMPARE(number(coax, "capacitance_pF").toDouble(), expected.coax.capacitancePf);
+            QCOMPARE(number(coax, "designInductance_uH").toDouble(), 4 * expected.coax.inductanceUh);
+            QCOMPARE(number(coax, "designCapacitance_pF").toDouble(), expected.coax.capacitancePf / 4);
+        } else {
+            QVERIFY(number(coax, "coaxToCut_mm").isNull());
+        }
     }
 
     void solveFindsTheAnglesFirst()

@@ -1,7 +1,9 @@
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@ using kelvane::designfile::DesignFile;
 using kelvane::designfile::NecCheckSettings;
 using kelvane::designfile::readDesignFile;
 using kelvane::designfile::writeDesignFile;
+using kelvane::calc::TrapBuilderSettings;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 
@@ -35,10 +38,60 @@ QByteArray withRootValue(const char* key, const QJsonValue& value)
 {
     QJsonObject root = QJsonDocument::fromJson(writeDesignFile(DesignFile{})).object();
     if (value.isUndefined())
-        root.remove(QLatin1String(key));
+        root.remove(QString::fromUtf8(key));
     else
-        root.insert(QLatin1String(key), value);
+        root.insert(QString::fromUtf8(key), value);
     return QJsonDocument(root).toJson();
+}
+
+// A file with the builder's default settings in which one value of a group of
+// the builder's section is replaced (or removed with an undefined value);
+// group empty for the section itself.
+QByteArray withTrapValue(const char* group, const char* key, const QJsonValue& value)
+{
+    DesignFile file;
+    file.trapBuilder = TrapBuilderSettings{};
+    QJsonObject root = QJsonDocument::fromJson(writeDesignFile(file)).object();
+    QJsonObject section = root.value(QStringLiteral("trapBuilder")).toObject();
+    QJsonObject inner = *group ? section.value(QLatin1String(group)).toObject() : section;
+    if (value.isUndefined())
+        inner.remove(QLatin1String(key));
+    else
+        inner.insert(QLatin1String(key), value);
+    if (*group)
+        section.insert(QLatin1String(group), inner);
+    else
+        section = inner;
+    root.insert(QStringLiteral("trapBuilder"), section);
+    return QJsonDocument(root).toJson();
+}
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(KELVANE_FIXTURES "/%1").arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The settings of the fixture 40-20-coax-trap.kelvane.
+TrapBuilderSettings coaxTrapSettings()
+{
+    TrapBuilderSettings s;
+    s.kind = kelvane::calc::TrapKind::Coax;
+    s.coil.formDiameterMm = 25.4;
+    s.coil.wirePreset = "AWG 12";
+    s.coil.wireBareMm = 2.053;
+    s.coil.wireOuterMm = 2.124;
+    s.coil.closeWound = true;
+    s.coil.pitchMm = 3.5;
+    s.coil.form = kelvane::calc::FormMaterial::Air;
+    s.coil.conductor = kelvane::calc::Conductor::Aluminium;
+    s.coil.leadLengthMm = 30;
+    s.coax.cablePreset.clear();
+    s.coax.picofaradsPerMetre = 100.5;
+    s.coax.cableOuterMm = 5.05;
+    s.coax.formDiameterMm = 40;
+    s.coax.tailLengthMm = 120;
+    return s;
 }
 
 DesignFile fortyTwenty()
@@ -85,6 +138,20 @@ private slots:
         largest.inputs[Quantity::Q] = 999;
         largest.inputs[Quantity::Capacitor] = 199.9;
         QTest::newRow("the largest values the fields take") << largest;
+
+        DesignFile builderDefaults;
+        builderDefaults.trapBuilder = TrapBuilderSettings{};
+        QTest::newRow("the builder's defaults") << builderDefaults;
+        DesignFile coax = fortyTwenty();
+        coax.necCheck = NecCheckSettings{kelvane::nec::Ground::AverageReal, 50.0};
+        coax.trapBuilder = coaxTrapSettings();
+        QTest::newRow("a coax trap of a custom cable, the coil close-wound") << coax;
+        DesignFile ends;
+        ends.trapBuilder = TrapBuilderSettings{};
+        ends.trapBuilder->coil = {999.9, "", 9.999, 0, false, 99.99, kelvane::calc::FormMaterial::Ptfe,
+                                  kelvane::calc::Conductor::Copper, 9999};
+        ends.trapBuilder->coax = {"RG-213", 101, 10.3, 0, 0};
+        QTest::newRow("the builder's fields at their ends, a coil it refuses") << ends;
     }
     void writesAndReadsBackExactly()
     {
@@ -94,6 +161,53 @@ private slots:
         QVERIFY2(read.ok(), qPrintable(read.problem));
         QCOMPARE(*read.file, file);
         QCOMPARE(writeDesignFile(*read.file), bytes);
+    }
+
+    void aFixtureReadsAsWrittenAndWritesTheSameBytes()
+    {
+        const QByteArray bytes = fixture("40-20-coax-trap.kelvane");
+        const auto read = readDesignFile(bytes);
+        QVERIFY2(read.ok(), qPrintable(read.problem));
+        QVERIFY(read.file->trapBuilder);
+        QCOMPARE(*read.file->trapBuilder, coaxTrapSettings());
+        QCOMPARE(read.file->inputs[Quantity::Q], 120.0);
+        QCOMPARE(writeDesignFile(*read.file), bytes);
+    }
+
+    void writesTheOldestVersionThatHoldsTheFile()
+    {
+        DesignFile file = fortyTwenty();
+        QVERIFY(writeDesignFile(file).contains("\"version\": 1\n"));
+        QVERIFY(!writeDesignFile(file).contains("trapBuilder"));
+        file.trapBuilder = TrapBuilderSettings{};
+        QVERIFY(writeDesignFile(file).contains("\"version\": 2\n"));
+
+        // A version 2 file without the builder is read, and written as version 1.
+        const auto read = readDesignFile(withRootValue("version", 2));
+        QVERIFY2(read.ok(), qPrintable(read.problem));
+        QVERIFY(!read.file->trapBuilder);
+    }
+
+    void minusZeroReadsAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("zero");
+        QTest::newRow("an input") << withDesignValue("height_m", 0.0).replace("\"height_m\": 0", "\"height_m\": -0")
+                                  << QByteArray("\"height_m\": 0,");
+        QTest::newRow("a builder setting")
+            << withTrapValue("coax", "tailLength_mm", 0.0).replace("\"tailLength_mm\": 0", "\"tailLength_mm\": -0")
+            << QByteArray("\"tailLength_mm\": 0\n");
+    }
+    void minusZeroReadsAsZero()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, zero);
+        QVERIFY(bytes.contains("-0"));
+        const auto read = readDesignFile(bytes);
+        QVERIFY2(read.ok(), qPrintable(read.problem));
+        const QByteArray written = writeDesignFile(*read.file);
+        QVERIFY2(written.contains(zero), written.constData());
+        QVERIFY(!written.contains("-0"));
     }
 
     void writesNumbersWithEveryDigitAndNoLocale()
@@ -123,8 +237,8 @@ private slots:
                                    << "the key “format” is missing";
         QTest::newRow("another format") << withRootValue("format", QStringLiteral("qucs"))
                                         << "its format is “qucs”";
-        QTest::newRow("newer version") << withRootValue("version", 2)
-                                       << "written by a newer Kelvane (file version 2; this version reads version 1)";
+        QTest::newRow("newer version") << withRootValue("version", 3)
+                                       << "written by a newer Kelvane (file version 3; this version reads versions up to 2)";
         QTest::newRow("version 0") << withRootValue("version", 0) << "its version is missing";
         QTest::newRow("version as text") << withRootValue("version", QStringLiteral("1"))
                                          << "its version is missing";
@@ -133,8 +247,9 @@ private slots:
         QTest::newRow("design a number") << withRootValue("design", 3) << "“design” must be a group of keys";
         QTest::newRow("unknown key") << withRootValue("colour", QStringLiteral("red"))
                                      << "the key “colour” is not part of a design file";
-        QTest::newRow("a section of a later version") << withRootValue("trapBuilder", QJsonObject{})
-                                                      << "the key “trapBuilder” is not part of a design file";
+        QTest::newRow("the builder's settings in a version 1 file")
+            << withRootValue("trapBuilder", QJsonObject{})
+            << "the key “trapBuilder” needs version 2 of the format, and the file says version 1";
         QTest::newRow("misspelt input") << withDesignValue("f1_Mhz", 14.0)
                                         << "the key “design.f1_Mhz” is not part of a design file";
         QTest::newRow("missing input") << withDesignValue("height_m", QJsonValue::Undefined)
@@ -165,6 +280,73 @@ private slots:
                                              << "“necCheck.referenceImpedance_ohm” must be a number of ohms from 1 to 1000";
         QTest::newRow("unknown key of the check") << withRootValue("necCheck", QJsonObject{{"frequency", 1}})
                                                   << "the key “necCheck.frequency” is not part of a design file";
+
+        // What the file quotes back stays printable and on one line.
+        QTest::newRow("a format with a control character")
+            << withRootValue("format", QStringLiteral("kelvane\u001edesign"))
+            << "its format is “kelvane\\u001Edesign”";
+        QTest::newRow("a key with a line break") << withRootValue("f1\nMHz", 1)
+                                                 << "the key “f1\\u000AMHz” is not part of a design file";
+        QTest::newRow("a key that overrides the direction") << withRootValue("\u202Ekey", 1)
+                                                            << "the key “\\u202Ekey” is not part of";
+        QTest::newRow("a key of a thousand characters")
+            << withRootValue(QByteArray(1000, 'k').constData(), 1)
+            << "the key “" + QString(60, QLatin1Char('k')) + "…” is not part of a design file";
+
+        // The trap builder's settings, checked as its fields and lists take them.
+        QTest::newRow("builder: not a group") << withRootValue("version", 2).replace(
+            "\"version\": 2", "\"version\": 2, \"trapBuilder\": [1]")
+                                              << "“trapBuilder” must be a group of keys, not a list";
+        QTest::newRow("builder: no page") << withTrapValue("", "trap", QJsonValue::Undefined)
+                                          << "the key “trapBuilder.trap” is missing";
+        QTest::newRow("builder: an unknown page") << withTrapValue("", "trap", QStringLiteral("toroid"))
+                                                  << "“trapBuilder.trap” must be \"coil\" or \"coax\"";
+        QTest::newRow("builder: no coil") << withTrapValue("", "coil", QJsonValue::Undefined)
+                                          << "the key “trapBuilder.coil” is missing";
+        QTest::newRow("builder: an unknown group") << withTrapValue("", "toroid", QJsonObject{})
+                                                   << "the key “trapBuilder.toroid” is not part of a design file";
+        QTest::newRow("coil: a list") << withTrapValue("", "coil", QJsonArray{1, 2})
+                                      << "“trapBuilder.coil” must be a group of keys, not a list";
+        QTest::newRow("coil: a misspelt key") << withTrapValue("coil", "pitch_in", 0.1)
+                                              << "the key “trapBuilder.coil.pitch_in” is not part of a design file";
+        QTest::newRow("coil: a missing key") << withTrapValue("coil", "wireOuter_mm", QJsonValue::Undefined)
+                                             << "the key “trapBuilder.coil.wireOuter_mm” is missing";
+        QTest::newRow("coil: text for a number")
+            << withTrapValue("coil", "formDiameter_mm", QStringLiteral("32"))
+            << "“trapBuilder.coil.formDiameter_mm” (“Form outer diameter (mm)”) must be a number, not text";
+        QTest::newRow("coil: too large for the field")
+            << withTrapValue("coil", "formDiameter_mm", 1000)
+            << "“trapBuilder.coil.formDiameter_mm” (“Form outer diameter (mm)”) cannot be 1000: the field takes 0.0 to 999.9";
+        QTest::newRow("coil: more decimals than the field shows")
+            << withTrapValue("coil", "pitch_mm", 3.125)
+            << "“trapBuilder.coil.pitch_mm” (“Pitch, turn to turn (mm)”) cannot be 3.125: the field shows at most 2 decimals";
+        QTest::newRow("coil: a lead of part of a millimetre")
+            << withTrapValue("coil", "leadLength_mm", 12.5)
+            << "“trapBuilder.coil.leadLength_mm” (“Each lead (mm)”) cannot be 12.5: the field takes whole numbers only";
+        QTest::newRow("coil: null for a number") << withTrapValue("coil", "wireBare_mm", QJsonValue::Null)
+                                                 << "“trapBuilder.coil.wireBare_mm” (“Bare diameter (mm)”) must be a number, not null";
+        QTest::newRow("coil: a wire not in the list") << withTrapValue("coil", "wire", QStringLiteral("AWG 40"))
+                                                      << "“trapBuilder.coil.wire” must be a name of the builder's list (“AWG 10” to “3.0 mm”) or \"custom\"";
+        QTest::newRow("coil: a preset with other figures")
+            << withTrapValue("coil", "wireBare_mm", 2.0)
+            << "“trapBuilder.coil.wireBare_mm” is 2, but “AWG 14” is 1.628 there; give \"custom\" as “trapBuilder.coil.wire” for figures of your own";
+        QTest::newRow("coil: close-wound as text") << withTrapValue("coil", "closeWound", QStringLiteral("yes"))
+                                                   << "“trapBuilder.coil.closeWound” must be true or false, not text";
+        QTest::newRow("coil: an unknown form") << withTrapValue("coil", "formMaterial", QStringLiteral("wood"))
+                                               << "“trapBuilder.coil.formMaterial” must be \"air\", \"ptfe\" or \"pvc\"";
+        QTest::newRow("coil: an unknown conductor") << withTrapValue("coil", "conductor", QStringLiteral("Copper"))
+                                                    << "“trapBuilder.coil.conductor” must be \"copper\" or \"aluminium\"";
+        QTest::newRow("coax: a negative tail")
+            << withTrapValue("coax", "tailLength_mm", -5)
+            << "“trapBuilder.coax.tailLength_mm” (“Tail at each end (mm)”) cannot be -5: the field takes 0 to 9999";
+        QTest::newRow("coax: a preset cable with another diameter")
+            << withTrapValue("coax", "cableOuterDiameter_mm", 5)
+            << "“trapBuilder.coax.cableOuterDiameter_mm” is 5, but “RG-58” is 4.9 there";
+        QTest::newRow("coax: a cable as a number") << withTrapValue("coax", "cable", 58)
+                                                   << "“trapBuilder.coax.cable” must be a name of the builder's list (“RG-58” to “RG-213”) or \"custom\"";
+        QTest::newRow("coax: a capacitance too large for the field")
+            << withTrapValue("coax", "cableCapacitance_pF_per_m", 1000)
+            << "“trapBuilder.coax.cableCapacitance_pF_per_m” (“Capacitance (pF/m)”) cannot be 1000: the field takes 0.0 to 999.9";
     }
     void refusesBadFiles()
     {
@@ -173,6 +355,9 @@ private slots:
         const auto read = readDesignFile(bytes);
         QVERIFY(!read.ok());
         QVERIFY2(read.problem.contains(problem), qPrintable(read.problem));
+        // One line, with nothing in it that the user cannot see.
+        for (const char32_t c : read.problem.toUcs4())
+            QVERIFY2(QChar::isPrint(c), qPrintable(read.problem));
     }
 
     void loadNamesTheFileAndRefusesAHugeOneUnparsed()
