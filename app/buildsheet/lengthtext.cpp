@@ -33,7 +33,9 @@ QString feetInchesText(double metres)
     QString inches = whole(reading.inches);
     if (reading.eighths != 0) {
         const int common = std::gcd(reading.eighths, 8);
-        inches += QStringLiteral(" %1/%2").arg(whole(reading.eighths / common), whole(8 / common));
+        const QString fraction = QStringLiteral("%1/%2").arg(whole(reading.eighths / common), whole(8 / common));
+        // Half an inch is "1/2 in"; after whole feet, "5 ft 0 1/2 in" as a tape reads.
+        inches = reading.inches == 0 && reading.feet == 0 ? fraction : inches + QLatin1Char(' ') + fraction;
     }
     const QString sign = reading.negative ? QStringLiteral("\u2212") : QString();
     if (reading.feet == 0)

@@ -313,9 +313,12 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     sheet.lengthSets = lengthSets(input, refined);
     for (const LengthSet& set : sheet.lengthSets) {
         for (const SectionLength& section : set.sections) {
-            if (!validLength(section.length.electricalM))
+            const double metres = section.length.electricalM;
+            if (!std::isfinite(metres))
+                return {std::nullopt, tr("%1 has no length: change the design first").arg(section.name)};
+            if (!validLength(metres))
                 return {std::nullopt, tr("%1 has no length that can be cut (%2): change the design first")
-                                          .arg(section.name, number(section.length.electricalM, 3))};
+                                          .arg(section.name, lengthText(metres, Units::Metres))};
         }
     }
     const LengthSet& cut = sheet.lengthSets.constFirst();

@@ -42,7 +42,9 @@ public:
     QFont font(double points, bool bold = false) const
     {
         QFont f;
-        f.setStyleHint(QFont::SansSerif);
+        // No ligatures: a search of the PDF for "refined" must find it, and
+        // text copied out of it must read as it was written.
+        f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
         f.setPointSizeF(points * m_fontScale);
         f.setBold(bold);
         return f;
