@@ -73,7 +73,7 @@ QStringList inputLines(const design::DesignValue& design)
         QStringList parts;
         for (Quantity q : quantities)
             parts << inputText(design, q);
-        return parts.join(QStringLiteral(",   "));
+        return parts.join(QStringLiteral(", "));
     };
     return {
         tr("Bands %1 and %2; wire %3; height %4.")

@@ -198,14 +198,14 @@ double drawing(Canvas& c, const SheetContent& sheet, double left, double top, do
     return noteTop + c.text(note, left, noteTop, width, smallFont) - top;
 }
 
-double heading(Canvas& c, const QString& text, double left, double top, double width)
+double heading(Canvas& c, const QString& text, double left, double top, double width, double points = 10.5)
 {
-    return c.text(text, left, top, width, c.font(10.5, true)) + 1;
+    return c.text(text, left, top, width, c.font(points, true)) + 1;
 }
 
-double table(Canvas& c, const Table& t, double left, double top, double width)
+double table(Canvas& c, const Table& t, double left, double top, double width, double titlePoints = 10.5)
 {
-    double y = top + heading(c, t.title, left, top, width);
+    double y = top + heading(c, t.title, left, top, width, titlePoints);
     const QFont body = c.font(8);
     const QFont bold = c.font(8, true);
     const int columns = int(t.header.size());
@@ -287,9 +287,9 @@ double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
 
     y += heading(c, sheet.simulationTitle, left, y, width);
     if (sheet.bands)
-        y += table(c, *sheet.bands, left, y, width) + 2.5;
+        y += table(c, *sheet.bands, left, y, width, 9) + 2.5;
     if (sheet.trim)
-        y += table(c, *sheet.trim, left, y, width) + 2.5;
+        y += table(c, *sheet.trim, left, y, width, 9) + 2.5;
     for (const QString& note : sheet.trimmingNotes)
         y += c.text(note, left, y, width, c.font(8)) + 1;
     return y;

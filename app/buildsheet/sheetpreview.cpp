@@ -10,13 +10,17 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace kelvane::buildsheet {
 
@@ -47,6 +51,11 @@ public:
         QObject::connect(&m_dialog, &QPrintPreviewDialog::paintRequested, &m_dialog,
                          [this](QPrinter* printer) { paint(*printer); });
         addChoices();
+        // Room for the page at a readable size and for the whole tool bar.
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            m_dialog.resize(std::min(1250, available.width() * 9 / 10), available.height() * 9 / 10);
+        }
     }
 
     int exec() { return m_dialog.exec(); }
@@ -79,19 +88,19 @@ private:
         bar->addSeparator();
         bar->addAction(tr("Save as PDF…"), &m_dialog, [this] { saveAsPdf(); });
         bar->addSeparator();
-        bar->addWidget(new QLabel(tr(" Wrap allowance per end: "), bar));
+        bar->addWidget(new QLabel(tr(" Wrap allowance: "), bar));
         auto* allowance = new QDoubleSpinBox(bar);
         allowance->setObjectName(QStringLiteral("wrapAllowance"));
         allowance->setRange(0, 99);
         allowance->setDecimals(1);
-        allowance->setSuffix(tr(" cm"));
+        allowance->setSuffix(tr(" cm per end"));
         allowance->setValue(m_input.settings.wrapAllowanceM * 100);
         bar->addWidget(allowance);
         auto* units = new QComboBox(bar);
         units->setObjectName(QStringLiteral("sheetUnits"));
-        units->addItem(tr("Units of my region"));
+        units->addItem(tr("My region's units"));
         units->addItem(tr("Metres"), int(Units::Metres));
-        units->addItem(tr("Metres, feet and inches"), int(Units::MetresWithFeetAndInches));
+        units->addItem(tr("Metres, ft and in"), int(Units::MetresWithFeetAndInches));
         if (m_input.settings.units)
             units->setCurrentIndex(units->findData(int(*m_input.settings.units)));
         bar->addWidget(units);
