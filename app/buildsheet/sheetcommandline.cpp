@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -15,7 +17,10 @@ void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& conte
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
-    previousHandler(type, context, message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace

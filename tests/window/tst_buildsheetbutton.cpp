@@ -5,6 +5,7 @@
 #include "app/design/designcalculation.h"
 #include "app/designfile/designfile.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
+#include "nec/design.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -84,6 +85,35 @@ private slots:
         click(fixture, "btnBuildSheet");
         QCOMPARE(preview.inputs.size(), 2);
         QCOMPARE(preview.inputs.last().design.inputs[Quantity::F1], 14.1);
+    }
+
+    // A refinement the check window ran for the design on show starts from
+    // the window's own design: the sheet must know it as this design's.
+    void refinementOfTheDesignShownIsThisDesigns_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("as it opens") << QString() << QString();
+        QTest::newRow("another f1") << "dneF1" << "14.05";
+        QTest::newRow("another height") << "dneH" << "11.5";
+        QTest::newRow("another Q") << "dneQ" << "150";
+    }
+    void refinementOfTheDesignShownIsThisDesigns()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        if (!field.isEmpty()) {
+            fixture.typeInto(fixture.field(qPrintable(field)), typed);
+            fixture.leave(fixture.field(qPrintable(field)));
+        }
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.size(), 1);
+        kelvane::nec::Design shown = fixture.window().necDesign();
+        shown.ground = kelvane::nec::Ground::AverageReal;
+        const kelvane::buildsheet::Refinement refinement{shown, shown.s1M * 1.02, shown.s2M * 0.97, {}};
+        QVERIFY(kelvane::buildsheet::refinementBelongsTo(refinement, preview.inputs.first().design));
     }
 
     void trapBuilderOnceOpenedIsOnTheSheet()
