@@ -396,7 +396,9 @@ void TfrmMain::btnBuildSheetClick()
 {
     kelvane::buildsheet::SheetInput input;
     QString problem;
-    if (!buildSheetInput(input, &problem) || !(problem = kelvane::buildsheet::buildSheetContent(input).problem).isEmpty()) {
+    if (buildSheetInput(input, &problem))
+        problem = kelvane::buildsheet::buildSheetContent(input).problem;
+    if (!problem.isEmpty()) {
         const QString note = tr("No build sheet: %1").arg(problem);
         showAngleNote(note, note);
         return;

@@ -7,6 +7,7 @@
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "nec/design.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -114,6 +115,24 @@ private slots:
         shown.ground = kelvane::nec::Ground::AverageReal;
         const kelvane::buildsheet::Refinement refinement{shown, shown.s1M * 1.02, shown.s2M * 0.97, {}};
         QVERIFY(kelvane::buildsheet::refinementBelongsTo(refinement, preview.inputs.first().design));
+    }
+
+    // Inputs that cannot be calculated give no sheet, and the window says why
+    // where it says what "Find A and B" found.
+    void noSheetForADesignThatCannotBeCalculated()
+    {
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        fixture.typeInto(fixture.field("dneF1"), QStringLiteral("0"));
+        fixture.leave(fixture.field("dneF1"));
+        const qsizetype errors = fixture.errors.size();
+        QVERIFY(errors > 0);  // the window's own report of the failed calculation
+        // Pressed without taking the focus: leaving a field would calculate again.
+        fixture.window().findChild<QPushButton*>(QStringLiteral("btnBuildSheet"))->click();
+        QVERIFY(preview.inputs.isEmpty());
+        QCOMPARE(fixture.errors.size(), errors);  // no second dialog for the same fault
+        const QString note = fixture.window().findChild<QLabel*>(QStringLiteral("lblAngles"))->text();
+        QVERIFY2(note.startsWith(QLatin1String("No build sheet: ")), qPrintable(note));
     }
 
     void trapBuilderOnceOpenedIsOnTheSheet()
