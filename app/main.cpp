@@ -1,3 +1,4 @@
+#include "app/buildsheet/sheetcommandline.h"
 #include "app/cli/commandline.h"
 #include "app/designfile/designfileactions.h"
 #include "app/shell/kelvaneapplication.h"
@@ -9,8 +10,11 @@
 int main(int argc, char* argv[])
 {
     // The command line needs no display: it never creates the window's application.
-    if (kelvane::cli::wantsCommandLine(argc, argv))
+    if (kelvane::cli::wantsCommandLine(argc, argv)) {
+        if (kelvane::cli::wantsBuildSheet(argc, argv))
+            return kelvane::buildsheet::runSheetCommandLine(argc, argv);
         return kelvane::cli::runCommandLine(argc, argv);
+    }
 
     kelvane::registerKvsPack();
     KelvaneApplication application(argc, argv);

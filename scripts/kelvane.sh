@@ -12,7 +12,7 @@ packages=(
   cmake g++ make
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
-  nec2c
+  nec2c poppler-utils
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream shared-mime-info man-db
 )

@@ -3,6 +3,8 @@
 #include "app/cli/necresults.h"
 #include "app/cli/resultsjson.h"
 #include "app/cli/trapresultsjson.h"
+#include "app/cli/sheetsimulation.h"
+#include "app/buildsheet/sheetcontent.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfileio.h"
@@ -11,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace kelvane::cli {
 
@@ -47,10 +51,55 @@ struct Options {
                               "(with --results); the ground of the decks of --export-nec."),
                            tr("GROUND")};
     QCommandLineOption refine{QStringLiteral("refine"),
-                              tr("Add the refined lengths and the resonances they give (with --results).")};
+                              tr("Add the refined lengths and the resonances they give (with --results); cut the "
+                                 "refined lengths, with the trim table (with --build-sheet).")};
     QCommandLineOption exportNec{QStringLiteral("export-nec"),
                                  tr("Write one NEC-2 deck per band into folder DIR."), tr("DIR")};
+    QCommandLineOption buildSheet{QStringLiteral("build-sheet"),
+                                  tr("Write the build sheet of FILE as a one-page PDF to OUT (with --nec, what "
+                                     "to expect on each band; with --refine, the refined lengths)."),
+                                  tr("OUT")};
+    QCommandLineOption allowance{QStringLiteral("allowance"),
+                                 tr("Wire to wrap round the insulator at each tied end, in cm (default 15; "
+                                    "with --build-sheet)."),
+                                 tr("CM")};
+    QCommandLineOption units{QStringLiteral("units"),
+                             tr("metres, or imperial for feet and inches beside them (default: as your region "
+                                "measures; with --build-sheet)."),
+                             tr("UNITS")};
+    QCommandLineOption trap{QStringLiteral("trap"),
+                            tr("Add the trap builder's coil or coax trap: as the file keeps its settings, or as the builder "
+                               "opens (with --build-sheet)."),
+                            tr("KIND")};
 };
+
+// The sheet's settings from the command line; the problem in problem.
+std::optional<buildsheet::SheetSettings> sheetSettings(const QCommandLineParser& parser, const Options& options,
+                                                       QString* problem)
+{
+    buildsheet::SheetSettings settings;
+    if (parser.isSet(options.allowance)) {
+        bool ok = false;
+        const double cm = parser.value(options.allowance).toDouble(&ok);
+        if (!ok || !buildsheet::isSensibleAllowance(cm / 100)) {
+            *problem = tr("--allowance takes centimetres from 0 to 99, not “%1”").arg(parser.value(options.allowance));
+            return std::nullopt;
+        }
+        settings.wrapAllowanceM = cm / 100;
+    }
+    if (parser.isSet(options.units)) {
+        const QString units = parser.value(options.units);
+        if (units == QLatin1String("metres"))
+            settings.units = buildsheet::Units::Metres;
+        else if (units == QLatin1String("imperial"))
+            settings.units = buildsheet::Units::MetresWithFeetAndInches;
+        else {
+            *problem = tr("--units takes metres or imperial, not “%1”").arg(units);
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
 
 } // namespace
 
@@ -67,6 +116,17 @@ bool wantsCommandLine(int argc, char** argv)
     return files > 1;
 }
 
+bool wantsBuildSheet(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--build-sheet") == 0 || std::strncmp(argv[i], "--build-sheet=", 14) == 0)
+            return true;
+    }
+    return false;
+}
+
 const char* windowFileArgument(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -76,9 +136,11 @@ const char* windowFileArgument(int argc, char** argv)
     return nullptr;
 }
 
-int runCommandLine(int argc, char** argv)
+int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
 {
-    QCoreApplication application(argc, argv);
+    std::optional<QCoreApplication> ownApplication;
+    if (!QCoreApplication::instance())
+        ownApplication.emplace(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
 
@@ -88,7 +150,8 @@ int runCommandLine(int argc, char** argv)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.results, options.solve, options.nec, options.refine, options.exportNec});
+    parser.addOptions({options.results, options.solve, options.nec, options.refine, options.exportNec,
+                       options.buildSheet, options.allowance, options.units, options.trap});
     parser.addPositionalArgument(QStringLiteral("FILE"), tr("A design file (.kelvane)."));
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -100,14 +163,35 @@ int runCommandLine(int argc, char** argv)
 
     const bool results = parser.isSet(options.results);
     const bool exporting = parser.isSet(options.exportNec);
+    const bool sheet = parser.isSet(options.buildSheet);
     const QStringList files = parser.positionalArguments();
-    if (!results && !exporting)
-        return fail(exitBadInput, tr("Nothing to do: give --results or --export-nec DIR, or a file alone to "
-                                     "open it in the window (see --help)"));
+    if (!results && !exporting && !sheet)
+        return fail(exitBadInput, tr("Nothing to do: give --results, --export-nec DIR or --build-sheet OUT, or a "
+                                     "file alone to open it in the window (see --help)"));
     if (files.size() != 1)
         return fail(exitBadInput, files.isEmpty() ? tr("No design file given") : tr("Give one design file only"));
-    if (parser.isSet(options.refine) && !results)
-        return fail(exitBadInput, tr("--refine adds to --results"));
+    if (parser.isSet(options.refine) && !results && !sheet)
+        return fail(exitBadInput, tr("--refine adds to --results or --build-sheet"));
+    for (const QCommandLineOption* option : {&options.allowance, &options.units, &options.trap}) {
+        if (parser.isSet(*option) && !sheet)
+            return fail(exitBadInput, tr("--%1 adds to --build-sheet").arg(option->names().constFirst()));
+    }
+    QString problem;
+    const std::optional<buildsheet::SheetSettings> settings = sheetSettings(parser, options, &problem);
+    if (!settings)
+        return fail(exitBadInput, problem);
+    std::optional<calc::TrapKind> trapKind;
+    if (parser.isSet(options.trap)) {
+        const QString kind = parser.value(options.trap);
+        if (kind == QLatin1String("coil"))
+            trapKind = calc::TrapKind::Coil;
+        else if (kind == QLatin1String("coax"))
+            trapKind = calc::TrapKind::Coax;
+        else
+            return fail(exitBadInput, tr("--trap takes coil or coax, not “%1”").arg(kind));
+    }
+    if (sheet && !writeSheet)
+        return fail(exitBadInput, tr("This build of Kelvane cannot draw build sheets"));
 
     std::optional<nec::Ground> groundOption;
     if (parser.isSet(options.nec)) {
@@ -167,6 +251,30 @@ int runCommandLine(int argc, char** argv)
         if (!problem.isEmpty())
             return fail(exitCalculationFailed, problem);
         output.insert(QStringLiteral("necDecks"), QJsonArray::fromStringList(written));
+    }
+    if (sheet) {
+        buildsheet::SheetInput input;
+        input.design = shown;
+        input.settings = *settings;
+        input.date = QDate::currentDate();
+        input.designName = QFileInfo(files.constFirst()).fileName();
+        // The trap as the file's trap builder settings build it; --trap names
+        // the page, with the builder's defaults when the file keeps no settings.
+        if (file.file->trapBuilder || trapKind) {
+            calc::TrapBuilderSettings builder = file.file->trapBuilder.value_or(calc::TrapBuilderSettings{});
+            if (trapKind)
+                builder.kind = *trapKind;
+            input.trap = buildsheet::TrapBuild{builder, calc::buildTrap(builder, design::trapDesignOf(shown))};
+        }
+        const QString simulationProblem = simulateForSheet(necDesign, parser.isSet(options.refine),
+                                                           groundOption.has_value(), referenceOhm, input.simulation);
+        if (!simulationProblem.isEmpty())
+            return fail(exitCalculationFailed, simulationProblem);
+        const buildsheet::SheetOutcome content = buildsheet::buildSheetContent(input);
+        if (!content.ok())
+            return fail(exitCalculationFailed, content.problem);
+        if (const QString written = writeSheet(*content.content, parser.value(options.buildSheet)); !written.isEmpty())
+            return fail(exitCalculationFailed, written);
     }
     if (results) {
         const QByteArray json = QJsonDocument(output).toJson(QJsonDocument::Indented);

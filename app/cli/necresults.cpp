@@ -78,16 +78,29 @@ NecOutput runNecCheck(const nec::Design& design, double referenceOhm)
             QString()};
 }
 
-NecOutput runRefinement(const nec::Design& design)
+std::optional<nec::RefineResult> refineLengths(const nec::Design& design, QString* problem)
 {
-    if (const QString problem = notSimulable(design); !problem.isEmpty())
-        return {{}, problem};
+    if (const QString why = notSimulable(design); !why.isEmpty()) {
+        *problem = why;
+        return std::nullopt;
+    }
     nec::RefineStudy study(design);
     nec::EngineRunner engine;
     nec::runStudy(study, engine);
-    if (study.failed() || !study.converged())
-        return {{}, engineError(study)};
-    const nec::RefineResult& result = study.result();
+    if (study.failed() || !study.converged()) {
+        *problem = engineError(study);
+        return std::nullopt;
+    }
+    return study.result();
+}
+
+NecOutput runRefinement(const nec::Design& design)
+{
+    QString problem;
+    const std::optional<nec::RefineResult> refined = refineLengths(design, &problem);
+    if (!refined)
+        return {{}, problem};
+    const nec::RefineResult& result = *refined;
     return {QJsonObject{
                 {QStringLiteral("ground"), designfile::groundKey(design.ground)},
                 {QStringLiteral("S1_m"), result.s1M},

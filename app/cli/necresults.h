@@ -1,10 +1,13 @@
 #pragma once
 
 #include "nec/design.h"
+#include "nec/refiner.h"
 
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kelvane::cli {
 
@@ -22,6 +25,8 @@ NecOutput runNecCheck(const nec::Design& design, double referenceOhm);
 // "Refine lengths": S1 and S2 adjusted until the antenna resonates at f1 and
 // f2, and the resonances they give.
 NecOutput runRefinement(const nec::Design& design);
+// The same, as numbers; none, with the reason in problem, when it fails.
+std::optional<nec::RefineResult> refineLengths(const nec::Design& design, QString* problem);
 
 // Writes one deck per band into folder, named after stem ("stem-f1.nec",
 // "stem-f2.nec"); the paths written go to written. Returns the problem, or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/buildsheet/simulation.h"
+
 #include <QString>
 #include <QtPlugin>
 
@@ -26,9 +28,11 @@ public:
     virtual void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     // Called with the capacitor the user picks in the window's "Choose C".
     virtual void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) = 0;
+    // What the window has found for the design it shows, for the build sheet.
+    virtual kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.1"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.2"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

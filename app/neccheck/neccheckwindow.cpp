@@ -396,6 +396,24 @@ const CheckReport* NecCheckWindow::report() const
     return m_checkShown && m_report ? &*m_report : nullptr;
 }
 
+kelvane::buildsheet::Simulation NecCheckWindow::simulation() const
+{
+    kelvane::buildsheet::Simulation simulation;
+    if (m_stale)
+        return simulation;
+    if (m_refine && m_refine->converged()) {
+        const RobustRefineResult& r = m_refine->result();
+        simulation.refinement = kelvane::buildsheet::Refinement{m_refine->start(), r.s1M, r.s2M, r.resonanceMhz};
+    }
+    if (const CheckReport* shown = report())
+        simulation.check = *shown;
+    if (m_refinedShown && m_refinedCheck.succeeded())
+        simulation.refinedCheck = m_refinedCheck.report();
+    if (m_trim && m_trim->table())
+        simulation.trim = *m_trim->table();
+    return simulation;
+}
+
 BandCheckOptions NecCheckWindow::checkOptions() const
 {
     BandCheckOptions options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/buildsheet/simulation.h"
 #include "nec/bandcheck.h"
 #include "nec/robustrefinement.h"
 #include "nec/study.h"
@@ -57,6 +58,9 @@ public:
 
     // What the check on show found, if a check has finished.
     const kelvane::nec::CheckReport* report() const;
+    // Everything on show that belongs to the design shown: the check, the
+    // refinement and the check of its lengths, the trim table.
+    kelvane::buildsheet::Simulation simulation() const;
 
     // "1 run", "2 runs".
     static QString runCount(int runs);

@@ -31,3 +31,10 @@ void NecCheckWindowPlugin::onCapacitorChosen(QWidget* checkWindow, std::function
     if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
         QObject::connect(window, &NecCheckWindow::capacitorChosen, window, std::move(handler));
 }
+
+kelvane::buildsheet::Simulation NecCheckWindowPlugin::simulation(const QWidget* checkWindow) const
+{
+    if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))
+        return window->simulation();
+    return {};
+}

@@ -16,4 +16,5 @@ public:
     kelvane::nec::Design design(const QWidget* checkWindow) const override;
     void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
+    kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const override;
 };

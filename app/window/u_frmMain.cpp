@@ -2,6 +2,10 @@
 
 #include "ui_u_frmMain.h"
 
+#include "app/buildsheet/sheetcontent.h"
+#include "app/buildsheet/sheetpreview.h"
+#include "app/buildsheet/sheetsettingsstore.h"
+#include "app/design/designcalculation.h"
 #include "app/design/designvalue.h"
 #include "app/design/necdesignof.h"
 #include "app/design/trapdesignof.h"
@@ -30,7 +34,9 @@
 #include "controls/numberreading.h"
 #include "nec/design.h"
 
+#include <QDate>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -370,6 +376,40 @@ void TfrmMain::btnTrapBuilderClick()
     m_trapBuilder->show();
     m_trapBuilder->raise();
     m_trapBuilder->activateWindow();
+}
+
+// The sheet is made from the design value the calculation gives for the
+// inputs on show, never from the result fields.
+bool TfrmMain::buildSheetInput(kelvane::buildsheet::SheetInput& input, QString* problem) const
+{
+    const kelvane::design::CalculatedDesign calculated = kelvane::design::calculateDesign(shownDesign().inputs);
+    if (!calculated.ok()) {
+        *problem = calculated.error;
+        return false;
+    }
+    input.design = *calculated.design;
+    if (m_trapBuilder)
+        input.trap = kelvane::buildsheet::TrapBuild{m_trapBuilder->settings(), m_trapBuilder->results()};
+    if (m_necPlugin && m_necCheck)
+        input.simulation = m_necPlugin->simulation(m_necCheck);
+    input.settings = kelvane::buildsheet::loadSheetSettings();
+    input.date = QDate::currentDate();
+    input.designName = QFileInfo(designFileActions().filePath()).fileName();
+    return true;
+}
+
+void TfrmMain::btnBuildSheetClick()
+{
+    kelvane::buildsheet::SheetInput input;
+    QString problem;
+    if (buildSheetInput(input, &problem))
+        problem = kelvane::buildsheet::buildSheetContent(input).problem;
+    if (!problem.isEmpty()) {
+        const QString note = tr("No build sheet: %1").arg(problem);
+        showAngleNote(note, note);
+        return;
+    }
+    kelvane::buildsheet::previewSheet(this, input);
 }
 
 kelvane::calc::TrapDesign TfrmMain::trapDesign() const

@@ -30,6 +30,9 @@ struct DesignFile;
 struct NecCheckSettings;
 } // namespace kelvane::designfile
 class TrapBuilderWindow;
+namespace kelvane::buildsheet {
+struct SheetInput;
+}
 namespace kelvane::calc {
 struct TrapDesign;
 struct TrapBuilderSettings;
@@ -66,6 +69,10 @@ public:
     // The trap builder's settings, kept for it until it is first opened.
     kelvane::calc::TrapBuilderSettings trapBuilderSettings() const;
     void setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings);
+    // What "Build sheet…" prints: the design, the trap builder's trap once it
+    // has been opened, and what the NEC-2 check has found. False, with the
+    // reason in problem, when the design cannot be calculated.
+    bool buildSheetInput(kelvane::buildsheet::SheetInput& input, QString* problem) const;
 
     // What the window says when a value being typed is 0, and when the lengths
     // on show cannot be right.
@@ -93,6 +100,7 @@ public slots:
     void btnFindAnglesClick();
     void btnNecCheckClick();
     void btnTrapBuilderClick();
+    void btnBuildSheetClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

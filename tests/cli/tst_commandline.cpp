@@ -105,14 +105,14 @@ private slots:
         QTest::newRow("two files") << QStringList{"--results", "good.kelvane", "zero.kelvane"} << 2
                                    << "Give one design file only.";
         QTest::newRow("nothing to do") << QStringList{"--solve", "good.kelvane"} << 2
-                                       << "Nothing to do: give --results or --export-nec DIR, or a file alone to "
-                                          "open it in the window (see --help).";
+                                       << "Nothing to do: give --results, --export-nec DIR or --build-sheet OUT, or a "
+                                          "file alone to open it in the window (see --help).";
         QTest::newRow("an unknown ground") << QStringList{"--results", "--nec", "mud", "good.kelvane"} << 2
                                            << "--nec takes free, perfect or average, not “mud”.";
         QTest::newRow("--nec without its ground") << QStringList{"--results", "good.kelvane", "--nec"} << 2
                                                   << "Missing value after '--nec'.";
         QTest::newRow("refine alone") << QStringList{"--refine", "--export-nec", "decks", "good.kelvane"} << 2
-                                      << "--refine adds to --results.";
+                                      << "--refine adds to --results or --build-sheet.";
         QTest::newRow("a missing file") << QStringList{"--results", "none.kelvane"} << 2
                                         << "“none.kelvane” cannot be opened: there is no such file.";
         QTest::newRow("a broken file") << QStringList{"--results", "broken.kelvane"} << 2

@@ -279,6 +279,41 @@ private slots:
         QVERIFY2(std::abs(nearest.y()) < 30, qPrintable(QString::number(nearest.y())));
     }
 
+    // The build sheet is handed what belongs to the design shown, and nothing
+    // of an earlier one.
+    void simulationForTheSheetBelongsToTheDesignShown()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        const Design design = necdesigns::twentyFifteen();
+        w.setDesign(design);
+        QVERIFY(waitIdle(w));
+        auto simulation = w.simulation();
+        QVERIFY(simulation.check);
+        QCOMPARE(simulation.check->design.s1M, design.s1M);
+        QVERIFY(!simulation.refinement);
+        QVERIFY(!simulation.refinedCheck);
+
+        w.refineLengths();
+        QVERIFY(waitIdle(w));
+        simulation = w.simulation();
+        QVERIFY(simulation.refinement);
+        QCOMPARE(simulation.refinement->from.s1M, design.s1M);
+        QCOMPARE(simulation.refinement->from.capacitancePf, design.capacitancePf);
+        QVERIFY(simulation.refinedCheck);
+        QCOMPARE(simulation.refinedCheck->design.s1M, simulation.refinement->s1M);
+        QCOMPARE(simulation.refinedCheck->design.s2M, simulation.refinement->s2M);
+
+        Design other = design;
+        other.capacitancePf = 68;
+        w.followDesign(other);
+        simulation = w.simulation();
+        QVERIFY(!simulation.check);
+        QVERIFY(!simulation.refinement);
+        QVERIFY(!simulation.refinedCheck);
+        QVERIFY(!simulation.trim);
+    }
+
     void refinedCurvesComeBackWithTheReference()
     {
         REQUIRE_ENGINE();

@@ -106,6 +106,7 @@ void TestDebPackage::dependsOnTheLibrariesItLinks_data()
     QTest::newRow("C++ library") << "libstdc++6";
     QTest::newRow("Qt widgets") << "libqt6widgets6";
     QTest::newRow("Qt charts, for the NEC-2 check plugin") << "libqt6charts6";
+    QTest::newRow("Qt print support, for the build sheet") << "libqt6printsupport6";
     QTest::newRow("Qt's platform plugins") << "qt6-qpa-plugins";
 }
 

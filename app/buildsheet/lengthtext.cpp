@@ -1,0 +1,53 @@
+#include "app/buildsheet/lengthtext.h"
+
+#include "calc/wirecutting.h"
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <numeric>
+
+namespace kelvane::buildsheet {
+
+namespace {
+
+QString whole(long long n)
+{
+    return formatFixed(double(n), 0, decimalSeparator());
+}
+
+} // namespace
+
+QString metresText(double metres)
+{
+    return QCoreApplication::translate("kelvane::buildsheet", "%1 m").arg(formatFixed(metres, 3, decimalSeparator()));
+}
+
+QString feetInchesText(double metres)
+{
+    if (!std::isfinite(metres))
+        return formatFixed(metres, 0, decimalSeparator());
+    const calc::FeetInches reading = calc::feetInchesOf(metres);
+    QString inches = whole(reading.inches);
+    if (reading.eighths != 0) {
+        const int common = std::gcd(reading.eighths, 8);
+        const QString fraction = QStringLiteral("%1/%2").arg(whole(reading.eighths / common), whole(8 / common));
+        // Half an inch is "1/2 in"; after whole feet, "5 ft 0 1/2 in" as a tape reads.
+        inches = reading.inches == 0 && reading.feet == 0 ? fraction : inches + QLatin1Char(' ') + fraction;
+    }
+    const QString sign = reading.negative ? QStringLiteral("\u2212") : QString();
+    if (reading.feet == 0)
+        return QCoreApplication::translate("kelvane::buildsheet", "%1%2 in").arg(sign, inches);
+    return QCoreApplication::translate("kelvane::buildsheet", "%1%2 ft %3 in").arg(sign, whole(reading.feet), inches);
+}
+
+QString lengthText(double metres, Units units)
+{
+    if (units == Units::Metres)
+        return metresText(metres);
+    return QStringLiteral("%1 (%2)").arg(metresText(metres), feetInchesText(metres));
+}
+
+} // namespace kelvane::buildsheet

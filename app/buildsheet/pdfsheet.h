@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/buildsheet/sheetcontent.h"
+
+#include <QString>
+
+namespace kelvane::buildsheet {
+
+// Writes the sheet as a one-page PDF, replacing the file only once the whole
+// of it is written. Returns the problem, or empty on success.
+QString writeSheetPdf(const SheetContent& sheet, const QString& path);
+
+} // namespace kelvane::buildsheet

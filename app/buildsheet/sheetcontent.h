@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/buildsheet/sheetinput.h"
+#include "app/buildsheet/sheetsettings.h"
+#include "calc/wirecutting.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace kelvane::buildsheet {
+
+// Where a set of lengths comes from, which the sheet says beside them.
+enum class LengthSource : std::uint8_t {
+    Simulated,          // a refinement of this very design
+    Calculated,         // the window's S1 and S2
+    CalculatedReduced,  // the window's lengths 3% shorter
+};
+
+struct SectionLength {
+    QString name;
+    calc::CutLength length;
+};
+
+struct LengthSet {
+    LengthSource source = LengthSource::Calculated;
+    QString label;
+    std::array<SectionLength, 2> sections;  // S1, S2 of one leg
+};
+
+struct TableRow {
+    QStringList cells;
+    bool heading = false;  // one cell across the table
+};
+
+struct Table {
+    QString title;
+    QStringList header;
+    QList<TableRow> rows;
+    QStringList notes;
+};
+
+struct CaptionedValue {
+    QString caption;
+    QString value;
+};
+
+// The page, as text and numbers that the drawing and the layout take as they
+// are: every number already written with the user's separator.
+struct SheetContent {
+    Paper paper = Paper::A4;
+    Units units = Units::Metres;
+
+    QString title;
+    QString subtitle;
+    QStringList inputs;
+
+    // The drawing: one leg's sections as the first length set has them.
+    std::array<double, 2> drawnM{};
+    std::array<QString, 2> drawnLabels;  // electrical and cut length of S1, S2
+    QString drawingNote;
+
+    QList<LengthSet> lengthSets;  // the first is the one to cut
+    Table lengths;
+
+    QString trapTitle;
+    QList<CaptionedValue> trap;
+    QString trapBuildTitle;
+    QList<CaptionedValue> trapBuild;
+    QString benchCheck;
+
+    QString simulationTitle;
+    std::optional<Table> bands;
+    std::optional<Table> trim;
+    QStringList trimmingNotes;
+};
+
+// The sheet for a design, or the sentence that says why it has none (a leg
+// with no length that can be cut, an allowance that cannot be wound).
+struct SheetOutcome {
+    std::optional<SheetContent> content;
+    QString problem;
+    bool ok() const { return content.has_value(); }
+};
+
+SheetOutcome buildSheetContent(const SheetInput& input);
+
+// Whether a refinement started from the design as it is now (within rounding
+// of the last digit), so that its lengths belong to it.
+bool refinementBelongsTo(const Refinement& refinement, const design::DesignValue& design);
+
+} // namespace kelvane::buildsheet

@@ -1,0 +1,321 @@
+#include "app/buildsheet/sheetpainter.h"
+
+#include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvane::buildsheet {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kelvane::buildsheet", text);
+}
+
+constexpr double marginMm = 15;
+constexpr double lineWidthMm = 0.3;
+
+// Places everything in millimetres from the page's corner, whatever the
+// device's resolution; text is set in points. A measuring pass runs the same
+// layout without painting, to find the text size that fits the page.
+class Canvas {
+public:
+    Canvas(QPainter& painter, double fontScale, bool paint)
+        : m_painter(painter), m_scale(painter.device()->logicalDpiX() / 25.4), m_fontScale(fontScale), m_paint(paint)
+    {
+    }
+
+    bool painting() const { return m_paint; }
+    QPainter& painter() { return m_painter; }
+    double px(double mm) const { return mm * m_scale; }
+    QPointF at(double xMm, double yMm) const { return {px(xMm), px(yMm)}; }
+
+    QFont font(double points, bool bold = false) const
+    {
+        QFont f;
+        // No ligatures: a search of the PDF for "refined" must find it, and
+        // text copied out of it must read as it was written.
+        f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+        f.setPointSizeF(points * m_fontScale);
+        f.setBold(bold);
+        return f;
+    }
+
+    // Text wrapped into a column; returns the height it takes, in mm.
+    double text(const QString& text, double xMm, double yMm, double widthMm, const QFont& f,
+                int flags = Qt::AlignLeft)
+    {
+        m_painter.setFont(f);
+        const QRectF box(at(xMm, yMm), QSizeF(px(widthMm), px(1000)));
+        const QRectF used = m_painter.boundingRect(box, flags | Qt::TextWordWrap | Qt::AlignTop, text);
+        if (m_paint)
+            m_painter.drawText(box, flags | Qt::TextWordWrap | Qt::AlignTop, text);
+        return used.height() / m_scale;
+    }
+
+    double textWidth(const QString& text, const QFont& f)
+    {
+        m_painter.setFont(f);
+        return m_painter.boundingRect(QRectF(0, 0, px(1000), px(1000)), Qt::AlignLeft | Qt::AlignTop, text).width() / m_scale;
+    }
+
+    void line(double x1, double y1, double x2, double y2)
+    {
+        if (m_paint)
+            m_painter.drawLine(at(x1, y1), at(x2, y2));
+    }
+
+private:
+    QPainter& m_painter;
+    double m_scale;
+    double m_fontScale;
+    bool m_paint;
+};
+
+struct Pens {
+    static QPen solid(const Canvas& c, double widthMm = lineWidthMm) { return QPen(Qt::black, c.px(widthMm)); }
+};
+
+// Dimension line with end ticks, between two x positions at height y.
+void dimension(Canvas& c, double x1, double x2, double y)
+{
+    c.painter().setPen(Pens::solid(c, 0.2));
+    c.line(x1, y, x2, y);
+    for (double x : {x1, x2}) {
+        c.line(x, y - 1.5, x, y + 1.5);
+        c.line(x - 0.8, y + 0.8, x + 0.8, y - 0.8);  // architect's tick
+    }
+}
+
+void trapSymbol(Canvas& c, double x, double y)
+{
+    const double half = 3.5;
+    QPainterPath coil;
+    const int bumps = 4;
+    const double bump = 2 * half / bumps;
+    coil.moveTo(c.at(x - half, y));
+    for (int i = 0; i < bumps; ++i) {
+        const double left = x - half + i * bump;
+        coil.arcTo(QRectF(c.at(left, y - bump / 2), QSizeF(c.px(bump), c.px(bump))), 180, -180);
+    }
+    c.painter().setPen(Pens::solid(c, 0.35));
+    c.painter().setBrush(Qt::NoBrush);
+    if (c.painting())
+        c.painter().drawPath(coil);
+    // The capacitor across the coil.
+    const double top = y - 5;
+    c.line(x - half, y, x - half, top);
+    c.line(x + half, y, x + half, top);
+    c.line(x - half, top, x - 0.6, top);
+    c.line(x + 0.6, top, x + half, top);
+    c.line(x - 0.6, top - 1.6, x - 0.6, top + 1.6);
+    c.line(x + 0.6, top - 1.6, x + 0.6, top + 1.6);
+}
+
+void insulator(Canvas& c, double x, double y)
+{
+    c.painter().setPen(Pens::solid(c, 0.3));
+    c.painter().setBrush(Qt::white);
+    if (c.painting())
+        c.painter().drawEllipse(c.at(x, y), c.px(2.2), c.px(1.2));
+    c.painter().setBrush(Qt::NoBrush);
+}
+
+// The whole dipole to scale across the column, one leg dimensioned in full.
+double drawing(Canvas& c, const SheetContent& sheet, double left, double top, double width)
+{
+    const QFont labelFont = c.font(7.5);
+    const QFont smallFont = c.font(7);
+    const double ropeMm = 7;
+    const double s1 = sheet.drawnM[0];
+    const double s2 = sheet.drawnM[1];
+    const double leg = s1 + s2;
+    const double mmPerMetre = (width - 2 * ropeMm) / (2 * leg);
+    const double centre = left + width / 2;
+    const double axis = top + 12;
+    const double trapAt = s1 * mmPerMetre;
+    const double endAt = leg * mmPerMetre;
+
+    // Rope beyond the end insulators, then the wire.
+    QPen rope = Pens::solid(c, 0.25);
+    rope.setStyle(Qt::DashLine);
+    c.painter().setPen(rope);
+    c.line(left, axis, centre - endAt, axis);
+    c.line(centre + endAt, axis, left + width, axis);
+    c.painter().setPen(Pens::solid(c, 0.45));
+    c.line(centre - endAt, axis, centre - trapAt - 3.5, axis);
+    c.line(centre - trapAt + 3.5, axis, centre + trapAt - 3.5, axis);
+    c.line(centre + trapAt + 3.5, axis, centre + endAt, axis);
+    for (double side : {-1.0, 1.0}) {
+        trapSymbol(c, centre + side * trapAt, axis);
+        insulator(c, centre + side * endAt, axis);
+    }
+    // Centre insulator and the feed line hanging from it.
+    c.painter().setPen(Pens::solid(c, 0.3));
+    c.painter().setBrush(Qt::white);
+    if (c.painting())
+        c.painter().drawRect(QRectF(c.at(centre - 2, axis - 1.5), QSizeF(c.px(4), c.px(3))));
+    c.painter().setBrush(Qt::NoBrush);
+    c.line(centre - 0.5, axis + 1.5, centre - 0.5, axis + 9);
+    c.line(centre + 0.5, axis + 1.5, centre + 0.5, axis + 9);
+
+    c.text(tr("centre insulator"), centre - 20, axis - 7, 40, smallFont, Qt::AlignHCenter);
+    c.text(tr("feed point: coax to the rig"), centre + 1.5, axis + 6, 40, smallFont);
+    for (double side : {-1.0, 1.0}) {
+        c.text(tr("trap"), centre + side * trapAt - 10, axis - 10.5, 20, smallFont, Qt::AlignHCenter);
+    }
+    c.text(tr("end insulator"), left + width - 30, axis - 6.5, 30, smallFont, Qt::AlignRight);
+    c.text(tr("end insulator"), left, axis - 6.5, 30, smallFont, Qt::AlignLeft);
+
+    // The left leg: its sections marked; the right one: their lengths.
+    const double dimY = axis + 12;
+    dimension(c, centre - trapAt, centre, dimY);
+    dimension(c, centre - endAt, centre - trapAt, dimY);
+    c.text(QStringLiteral("S1"), centre - trapAt, dimY - 4, trapAt, labelFont, Qt::AlignHCenter);
+    c.text(QStringLiteral("S2"), centre - endAt, dimY - 4, endAt - trapAt, labelFont, Qt::AlignHCenter);
+    dimension(c, centre, centre + trapAt, dimY);
+    dimension(c, centre + trapAt, centre + endAt, dimY + 9);
+    c.line(centre + endAt, axis + 1.5, centre + endAt, dimY + 10.5);
+    c.line(centre + trapAt, axis + 1.5, centre + trapAt, dimY + 10.5);
+    const auto split = [](const QString& label) { return QString(label).replace(QStringLiteral(", cut "), QStringLiteral("\ncut ")); };
+    const double s1Room = std::max(trapAt - 2, 40.0);
+    double below = c.text(split(sheet.drawnLabels[0]), centre + trapAt / 2 - s1Room / 2, dimY + 1, s1Room, labelFont,
+                          Qt::AlignHCenter);
+    below = std::max(below + 1, 11.0 + c.text(split(sheet.drawnLabels[1]), left + width - 60, dimY + 11, 60, labelFont,
+                                              Qt::AlignRight));
+    const double noteTop = dimY + below + 2;
+    const double scale = 1000 / mmPerMetre;
+    const QString note = tr("Drawn to scale, 1 : %1. ").arg(formatFixed(std::round(scale), 0, decimalSeparator())) + sheet.drawingNote;
+    return noteTop + c.text(note, left, noteTop, width, smallFont) - top;
+}
+
+double heading(Canvas& c, const QString& text, double left, double top, double width, double points = 10.5)
+{
+    return c.text(text, left, top, width, c.font(points, true)) + 1;
+}
+
+double table(Canvas& c, const Table& t, double left, double top, double width, double titlePoints = 10.5)
+{
+    double y = top + heading(c, t.title, left, top, width, titlePoints);
+    const QFont body = c.font(8);
+    const QFont bold = c.font(8, true);
+    const int columns = int(t.header.size());
+    // Each column as wide as its widest cell, the rest shared out.
+    QList<double> widths(columns, 0);
+    for (int i = 0; i < columns; ++i)
+        widths[i] = c.textWidth(t.header[i], bold);
+    for (const TableRow& row : t.rows) {
+        if (row.heading)
+            continue;
+        for (int i = 0; i < std::min(columns, int(row.cells.size())); ++i)
+            widths[i] = std::max(widths[i], c.textWidth(row.cells[i], body));
+    }
+    double natural = 0;
+    for (double w : widths)
+        natural += w;
+    const double gap = columns > 1 ? std::max(2.0, (width - natural) / (columns - 1)) : 0;
+    const auto cellsAt = [&](const QStringList& cells, const QFont& f) {
+        double x = left;
+        double height = 0;
+        for (int i = 0; i < columns && i < cells.size(); ++i) {
+            height = std::max(height, c.text(cells[i], x, y, widths[i] + 0.5, f));
+            x += widths[i] + gap;
+        }
+        return height;
+    };
+    y += cellsAt(t.header, bold) + 0.4;
+    c.painter().setPen(Pens::solid(c, 0.2));
+    c.line(left, y, left + std::min(width, natural + gap * (columns - 1)), y);
+    y += 0.8;
+    for (const TableRow& row : t.rows) {
+        if (row.heading)
+            y += 0.8 + c.text(row.cells.value(0), left, y + 0.8, width, bold);
+        else
+            y += cellsAt(row.cells, body) + 0.3;
+    }
+    for (const QString& note : t.notes)
+        y += 0.8 + c.text(note, left, y + 0.8, width, c.font(7.5));
+    return y - top;
+}
+
+double captionedValues(Canvas& c, const QString& title, const QList<CaptionedValue>& values, double left, double top,
+                       double width)
+{
+    double y = top + heading(c, title, left, top, width);
+    const QFont body = c.font(8);
+    double captionWidth = 0;
+    for (const CaptionedValue& v : values)
+        captionWidth = std::max(captionWidth, c.textWidth(v.caption, body));
+    for (const CaptionedValue& v : values) {
+        c.text(v.caption, left, y, captionWidth + 1, body);
+        y += c.text(v.value, left + captionWidth + 3, y, width - captionWidth - 3, body) + 0.3;
+    }
+    return y - top;
+}
+
+double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
+{
+    const double left = marginMm;
+    const double width = pageMm.width() - 2 * marginMm;
+    double y = marginMm;
+    c.painter().setPen(Qt::black);
+    y += c.text(sheet.title, left, y, width, c.font(15, true));
+    y += c.text(sheet.subtitle, left, y, width, c.font(9)) + 1.5;
+    for (const QString& line : sheet.inputs)
+        y += c.text(line, left, y, width, c.font(9));
+    y += 3;
+    y += drawing(c, sheet, left, y, width) + 4;
+    c.painter().setPen(Qt::black);
+    y += table(c, sheet.lengths, left, y, width) + 4;
+
+    const double half = (width - 6) / 2;
+    const double trapHeight = captionedValues(c, sheet.trapTitle, sheet.trap, left, y, half);
+    double buildHeight = 0;
+    if (!sheet.trapBuild.isEmpty())
+        buildHeight = captionedValues(c, sheet.trapBuildTitle, sheet.trapBuild, left + half + 6, y, half);
+    y += std::max(trapHeight, buildHeight) + 1.5;
+    y += c.text(sheet.benchCheck, left, y, width, c.font(8)) + 4;
+
+    y += heading(c, sheet.simulationTitle, left, y, width);
+    if (sheet.bands)
+        y += table(c, *sheet.bands, left, y, width, 9) + 2.5;
+    if (sheet.trim)
+        y += table(c, *sheet.trim, left, y, width, 9) + 2.5;
+    for (const QString& note : sheet.trimmingNotes)
+        y += c.text(note, left, y, width, c.font(8)) + 1;
+    return y;
+}
+
+} // namespace
+
+QPageSize pageSizeOf(Paper paper)
+{
+    return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+void paintSheet(QPainter& painter, const SheetContent& sheet, const QSizeF& pageMm)
+{
+    const double bottom = pageMm.height() - marginMm;
+    double fontScale = 1.0;
+    for (; fontScale > 0.6; fontScale -= 0.05) {
+        Canvas measure(painter, fontScale, false);
+        if (layOut(measure, sheet, pageMm) <= bottom)
+            break;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(painter, fontScale, true);
+    layOut(canvas, sheet, pageMm);
+    painter.restore();
+}
+
+} // namespace kelvane::buildsheet

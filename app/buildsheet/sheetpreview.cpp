@@ -1,0 +1,161 @@
+#include "app/buildsheet/sheetpreview.h"
+
+#include "app/buildsheet/pdfsheet.h"
+#include "app/buildsheet/sheetcontent.h"
+#include "app/buildsheet/sheetpainter.h"
+#include "app/buildsheet/sheetsettingsstore.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace kelvane::buildsheet {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kelvane::buildsheet", text);
+}
+
+SheetPreviewHook& hook()
+{
+    static SheetPreviewHook h;
+    return h;
+}
+
+// The preview and the choices it offers, for one sheet.
+class SheetPreview {
+public:
+    SheetPreview(QWidget* parent, const SheetInput& input)
+        : m_input(input), m_printer(QPrinter::HighResolution), m_dialog(&m_printer, parent)
+    {
+        m_dialog.setWindowTitle(tr("Build sheet"));
+        m_printer.setDocName(tr("Build sheet"));
+        // The sheet keeps its own margins, wider than any printer's unprintable edge.
+        m_printer.setFullPage(true);
+        rebuild();
+        QObject::connect(&m_dialog, &QPrintPreviewDialog::paintRequested, &m_dialog,
+                         [this](QPrinter* printer) { paint(*printer); });
+        addChoices();
+        // Room for the page at a readable size and for the whole tool bar.
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            m_dialog.resize(std::min(1250, available.width() * 9 / 10), available.height() * 9 / 10);
+        }
+    }
+
+    int exec() { return m_dialog.exec(); }
+
+private:
+    void rebuild()
+    {
+        m_outcome = buildSheetContent(m_input);
+        if (m_outcome.ok())
+            m_printer.setPageLayout(QPageLayout(pageSizeOf(m_outcome.content->paper), QPageLayout::Portrait,
+                                                QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    }
+
+    void paint(QPrinter& printer)
+    {
+        QPainter painter(&printer);
+        if (m_outcome.ok())
+            paintSheet(painter, *m_outcome.content, printer.pageLayout().fullRect(QPageLayout::Millimeter).size());
+        else
+            painter.drawText(printer.pageLayout().paintRectPixels(printer.resolution()), Qt::TextWordWrap,
+                             m_outcome.problem);
+    }
+
+    void addChoices()
+    {
+        auto* bar = m_dialog.findChild<QToolBar*>();
+        auto* preview = m_dialog.findChild<QPrintPreviewWidget*>();
+        if (!bar || !preview)
+            return;
+        bar->addSeparator();
+        bar->addAction(tr("Save as PDF…"), &m_dialog, [this] { saveAsPdf(); });
+        bar->addSeparator();
+        bar->addWidget(new QLabel(tr(" Wrap allowance: "), bar));
+        auto* allowance = new QDoubleSpinBox(bar);
+        allowance->setObjectName(QStringLiteral("wrapAllowance"));
+        allowance->setRange(0, 99);
+        allowance->setDecimals(1);
+        allowance->setSuffix(tr(" cm per end"));
+        allowance->setValue(m_input.settings.wrapAllowanceM * 100);
+        bar->addWidget(allowance);
+        auto* units = new QComboBox(bar);
+        units->setObjectName(QStringLiteral("sheetUnits"));
+        units->addItem(tr("My region's units"));
+        units->addItem(tr("Metres"), int(Units::Metres));
+        units->addItem(tr("Metres, ft and in"), int(Units::MetresWithFeetAndInches));
+        if (m_input.settings.units)
+            units->setCurrentIndex(units->findData(int(*m_input.settings.units)));
+        bar->addWidget(units);
+        QObject::connect(allowance, &QDoubleSpinBox::valueChanged, &m_dialog, [this, preview](double cm) {
+            m_input.settings.wrapAllowanceM = cm / 100;
+            changed(*preview);
+        });
+        QObject::connect(units, &QComboBox::currentIndexChanged, &m_dialog, [this, units, preview](int index) {
+            const QVariant data = units->itemData(index);
+            m_input.settings.units = data.isValid() ? std::optional(Units(data.toInt())) : std::nullopt;
+            changed(*preview);
+        });
+    }
+
+    void changed(QPrintPreviewWidget& preview)
+    {
+        saveSheetSettings(m_input.settings);
+        rebuild();
+        preview.updatePreview();
+    }
+
+    void saveAsPdf()
+    {
+        if (!m_outcome.ok())
+            return;
+        const QString path = QFileDialog::getSaveFileName(&m_dialog, tr("Save the build sheet"),
+                                                          QDir::home().filePath(tr("build-sheet.pdf")),
+                                                          tr("PDF (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        if (const QString problem = writeSheetPdf(*m_outcome.content, path); !problem.isEmpty())
+            QMessageBox::warning(&m_dialog, tr("Build sheet"), problem);
+    }
+
+    SheetInput m_input;
+    SheetOutcome m_outcome;
+    QPrinter m_printer;
+    QPrintPreviewDialog m_dialog;
+};
+
+} // namespace
+
+void previewSheet(QWidget* parent, const SheetInput& input)
+{
+    if (hook()) {
+        hook()(parent, input);
+        return;
+    }
+    SheetPreview preview(parent, input);
+    preview.exec();
+}
+
+SheetPreviewHook setSheetPreviewHook(SheetPreviewHook h)
+{
+    return std::exchange(hook(), std::move(h));
+}
+
+} // namespace kelvane::buildsheet

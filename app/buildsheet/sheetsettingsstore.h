@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/buildsheet/sheetsettings.h"
+
+namespace kelvane::buildsheet {
+
+// The user's choices for the sheet, kept between sessions.
+SheetSettings loadSheetSettings();
+void saveSheetSettings(const SheetSettings& settings);
+
+} // namespace kelvane::buildsheet

@@ -1,0 +1,313 @@
+#include "app/buildsheet/lengthtext.h"
+#include "app/buildsheet/sheetcontent.h"
+#include "app/design/designcalculation.h"
+#include "app/design/necdesignof.h"
+#include "controls/decimalseparator.h"
+
+#include <QTest>
+
+using kelvane::buildsheet::LengthSource;
+using kelvane::buildsheet::Paper;
+using kelvane::buildsheet::SheetInput;
+using kelvane::buildsheet::Units;
+using kelvane::calc::Quantity;
+namespace buildsheet = kelvane::buildsheet;
+
+Q_DECLARE_METATYPE(QLocale)
+Q_DECLARE_METATYPE(kelvane::buildsheet::Units)
+Q_DECLARE_METATYPE(kelvane::buildsheet::Paper)
+
+namespace {
+
+kelvane::design::DesignValue fortyTwenty()
+{
+    kelvane::design::Inputs inputs = kelvane::design::Inputs::defaults();
+    inputs[Quantity::F1] = 7.05;
+    inputs[Quantity::F2] = 14.2;
+    inputs[Quantity::Height] = 10;
+    inputs[Quantity::Capacitor] = 75;
+    inputs[Quantity::AngleA] = 53.51;
+    inputs[Quantity::AngleB] = 69.01;
+    return *kelvane::design::calculateDesign(inputs).design;
+}
+
+SheetInput inputFor(const kelvane::design::DesignValue& design)
+{
+    SheetInput input;
+    input.design = design;
+    input.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    input.settings.units = Units::Metres;
+    input.date = QDate(2026, 12, 17);
+    return input;
+}
+
+// A refinement as the check window hands it over: started from the design.
+buildsheet::Refinement refinementOf(const kelvane::design::DesignValue& design, double s1M, double s2M)
+{
+    return {kelvane::design::necDesignOf(design, kelvane::nec::Ground::AverageReal), s1M, s2M, {7.05, 14.2}};
+}
+
+QStringList labels(const buildsheet::SheetContent& sheet)
+{
+    QStringList result;
+    for (const auto& set : sheet.lengthSets)
+        result << set.label;
+    return result;
+}
+
+kelvane::nec::CheckReport reportFor(const kelvane::nec::Design& design)
+{
+    kelvane::nec::CheckReport report;
+    report.design = design;
+    for (int band = 0; band < 2; ++band) {
+        auto& b = report.bands[std::size_t(band)];
+        b.band = band;
+        b.targetMhz = band == 0 ? design.f1Mhz : design.f2Mhz;
+        b.resonanceMhz = b.targetMhz * 0.995;
+        b.swrAtTarget = 1.4;
+        b.swr2.reached = true;
+        b.swr2.lowMhz = b.targetMhz - 0.05;
+        b.swr2.highMhz = b.targetMhz + 0.07;
+    }
+    return report;
+}
+
+} // namespace
+
+class TestSheetContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+    void cleanupTestCase() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+
+    void lengthsInMetresAndFeetAndInches_data()
+    {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("metric");
+        QTest::addColumn<QString>("imperial");
+        QTest::newRow("one metre") << 1.0 << QChar('.') << "1.000 m" << "1.000 m (3 ft 3 3/8 in)";
+        QTest::newRow("a foot") << 0.3048 << QChar('.') << "0.305 m" << "0.305 m (1 ft 0 in)";
+        QTest::newRow("half an inch, reduced") << 0.0127 << QChar('.') << "0.013 m" << "0.013 m (1/2 in)";
+        QTest::newRow("wrap allowance") << 0.15 << QChar('.') << "0.150 m" << "0.150 m (5 7/8 in)";
+        QTest::newRow("quarter, reduced") << 0.3048 * 5 + 0.0254 * 2.25 << QChar('.') << "1.581 m"
+                                          << "1.581 m (5 ft 2 1/4 in)";
+        QTest::newRow("a 20 m section") << 2.553 << QChar('.') << "2.553 m" << "2.553 m (8 ft 4 1/2 in)";
+        QTest::newRow("up to the next foot") << 0.3048 * 3 - 0.0001 << QChar('.') << "0.914 m" << "0.914 m (3 ft 0 in)";
+        QTest::newRow("a comma separator") << 10.06 << QChar(',') << "10,060 m" << "10,060 m (33 ft 0 1/8 in)";
+    }
+    void lengthsInMetresAndFeetAndInches()
+    {
+        QFETCH(double, metres);
+        QFETCH(QChar, separator);
+        QFETCH(QString, metric);
+        QFETCH(QString, imperial);
+        kelvane::setDecimalSeparator(separator);
+        QCOMPARE(buildsheet::lengthText(metres, Units::Metres), metric);
+        QCOMPARE(buildsheet::lengthText(metres, Units::MetresWithFeetAndInches), imperial);
+    }
+
+    void unitsAndPaperFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Units>("units");
+        QTest::addColumn<Paper>("paper");
+        QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                       << Units::MetresWithFeetAndInches << Paper::Letter;
+        QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                        << Units::MetresWithFeetAndInches << Paper::A4;
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << Units::Metres << Paper::A4;
+        QTest::newRow("Canada, metric on letter") << QLocale(QLocale::French, QLocale::Canada) << Units::Metres
+                                                  << Paper::Letter;
+        QTest::newRow("Japan") << QLocale(QLocale::Japanese, QLocale::Japan) << Units::Metres << Paper::A4;
+    }
+    void unitsAndPaperFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(Units, units);
+        QFETCH(Paper, paper);
+        QCOMPARE(buildsheet::unitsFor(locale), units);
+        QCOMPARE(buildsheet::paperFor(locale), paper);
+        SheetInput input = inputFor(fortyTwenty());
+        input.locale = locale;
+        input.settings.units.reset();
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->units, units);
+        QCOMPARE(sheet.content->paper, paper);
+        // A setting overrides the locale.
+        input.settings.units = Units::MetresWithFeetAndInches;
+        QCOMPARE(buildsheet::buildSheetContent(input).content->units, Units::MetresWithFeetAndInches);
+    }
+
+    void unrefinedLengthsAreTheWindowsAndTheirReduction()
+    {
+        const auto design = fortyTwenty();
+        const auto sheet = buildsheet::buildSheetContent(inputFor(design));
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->lengthSets.size(), 2);
+        const auto& calculated = sheet.content->lengthSets[0];
+        const auto& reduced = sheet.content->lengthSets[1];
+        QCOMPARE(calculated.source, LengthSource::Calculated);
+        QCOMPARE(reduced.source, LengthSource::CalculatedReduced);
+        QCOMPARE(calculated.sections[0].length.electricalM, design.result(Quantity::S1).value);
+        QCOMPARE(calculated.sections[1].length.electricalM, design.result(Quantity::S2).value);
+        QCOMPARE(reduced.sections[0].length.electricalM, design.result(Quantity::S1Reduced).value);
+        QCOMPARE(reduced.sections[1].length.electricalM, design.result(Quantity::S2Reduced).value);
+        for (const QString& label : labels(*sheet.content)) {
+            QVERIFY2(label.contains(QLatin1String("not simulated")), qPrintable(label));
+            QVERIFY2(!label.contains(QLatin1String("NEC-2")), qPrintable(label));
+        }
+        QVERIFY(labels(*sheet.content)[1].contains(QLatin1String("3% shorter")));
+        // The drawing is dimensioned with the first set, the lengths to cut.
+        QCOMPARE(sheet.content->drawnM[0], design.result(Quantity::S1).value);
+        QVERIFY(sheet.content->drawingNote.contains(calculated.label));
+    }
+
+    void refinedLengthsOfThisDesignAreSimulated()
+    {
+        const auto design = fortyTwenty();
+        SheetInput input = inputFor(design);
+        input.simulation.refinement = refinementOf(design, 5.012, 4.321);
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->lengthSets.size(), 1);
+        const auto& refined = sheet.content->lengthSets[0];
+        QCOMPARE(refined.source, LengthSource::Simulated);
+        QVERIFY2(refined.label.startsWith(QLatin1String("Simulated with NEC-2")), qPrintable(refined.label));
+        QVERIFY2(refined.label.contains(QLatin1String("average ground")), qPrintable(refined.label));
+        QCOMPARE(refined.sections[0].length.electricalM, 5.012);
+        QCOMPARE(refined.sections[1].length.electricalM, 4.321);
+        QCOMPARE(sheet.content->drawnM[1], 4.321);
+    }
+
+    // Lengths refined for another design must not be cut for this one.
+    void refinementOfAnotherDesignIsLeftOut_data()
+    {
+        QTest::addColumn<Quantity>("changed");
+        QTest::addColumn<double>("value");
+        QTest::newRow("another capacitor") << Quantity::Capacitor << 68.0;
+        QTest::newRow("another f1") << Quantity::F1 << 7.1;
+        QTest::newRow("another angle A") << Quantity::AngleA << 53.0;
+        QTest::newRow("another wire") << Quantity::WireDiameter << 1.5;
+        QTest::newRow("another Q") << Quantity::Q << 150.0;
+    }
+    void refinementOfAnotherDesignIsLeftOut()
+    {
+        QFETCH(Quantity, changed);
+        QFETCH(double, value);
+        kelvane::design::Inputs earlierInputs = fortyTwenty().inputs;
+        earlierInputs[changed] = value;
+        const auto earlier = *kelvane::design::calculateDesign(earlierInputs).design;
+        SheetInput input = inputFor(fortyTwenty());
+        input.simulation.refinement = refinementOf(earlier, 5.012, 4.321);
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->lengthSets.size(), 2);
+        QCOMPARE(sheet.content->lengthSets[0].source, LengthSource::Calculated);
+    }
+
+    void expectationsBelongToTheLengthsTheyWereSimulatedAt()
+    {
+        const auto design = fortyTwenty();
+        SheetInput input = inputFor(design);
+        const kelvane::nec::Design windowDesign = kelvane::design::necDesignOf(design, kelvane::nec::Ground::AverageReal);
+        input.simulation.check = reportFor(windowDesign);
+        auto unrefined = buildsheet::buildSheetContent(input);
+        QVERIFY(unrefined.content->bands);
+        QVERIFY(unrefined.content->bands->title.endsWith(QLatin1String("at the window's lengths")));
+        QCOMPARE(unrefined.content->bands->rows.size(), 2);
+        QCOMPARE(unrefined.content->bands->rows[0].cells[1], QStringLiteral("7015 kHz"));
+        QCOMPARE(unrefined.content->bands->rows[0].cells[3], QStringLiteral("7000 to 7120 kHz (120 kHz)"));
+
+        // Refined: the check of the refined lengths is what the antenna will do.
+        input.simulation.refinement = refinementOf(design, 5.012, 4.321);
+        kelvane::nec::Design refinedDesign = windowDesign;
+        refinedDesign.s1M = 5.012;
+        refinedDesign.s2M = 4.321;
+        input.simulation.refinedCheck = reportFor(refinedDesign);
+        auto refined = buildsheet::buildSheetContent(input);
+        QVERIFY(refined.content->bands->title.endsWith(QLatin1String("at the refined lengths")));
+        // Without it, the window's check says it is of the lengths before refinement.
+        input.simulation.refinedCheck.reset();
+        refined = buildsheet::buildSheetContent(input);
+        QVERIFY(refined.content->bands->title.endsWith(QLatin1String("(before refinement)")));
+
+        // A check of an earlier design says nothing about this one.
+        SheetInput stale = inputFor(design);
+        kelvane::nec::Design other = windowDesign;
+        other.capacitancePf = 68;
+        stale.simulation.check = reportFor(other);
+        QVERIFY(!buildsheet::buildSheetContent(stale).content->bands);
+    }
+
+    void trimTableOnlyForTheLengthsToCut()
+    {
+        const auto design = fortyTwenty();
+        SheetInput input = inputFor(design);
+        input.simulation.refinement = refinementOf(design, 5.012, 4.321);
+        kelvane::nec::TrimTable trim;
+        trim.s1M = 5.012;
+        trim.s2M = 4.321;
+        trim.targetMhz = {7.05, 14.2};
+        trim.resonanceMhz = {7.051, 14.199};
+        trim.khzPerCm = {{{-9.4, -22.4}, {-41.6, -18.2}}};
+        input.simulation.trim = trim;
+        auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.content->trim);
+        QCOMPARE(sheet.content->trim->rows[1].cells[2], QStringLiteral("-41.6 kHz"));
+        // Measured at the window's lengths, while the sheet cuts the refined ones.
+        input.simulation.trim->s1M = design.result(Quantity::S1).value;
+        sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(!sheet.content->trim);
+    }
+
+    void trapAndBenchCheck()
+    {
+        const auto design = fortyTwenty();
+        const auto sheet = buildsheet::buildSheetContent(inputFor(design));
+        const double f0Khz = design.result(Quantity::F0).value * 1000;
+        const QString target = QString::number(std::round(f0Khz), 'f', 0);
+        const QString tolerance = QString::number(std::round(f0Khz / 100), 'f', 0);
+        QVERIFY2(sheet.content->benchCheck.contains(target + QStringLiteral(" \u00b1 ") + tolerance + QStringLiteral(" kHz")),
+                 qPrintable(sheet.content->benchCheck));
+        QStringList captions;
+        for (const auto& line : sheet.content->trap)
+            captions << line.caption;
+        QCOMPARE(captions, (QStringList{"Inductance L", "Capacitor C", "Resonance f0", "Q (assumed)"}));
+        QCOMPARE(sheet.content->trap[0].value, design.result(Quantity::L).text + QStringLiteral(" \u00b5H"));
+        // Without the trap builder there is no build to show.
+        QVERIFY(sheet.content->trapBuild.isEmpty());
+    }
+
+    void whatCannotBeCutIsRefused_data()
+    {
+        QTest::addColumn<double>("allowance");
+        QTest::addColumn<double>("s1");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a negative allowance") << -0.05 << 5.0 << "The wrap allowance must be between 0 and 1 m, not -0.050";
+        QTest::newRow("an allowance of a metre") << 1.0 << 5.0 << "The wrap allowance must be between 0 and 1 m, not 1.000";
+        QTest::newRow("no allowance is fine") << 0.0 << 5.0 << "";
+        QTest::newRow("a negative section") << 0.15 << -1.0
+                                            << "S1, centre insulator to trap has no length that can be cut (-1.000 m): "
+                                               "change the design first";
+        QTest::newRow("no length at all") << 0.15 << std::numeric_limits<double>::quiet_NaN()
+                                          << "S1, centre insulator to trap has no length: change the design first";
+    }
+    void whatCannotBeCutIsRefused()
+    {
+        QFETCH(double, allowance);
+        QFETCH(double, s1);
+        QFETCH(QString, problem);
+        SheetInput input = inputFor(fortyTwenty());
+        input.settings.wrapAllowanceM = allowance;
+        input.design.result(Quantity::S1).value = s1;
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QCOMPARE(sheet.ok(), problem.isEmpty());
+        QCOMPARE(sheet.problem, problem);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSheetContent)
+#include "tst_sheetcontent.moc"

@@ -1,0 +1,183 @@
+#include "windowfixture.h"
+
+#include "app/buildsheet/sheetcontent.h"
+#include "app/buildsheet/sheetpreview.h"
+#include "app/design/designcalculation.h"
+#include "app/designfile/designfile.h"
+#include "app/trapbuilder/trapbuilderwindow.h"
+#include "nec/design.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using kelvane::calc::Quantity;
+
+namespace {
+
+// Stands in for the print preview: keeps what it would have shown.
+class PreviewRecorder {
+public:
+    PreviewRecorder()
+    {
+        m_previous = kelvane::buildsheet::setSheetPreviewHook([this](QWidget* parent, const kelvane::buildsheet::SheetInput& input) {
+            this->parent = parent;
+            inputs << input;
+        });
+    }
+    ~PreviewRecorder() { kelvane::buildsheet::setSheetPreviewHook(m_previous); }
+
+    QWidget* parent = nullptr;
+    QList<kelvane::buildsheet::SheetInput> inputs;
+
+private:
+    kelvane::buildsheet::SheetPreviewHook m_previous;
+};
+
+void click(WindowFixture& fixture, const char* button)
+{
+    QTest::mouseClick(fixture.window().findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestBuildSheetButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The sheet's settings come from a folder of the test's, never the user's.
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    }
+
+    void sheetIsMadeFromTheDesignShown()
+    {
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        auto* button = fixture.window().findChild<QPushButton*>(QStringLiteral("btnBuildSheet"));
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Build sheet…"));
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.size(), 1);
+        QCOMPARE(preview.parent, &fixture.window());
+        const auto& input = preview.inputs.first();
+        const auto expected = kelvane::design::calculateDesign(fixture.window().designFile().inputs);
+        QCOMPARE(input.design.inputs, expected.design->inputs);
+        for (Quantity q : {Quantity::S1, Quantity::S2, Quantity::S1Reduced, Quantity::S2Reduced, Quantity::F0, Quantity::L})
+            QCOMPARE(input.design.result(q).value, expected.design->result(q).value);
+        // Nothing was built or simulated: the sheet says so, and cuts the window's lengths.
+        QVERIFY(!input.trap);
+        QVERIFY(!input.simulation.check && !input.simulation.refinement);
+        QCOMPARE(input.settings, kelvane::buildsheet::SheetSettings{});
+        const auto sheet = kelvane::buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->lengthSets[0].source, kelvane::buildsheet::LengthSource::Calculated);
+
+        // A new value in a field is on the next sheet.
+        fixture.typeInto(fixture.field("dneF1"), QStringLiteral("14.1"));
+        fixture.leave(fixture.field("dneF1"));
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.size(), 2);
+        QCOMPARE(preview.inputs.last().design.inputs[Quantity::F1], 14.1);
+    }
+
+    // A refinement the check window ran for the design on show starts from
+    // the window's own design: the sheet must know it as this design's.
+    void refinementOfTheDesignShownIsThisDesigns_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("as it opens") << QString() << QString();
+        QTest::newRow("another f1") << "dneF1" << "14.05";
+        QTest::newRow("another height") << "dneH" << "11.5";
+        QTest::newRow("another Q") << "dneQ" << "150";
+    }
+    void refinementOfTheDesignShownIsThisDesigns()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        if (!field.isEmpty()) {
+            fixture.typeInto(fixture.field(qPrintable(field)), typed);
+            fixture.leave(fixture.field(qPrintable(field)));
+        }
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.size(), 1);
+        kelvane::nec::Design shown = fixture.window().necDesign();
+        shown.ground = kelvane::nec::Ground::AverageReal;
+        const kelvane::buildsheet::Refinement refinement{shown, shown.s1M * 1.02, shown.s2M * 0.97, {}};
+        QVERIFY(kelvane::buildsheet::refinementBelongsTo(refinement, preview.inputs.first().design));
+    }
+
+    // Inputs that cannot be calculated give no sheet, and the window says why
+    // where it says what "Find A and B" found.
+    void noSheetForADesignThatCannotBeCalculated()
+    {
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        fixture.typeInto(fixture.field("dneF1"), QStringLiteral("0"));
+        fixture.leave(fixture.field("dneF1"));
+        const qsizetype errors = fixture.errors.size();
+        QVERIFY(errors > 0);  // the window's own report of the failed calculation
+        // Pressed without taking the focus: leaving a field would calculate again.
+        fixture.window().findChild<QPushButton*>(QStringLiteral("btnBuildSheet"))->click();
+        QVERIFY(preview.inputs.isEmpty());
+        QCOMPARE(fixture.errors.size(), errors);  // no second dialog for the same fault
+        const QString note = fixture.window().findChild<QLabel*>(QStringLiteral("lblAngles"))->text();
+        QVERIFY2(note.startsWith(QLatin1String("No build sheet: ")), qPrintable(note));
+    }
+
+    void trapBuilderOnceOpenedIsOnTheSheet()
+    {
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        click(fixture, "btnTrapBuilder");
+        TrapBuilderWindow* builder = fixture.window().trapBuilderWindow();
+        QVERIFY(builder);
+        kelvane::calc::TrapBuilderSettings coax = builder->settings();
+        coax.kind = kelvane::calc::TrapKind::Coax;
+        builder->setSettings(coax);
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.size(), 1);
+        const auto& input = preview.inputs.first();
+        QVERIFY(input.trap);
+        QCOMPARE(input.trap->settings, coax);
+        QCOMPARE(input.trap->results.coax.quarterTurns, builder->results().coax.quarterTurns);
+        const auto sheet = kelvane::buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.content->trapBuildTitle.contains(QLatin1String("coax")));
+    }
+
+    void storedSettingsAreUsed()
+    {
+        {
+            QSettings store;
+            store.setValue(QStringLiteral("buildSheet/wrapAllowance_m"), 0.2);
+            store.setValue(QStringLiteral("buildSheet/units"), QStringLiteral("imperial"));
+        }
+        WindowFixture fixture;
+        PreviewRecorder preview;
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.size(), 1);
+        QCOMPARE(preview.inputs.first().settings.wrapAllowanceM, 0.2);
+        QCOMPARE(preview.inputs.first().settings.units, kelvane::buildsheet::Units::MetresWithFeetAndInches);
+        // A stored allowance that cannot be wound is not printed.
+        QSettings().setValue(QStringLiteral("buildSheet/wrapAllowance_m"), -3);
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(preview.inputs.last().settings.wrapAllowanceM, 0.15);
+        QSettings().clear();
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+QTEST_MAIN(TestBuildSheetButton)
+#include "tst_buildsheetbutton.moc"
