@@ -1,6 +1,7 @@
 #include "app/buildsheet/lengthtext.h"
 #include "app/design/designcalculation.h"
 #include "app/designfile/designfile.h"
+#include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
@@ -219,6 +220,49 @@ private slots:
         const QString text = pdfText(pdf);
         for (const char* piece : {"2 × 0,100 m (3 7/8 in)", "Coax to cut", "RG-58", "Turns", "At its terminals"})
             QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
+    }
+
+    // The trap on the sheet is the one the file's trap builder settings build;
+    // --trap picks the page, and a file that keeps no settings shows no build.
+    void trapBuildFollowsTheFilesSettings_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("coax page kept") << "coax-trap.kelvane" << QStringList{}
+                                        << QStringList{"Coax to cut", "tails of 120 mm"} << QStringList{"Wire length"};
+        QTest::newRow("coil asked for") << "coax-trap.kelvane" << QStringList{"--trap", "coil"}
+                                        << QStringList{"Wire length"} << QStringList{"Coax to cut"};
+        QTest::newRow("no settings kept") << "40-20.kelvane" << QStringList{}
+                                          << QStringList{} << QStringList{"Wire length", "Coax to cut"};
+    }
+
+    void trapBuildFollowsTheFilesSettings()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        if (!haveTool("pdftotext"))
+            return;
+        DesignFile coax = fortyTwenty();
+        kelvane::calc::TrapBuilderSettings builder;
+        builder.kind = kelvane::calc::TrapKind::Coax;
+        builder.coax.tailLengthMm = 120;
+        coax.trapBuilder = builder;
+        write(QStringLiteral("coax-trap.kelvane"), kelvane::designfile::writeDesignFile(coax));
+
+        const QString pdf = m_dir.filePath(QStringLiteral("trap.pdf"));
+        QFile::remove(pdf);
+        const Run sheet = kelvaneRun(QStringList{QStringLiteral("--build-sheet"), pdf} + options + QStringList{file},
+                                     m_dir.path());
+        QCOMPARE(sheet.status, 0);
+        const QString text = pdfText(pdf);
+        for (const QString& piece : present)
+            QVERIFY2(text.contains(piece), qPrintable(piece));
+        for (const QString& piece : absent)
+            QVERIFY2(!text.contains(piece), qPrintable(piece));
     }
 
     void badCommandLinesAndFailuresLeaveNoSheet_data()
