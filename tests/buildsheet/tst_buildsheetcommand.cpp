@@ -4,6 +4,7 @@
 #include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
+#include "tests/designfile/testdesignfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 
 using kelvane::calc::Quantity;
 using kelvane::designfile::DesignFile;
+
+using kelvane::testdesignfiles::fortyTwenty;
 
 namespace {
 
@@ -85,18 +88,6 @@ QString pageSize(const QString& pdf)
             return line.section(QLatin1Char(':'), 1).simplified();
     }
     return QString();
-}
-
-DesignFile fortyTwenty()
-{
-    DesignFile file;
-    file.inputs[Quantity::F1] = 7.05;
-    file.inputs[Quantity::F2] = 14.2;
-    file.inputs[Quantity::Height] = 10;
-    file.inputs[Quantity::Capacitor] = 75;
-    file.inputs[Quantity::AngleA] = 53.51;
-    file.inputs[Quantity::AngleB] = 69.01;
-    return file;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "nec/outputreader.h"
 #include "nec/refiner.h"
 #include "nec/runner.h"
+#include "tests/designfile/testdesignfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ using kelvane::designfile::DesignFile;
 using kelvane::calc::TrapBuilderSettings;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
+
+using kelvane::testdesignfiles::fortyTwenty;
 
 namespace {
 
@@ -64,18 +67,6 @@ void requireNec2c()
     if (qEnvironmentVariable("CI") == QLatin1String("true"))
         QFAIL("nec2c is not installed (scripts/kelvane.sh installs it)");
     QSKIP("nec2c is not installed: install the Debian package nec2c to run this test.");
-}
-
-DesignFile fortyTwenty()
-{
-    DesignFile file;
-    file.inputs[Quantity::F1] = 7.05;
-    file.inputs[Quantity::F2] = 14.2;
-    file.inputs[Quantity::Height] = 10;
-    file.inputs[Quantity::Capacitor] = 75;
-    file.inputs[Quantity::AngleA] = 53.51;
-    file.inputs[Quantity::AngleB] = 69.01;
-    return file;
 }
 
 } // namespace

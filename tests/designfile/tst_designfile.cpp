@@ -1,5 +1,6 @@
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
+#include "tests/designfile/testdesignfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@ using kelvane::designfile::writeDesignFile;
 using kelvane::calc::TrapBuilderSettings;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
+
+using kelvane::testdesignfiles::fortyTwenty;
 
 namespace {
 
@@ -92,18 +95,6 @@ TrapBuilderSettings coaxTrapSettings()
     s.coax.formDiameterMm = 40;
     s.coax.tailLengthMm = 120;
     return s;
-}
-
-DesignFile fortyTwenty()
-{
-    DesignFile file;
-    file.inputs[Quantity::F1] = 7.05;
-    file.inputs[Quantity::F2] = 14.2;
-    file.inputs[Quantity::Height] = 10;
-    file.inputs[Quantity::Capacitor] = 75;
-    file.inputs[Quantity::AngleA] = 53.51;
-    file.inputs[Quantity::AngleB] = 69.01;
-    return file;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/designfile/filechoices.h"
 #include "app/shell/errordialog.h"
 #include "windowfixture.h"
+#include "tests/designfile/testdesignfiles.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -22,6 +23,9 @@ using kelvane::designfile::DesignFile;
 using kelvane::designfile::UnsavedChoice;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
+
+using kelvane::testdesignfiles::readAll;
+using kelvane::testdesignfiles::writeFile;
 
 namespace {
 
@@ -73,19 +77,6 @@ struct Choices {
 private:
     kelvane::designfile::FileChoices m_previous;
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 QByteArray withDesignValue(const char* key, const QJsonValue& value)
 {

@@ -7,6 +7,7 @@
 #include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
+#include "tests/designfile/testdesignfiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,9 @@ using kelvane::designfile::DesignFile;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 Q_DECLARE_METATYPE(kelvane::calc::TrapBuilderSettings)
+
+using kelvane::testdesignfiles::readAll;
+using kelvane::testdesignfiles::writeFile;
 
 namespace {
 
@@ -118,19 +122,6 @@ struct Choices {
 private:
     kelvane::designfile::FileChoices m_previous;
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 TrapBuilderWindow* openBuilder(WindowFixture& fixture)
 {
