@@ -28,11 +28,14 @@ public:
     virtual void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     // Called with the capacitor the user picks in the window's "Choose C".
     virtual void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) = 0;
+    // The impedance the window's SWR is reckoned against, in ohms.
+    virtual double referenceImpedance(const QWidget* checkWindow) const = 0;
+    virtual void setReferenceImpedance(QWidget* checkWindow, double ohm) = 0;
     // What the window has found for the design it shows, for the build sheet.
     virtual kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.2"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.3"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

@@ -32,6 +32,19 @@ void NecCheckWindowPlugin::onCapacitorChosen(QWidget* checkWindow, std::function
         QObject::connect(window, &NecCheckWindow::capacitorChosen, window, std::move(handler));
 }
 
+double NecCheckWindowPlugin::referenceImpedance(const QWidget* checkWindow) const
+{
+    if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))
+        return window->referenceImpedance();
+    return 0;
+}
+
+void NecCheckWindowPlugin::setReferenceImpedance(QWidget* checkWindow, double ohm)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->setReferenceImpedance(ohm);
+}
+
 kelvane::buildsheet::Simulation NecCheckWindowPlugin::simulation(const QWidget* checkWindow) const
 {
     if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))

@@ -17,4 +17,6 @@ public:
     void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
     kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const override;
+    double referenceImpedance(const QWidget* checkWindow) const override;
+    void setReferenceImpedance(QWidget* checkWindow, double ohm) override;
 };

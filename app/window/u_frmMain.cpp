@@ -345,6 +345,7 @@ void TfrmMain::btnNecCheckClick()
             m_necCheck = m_necPlugin->createCheckWindow(this);
             // A capacitor picked in "Choose C" goes into the box as if typed there.
             m_necPlugin->onCapacitorChosen(m_necCheck, [this](double pf) { useCapacitance(pf); });
+            applyReferenceImpedanceFromFile();
         }
         if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
             design.ground = *m_necFromFile->ground;

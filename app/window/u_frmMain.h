@@ -135,6 +135,7 @@ private:
     void followDesign();
     void useQ(double q);
     void useCapacitance(double capacitancePf);
+    void applyReferenceImpedanceFromFile();
     void trapBuilderUsed();
 
     std::unique_ptr<Ui::TfrmMain> ui;

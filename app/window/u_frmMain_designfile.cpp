@@ -47,9 +47,22 @@ DesignFile TfrmMain::designFile() const
             file.necCheck.emplace();
         file.necCheck->ground = m_necPlugin->design(m_necCheck).ground;
     }
+    if (m_necCheck && m_necPlugin) {
+        if (!file.necCheck)
+            file.necCheck.emplace();
+        file.necCheck->referenceImpedanceOhm = m_necPlugin->referenceImpedance(m_necCheck);
+    }
     if (m_trapBuilderUsed)
         file.trapBuilder = trapBuilderSettings();
     return file;
+}
+
+// A check window open already takes the file's reference impedance at once;
+// one opened later takes it when it is made.
+void TfrmMain::applyReferenceImpedanceFromFile()
+{
+    if (m_necCheck && m_necPlugin && m_necFromFile && m_necFromFile->referenceImpedanceOhm)
+        m_necPlugin->setReferenceImpedance(m_necCheck, *m_necFromFile->referenceImpedanceOhm);
 }
 
 // Each value goes into its field as if typed, but the results are computed
@@ -73,6 +86,7 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
     else
         m_necFromFile.reset();
     m_groundFromFilePending = m_necFromFile && m_necFromFile->ground;
+    applyReferenceImpedanceFromFile();
     // A file without the builder's settings opens with the builder's defaults.
     setTrapBuilderSettings(file.trapBuilder.value_or(kelvane::calc::TrapBuilderSettings{}));
     m_trapBuilderUsed = file.trapBuilder.has_value();

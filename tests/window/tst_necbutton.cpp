@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "app/designfile/designfile.h"
 #include "app/neccheck/neccheckplugin.h"
 #include "nec/design.h"
 
@@ -26,6 +27,8 @@ private slots:
     void lengthWarningAgreesWithTheSimulation_data();
     void lengthWarningAgreesWithTheSimulation();
     void aCapacitorChosenInTheCheckGoesIntoTheBox();
+    void theFilesCheckSettingsReachTheCheckAndComeBack_data();
+    void theFilesCheckSettingsReachTheCheckAndComeBack();
 
 private:
     static void click(WindowFixture& fixture)
@@ -215,6 +218,36 @@ void TestNecButton::aCapacitorChosenInTheCheckGoesIntoTheBox()
     // The window's own change handling ran: the coil follows the capacitor
     // (1 / (4 pi^2 f0^2 C) with f0 17.3199 MHz).
     QCOMPARE(fixture.field("dneL")->text(), QStringLiteral("1.03"));
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+// A file's ground and reference impedance go to the check, whether it is
+// open already or opened afterwards; saving takes what the check then shows.
+void TestNecButton::theFilesCheckSettingsReachTheCheckAndComeBack_data()
+{
+    QTest::addColumn<bool>("checkOpenFirst");
+    QTest::newRow("check opened after the file") << false;
+    QTest::newRow("check open when the file is opened") << true;
+}
+
+void TestNecButton::theFilesCheckSettingsReachTheCheckAndComeBack()
+{
+    QFETCH(bool, checkOpenFirst);
+    WindowFixture fixture;
+    if (checkOpenFirst)
+        click(fixture);
+    kelvane::designfile::DesignFile file = fixture.window().designFile();
+    file.necCheck = kelvane::designfile::NecCheckSettings{kelvane::nec::Ground::Perfect, 75.0};
+    fixture.window().applyDesignFile(file);
+    click(fixture);
+    NecCheckPlugin& plugin = *fixture.window().necCheckPlugin();
+    QWidget* check = fixture.window().necCheckWindow();
+    QCOMPARE(plugin.referenceImpedance(check), 75.0);
+    QCOMPARE(handedOn(fixture).ground, kelvane::nec::Ground::Perfect);
+    QCOMPARE(fixture.window().designFile().necCheck, file.necCheck);
+
+    plugin.setReferenceImpedance(check, 112.5);
+    QCOMPARE(fixture.window().designFile().necCheck->referenceImpedanceOhm, std::optional<double>(112.5));
     QVERIFY(fixture.errors.isEmpty());
 }
 
