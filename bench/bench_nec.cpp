@@ -6,11 +6,14 @@
 
 #include "nec/bandcheck.h"
 #include "nec/bandcheckplan.h"
+#include "nec/capacitorsweep.h"
 #include "nec/check.h"
+#include "nec/parallelstudies.h"
 #include "nec/refiner.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -235,6 +238,41 @@ void bandCheck(benchmark::State& state)
     state.counters["resonance_diff_pct"] = 100 * worstResonance;
 }
 
+// "Choose C" as the check window runs it: every capacitor refined and swept,
+// one engine process per core. The counters say how the engine runs are spread.
+void chooseC(benchmark::State& state)
+{
+    const Design design = defaultDesign(Ground(state.range(0)));
+    int runs = 0;
+    int converged = 0;
+    int mostRuns = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<CapacitorStudy>> studies;
+        QList<Study*> list;
+        for (const double pf : choiceCapacitors()) {
+            studies.push_back(std::make_unique<CapacitorStudy>(design, pf));
+            list << studies.back().get();
+        }
+        ParallelStudies engines;
+        QEventLoop loop;
+        QObject::connect(&engines, &ParallelStudies::finished, &loop, &QEventLoop::quit);
+        const auto t0 = Clock::now();
+        engines.start(list);
+        loop.exec();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        runs = converged = mostRuns = 0;
+        for (const auto& study : studies) {
+            runs += study->point().runs;
+            mostRuns = std::max(mostRuns, study->point().runs);
+            converged += study->point().converged ? 1 : 0;
+        }
+    }
+    state.counters["capacitors"] = double(choiceCapacitors().size());
+    state.counters["converged"] = converged;
+    state.counters["runs"] = runs;
+    state.counters["most_runs"] = mostRuns;
+}
+
 } // namespace
 
 BENCHMARK(bandCheck)->Name("band check on every core, patterns and edges, average ground")->Arg(int(Ground::AverageReal))
@@ -251,6 +289,11 @@ BENCHMARK(refinement)->Name("refinement from the default design, free space")->A
     ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(refinement)->Name("refinement from the default design, average ground")->Arg(int(Ground::AverageReal))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(chooseC)->Name("Choose C, default design, free space")->Arg(int(Ground::FreeSpace))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(chooseC)->Name("Choose C, default design, average ground")->Arg(int(Ground::AverageReal))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
