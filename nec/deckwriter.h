@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <vector>
+
 namespace kelvane::nec {
 
 // An input deck for the engine and what a reader of its output needs to know.
@@ -19,6 +21,9 @@ struct Deck {
     int feedTag = 1;
     int feedSegment = 0;
     QList<double> frequenciesMhz;  // in the order the engine will report them
+    // A deck made of several (see combineDecks): those decks, in the order the
+    // engine runs them; empty for a deck of one structure.
+    std::vector<Deck> parts;
 };
 
 // The engine reads at most about 130 characters of a card; a longer card would

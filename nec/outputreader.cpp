@@ -102,10 +102,11 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             if (!tag || !segment || !r || !x)
                 return Result::failure(QStringLiteral("nec2c's output is garbled: the feed impedance at %1 reads \"%2\".")
                                            .arg(mhz(b.printedMhz), quoted(lines[row])));
-            if (*tag != expected.feedTag || *segment != expected.feedSegment)
+            const int feedSegment = expected.feedSegmentAt(blocks.size() - 1);
+            if (*tag != expected.feedTag || *segment != feedSegment)
                 return Result::failure(QStringLiteral("nec2c reported the impedance of segment %1 of wire %2, "
                                                       "not of the feed (segment %3 of wire %4).")
-                                           .arg(*segment).arg(*tag).arg(expected.feedSegment).arg(expected.feedTag));
+                                           .arg(*segment).arg(*tag).arg(feedSegment).arg(expected.feedTag));
             b.impedance = std::complex<double>(*r, *x);
             i = row;
         } else if (trimmed.startsWith("EFFICIENCY")) {

@@ -25,6 +25,14 @@ struct OutputExpectation {
     int feedTag = 1;
     int feedSegment = 0;
     QList<double> frequenciesMhz;
+    // The feed segment of each frequency, where a deck runs several structures
+    // cut differently; empty: feedSegment for all.
+    QList<int> feedSegments;
+
+    int feedSegmentAt(qsizetype frequency) const
+    {
+        return frequency < feedSegments.size() ? feedSegments[frequency] : feedSegment;
+    }
 };
 
 // Reads the engine's printed output. Anything else than a complete run that

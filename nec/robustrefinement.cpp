@@ -1,5 +1,6 @@
 #include "nec/robustrefinement.h"
 
+#include "nec/deckbatch.h"
 #include "nec/segmentation.h"
 
 #include <algorithm>
@@ -29,6 +30,61 @@ QString ohms(double x)
 
 } // namespace
 
+// Regula falsi with the Illinois modification: the bracket always holds the
+// root and neither end sticks.
+struct RobustRefineStudy::Bracket {
+    double a = 0, b = 0;   // S2 at the ends
+    double ya = 0, yb = 0; // the f1 reactance there, halved at an end that stays twice
+    Sample fa, fb;
+    int side = 0;
+    int runs = 0;
+    bool done = false;
+
+    Bracket(double low, Sample atLow, double high, Sample atHigh)
+        : a(low), b(high), ya(atLow.x1), yb(atHigh.x1), fa(atLow), fb(atHigh)
+    {
+    }
+    // Where to look next; nothing when the bracket is narrow enough.
+    std::optional<double> next(int maxRuns)
+    {
+        done = done || runs >= maxRuns || b - a <= 1e-4 * b || yb == ya;
+        if (done)
+            return std::nullopt;
+        return a + (b - a) * (-ya) / (yb - ya);
+    }
+    void take(double s, const Sample& m)
+    {
+        ++runs;
+        if (!m.simulated) {
+            done = true;
+            return;
+        }
+        if (m.x1 < 0) {
+            a = s;
+            fa = m;
+            ya = m.x1;
+            if (side == -1)
+                yb /= 2;
+            side = -1;
+        } else {
+            b = s;
+            fb = m;
+            yb = m.x1;
+            if (side == 1)
+                ya /= 2;
+            side = 1;
+        }
+        done = std::abs(m.x1) < 0.5;
+    }
+    std::optional<F1Root> root() const
+    {
+        if (!(fb.x1 > fa.x1))
+            return std::nullopt;
+        const double t = -fa.x1 / (fb.x1 - fa.x1);
+        return F1Root{a + (b - a) * t, fa.x2 + (fb.x2 - fa.x2) * t};
+    }
+};
+
 RobustRefineStudy::RobustRefineStudy(const Design& start, const RobustRefineOptions& options)
     : m_options(options), m_start(start)
 {
@@ -49,10 +105,12 @@ double RobustRefineStudy::longestLegM(const Design& design)
 
 double RobustRefineStudy::shortestSectionM(const Design& design)
 {
-    // A heavily loaded leg may need only a stub beyond the trap; whether a
-    // length can be cut into segments the engine accepts is the deck writer's
-    // to say.
-    return 0.01 * longestLegM(design);
+    // A heavily loaded leg may need only a stub beyond the trap, but not one
+    // shorter than the trap and its leads: 10 cm on 20 m. A shorter section would
+    // also cost the engine most, as the whole wire is cut as finely as its
+    // shortest section. Whether a length can be cut into segments the engine
+    // accepts is the deck writer's to say.
+    return 0.02 * longestLegM(design);
 }
 
 int RobustRefineStudy::expectedFrequencies() const
@@ -171,6 +229,109 @@ StudyTask<RobustRefineStudy::Sample> RobustRefineStudy::sample(double s1M, doubl
     co_return Sample{true, points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
 }
 
+StudyTask<QList<RobustRefineStudy::Sample>> RobustRefineStudy::sampleAll(const QList<Lengths>& lengths)
+{
+    QList<Sample> samples(lengths.size());
+    QList<Deck> decks;
+    QList<qsizetype> simulated;  // which samples the decks are for
+    for (qsizetype i = 0; i < lengths.size(); ++i) {
+        const Design d = at(lengths[i].s1M, lengths[i].s2M);
+        const Outcome<Deck> deck = writeDeck(d, {{d.f1Mhz, d.f2Mhz - d.f1Mhz, 2}});
+        if (deck.ok()) {
+            decks << deck.value();
+            simulated << i;
+        }
+    }
+    if (decks.isEmpty())
+        co_return samples;
+    const Deck combined = combineDecks(decks);
+    const QList<FeedPoint> points = co_await m_channel.run(combined);
+    ++m_result.runs;
+    const QList<QList<FeedPoint>> answers = splitAnswers(combined, points);
+    if (answers.size() != decks.size()) {
+        fail(QStringLiteral("Refinement stopped: a run gave %1 results where %2 were expected.")
+                 .arg(points.size())
+                 .arg(combined.frequenciesMhz.size()));
+        co_return samples;
+    }
+    for (qsizetype k = 0; k < decks.size(); ++k)
+        samples[simulated[k]] = Sample{true, answers[k][0].impedanceOhm.imag(), answers[k][1].impedanceOhm.imag()};
+    co_return samples;
+}
+
+StudyTask<QList<ScanRow>> RobustRefineStudy::scanRows(const QList<RowRange>& ranges)
+{
+    QList<ScanRow> rows(ranges.size());
+    if (!groundIsCheap(m_start.ground)) {
+        // One sample at a time, so that nothing runs after a row's resonance is found.
+        for (qsizetype r = 0; r < ranges.size() && !failed(); ++r)
+            (void)co_await resonateAtF1(ranges[r].s1M, ranges[r].lowS2, ranges[r].highS2, &rows[r]);
+        co_return rows;
+    }
+
+    // Starting the engine costs more than these structures: every row's grid
+    // goes into one run, then every row's bracket is narrowed in the same runs.
+    const int points = m_options.outerGrid;
+    QList<Lengths> grid;
+    for (qsizetype r = 0; r < ranges.size(); ++r) {
+        rows[r].s1M = ranges[r].s1M;
+        rows[r].lowestReactanceF1 = infinity;
+        rows[r].highestReactanceF1 = -infinity;
+        if (ranges[r].highS2 > ranges[r].lowS2 && points >= 2)
+            for (int i = 0; i < points; ++i)
+                grid << Lengths{ranges[r].s1M, ranges[r].lowS2 + (ranges[r].highS2 - ranges[r].lowS2) * i / (points - 1)};
+    }
+    const QList<Sample> gridSamples = co_await sampleAll(grid);
+    if (failed())
+        co_return rows;
+
+    QList<qsizetype> bracketRow;
+    QList<Bracket> brackets;
+    for (qsizetype r = 0, k = 0; r < ranges.size(); ++r) {
+        if (!(ranges[r].highS2 > ranges[r].lowS2) || points < 2)
+            continue;
+        bool found = false;
+        for (int i = 0; i < points; ++i, ++k) {
+            const Sample& s = gridSamples[k];
+            if (!s.simulated)
+                continue;
+            rows[r].lowestReactanceF1 = std::min(rows[r].lowestReactanceF1, s.x1);
+            rows[r].highestReactanceF1 = std::max(rows[r].highestReactanceF1, s.x1);
+            // More wire, more reactance: the first rise through zero is the f1
+            // resonance; a fall through zero is an anti-resonance.
+            if (!found && i > 0 && gridSamples[k - 1].simulated && gridSamples[k - 1].x1 < 0 && s.x1 >= 0) {
+                found = true;
+                bracketRow << r;
+                brackets << Bracket(grid[k - 1].s2M, gridSamples[k - 1], grid[k].s2M, s);
+            }
+        }
+    }
+
+    // Every row's bracket narrowed in step, one sample each per engine run.
+    while (!failed()) {
+        QList<Lengths> asked;
+        QList<qsizetype> askedBy;
+        for (qsizetype b = 0; b < brackets.size(); ++b)
+            if (const std::optional<double> s2 = brackets[b].next(m_options.rootRuns)) {
+                asked << Lengths{ranges[bracketRow[b]].s1M, *s2};
+                askedBy << b;
+            }
+        if (asked.isEmpty())
+            break;
+        const QList<Sample> answers = co_await sampleAll(asked);
+        if (failed())
+            break;
+        for (qsizetype k = 0; k < asked.size(); ++k)
+            brackets[askedBy[k]].take(asked[k].s2M, answers[k]);
+    }
+    for (qsizetype b = 0; b < brackets.size(); ++b)
+        if (const std::optional<F1Root> root = brackets[b].root()) {
+            rows[bracketRow[b]].s2M = root->s2M;
+            rows[bracketRow[b]].reactanceF2 = root->reactanceF2;
+        }
+    co_return rows;
+}
+
 StudyTask<std::optional<RobustRefineStudy::F1Root>>
 RobustRefineStudy::resonateAtF1(double s1M, double lowS2, double highS2, ScanRow* row)
 {
@@ -210,41 +371,14 @@ RobustRefineStudy::resonateAtF1(double s1M, double lowS2, double highS2, ScanRow
 StudyTask<std::optional<RobustRefineStudy::F1Root>>
 RobustRefineStudy::narrowS2(double s1M, double lowS2, Sample low, double highS2, Sample high)
 {
-    // Regula falsi with the Illinois modification: the bracket always holds the
-    // root and neither end sticks.
-    double a = lowS2, b = highS2;
-    double ya = low.x1, yb = high.x1;  // halved at an end that stays twice
-    Sample fa = low, fb = high;
-    int side = 0;
-    for (int run = 0; run < m_options.rootRuns && !failed(); ++run) {
-        if (b - a <= 1e-4 * b || yb == ya)
+    Bracket bracket(lowS2, low, highS2, high);
+    while (!failed()) {
+        const std::optional<double> s2 = bracket.next(m_options.rootRuns);
+        if (!s2)
             break;
-        const double s = a + (b - a) * (-ya) / (yb - ya);
-        const Sample m = co_await sample(s1M, s);
-        if (!m.simulated)
-            break;
-        if (m.x1 < 0) {
-            a = s;
-            fa = m;
-            ya = m.x1;
-            if (side == -1)
-                yb /= 2;
-            side = -1;
-        } else {
-            b = s;
-            fb = m;
-            yb = m.x1;
-            if (side == 1)
-                ya /= 2;
-            side = 1;
-        }
-        if (std::abs(m.x1) < 0.5)
-            break;
+        bracket.take(*s2, co_await sample(s1M, *s2));
     }
-    if (!(fb.x1 > fa.x1))
-        co_return std::nullopt;
-    const double t = -fa.x1 / (fb.x1 - fa.x1);
-    co_return F1Root{a + (b - a) * t, fa.x2 + (fb.x2 - fa.x2) * t};
+    co_return bracket.root();
 }
 
 StudyTask<bool> RobustRefineStudy::search()
@@ -252,33 +386,31 @@ StudyTask<bool> RobustRefineStudy::search()
     const double longest = m_result.longestLegM;
     const double shortest = m_result.shortestSectionM;
     const int n = std::max(2, m_options.innerGrid);
-    for (int i = 0; i < n && !failed(); ++i) {
+    QList<RowRange> grid;
+    for (int i = 0; i < n; ++i) {
         // From the shortest inner section to one that leaves room for a short outer one.
         const double s1 = shortest + (longest - 3 * shortest) * i / (n - 1);
-        ScanRow row;
-        (void)co_await resonateAtF1(s1, shortest, longest - s1, &row);
-        m_result.scan << row;
+        grid << RowRange{s1, shortest, longest - s1};
     }
+    m_result.scan = co_await scanRows(grid);
     if (failed())
         co_return false;
 
     // Where the f1 curve leaves the bounds between two rows, it may meet the f2
     // curve just before: look closer there.
     for (int pass = 0; pass < m_options.edgeBisections && !failed(); ++pass) {
-        QList<ScanRow> added;
+        QList<RowRange> closer;
         for (int i = 0; i + 1 < m_result.scan.size(); ++i) {
             const ScanRow& p = m_result.scan[i];
             const ScanRow& q = m_result.scan[i + 1];
             if (p.s2M.has_value() == q.s2M.has_value())
                 continue;
             const double s1 = (p.s1M + q.s1M) / 2;
-            ScanRow row;
-            (void)co_await resonateAtF1(s1, shortest, longest - s1, &row);
-            added << row;
+            closer << RowRange{s1, shortest, longest - s1};
         }
-        if (added.isEmpty())
+        if (closer.isEmpty())
             break;
-        m_result.scan << added;
+        m_result.scan << co_await scanRows(closer);
         std::sort(m_result.scan.begin(), m_result.scan.end(), [](const ScanRow& a, const ScanRow& b) { return a.s1M < b.s1M; });
     }
     if (failed())
@@ -316,19 +448,20 @@ StudyTask<bool> RobustRefineStudy::search()
             const double spread = std::abs(sb - sa) + 0.02 * longest;
             const double low = std::max(shortest, std::min(sa, sb) - spread / 4);
             const double high = std::min(longest - s1, std::max(sa, sb) + spread / 4);
-            ScanRow row;
-            std::optional<F1Root> root = co_await resonateAtF1(s1, low, high, &row);
-            if (!root)
+            const QList<RowRange> one{RowRange{s1, low, high}};
+            const ScanRow row = (co_await scanRows(one)).value(0);
+            if (!row.s2M)
                 break;
-            s2 = root->s2M;
+            const F1Root root{*row.s2M, row.reactanceF2};
+            s2 = root.s2M;
             // Regula falsi on the reactance at f2, Illinois style.
-            if ((root->reactanceF2 < 0) == (ga < 0)) {
-                a = s1, ga = root->reactanceF2, sa = s2;
+            if ((root.reactanceF2 < 0) == (ga < 0)) {
+                a = s1, ga = root.reactanceF2, sa = s2;
                 if (side == -1)
                     gb /= 2;
                 side = -1;
             } else {
-                b = s1, gb = root->reactanceF2, sb = s2;
+                b = s1, gb = root.reactanceF2, sb = s2;
                 if (side == 1)
                     ga /= 2;
                 side = 1;

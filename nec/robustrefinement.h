@@ -17,7 +17,7 @@ struct RobustRefineOptions {
     int innerGrid = 10;         // S1 values the search scans
     int outerGrid = 8;          // S2 values scanned for each S1
     int edgeBisections = 3;     // closer looks where the f1 resonance leaves the bounds
-    int rootRuns = 6;           // runs that narrow down one bracketed length
+    int rootRuns = 6;           // samples that narrow down one bracketed length
 };
 
 // One line of the search's scan: for one S1, the S2 at which the antenna
@@ -77,15 +77,30 @@ private:
         double x1 = 0;           // feed reactance at f1
         double x2 = 0;           // ... at f2
     };
+    struct Lengths {
+        double s1M = 0;
+        double s2M = 0;
+    };
+    struct RowRange {            // one row of the scan: an S1 and the S2 to look through
+        double s1M = 0;
+        double lowS2 = 0;
+        double highS2 = 0;
+    };
     struct F1Root {
         double s2M = 0;
         double reactanceF2 = 0;
     };
 
+    struct Bracket;
+
     StudyTask<bool> refine();
     StudyTask<bool> newton(Design from, int steps, bool mayStall, QString* why);
     StudyTask<bool> search();
     StudyTask<Sample> sample(double s1M, double s2M);
+    // Every pair of lengths in one engine run; those that cannot be simulated stay unsimulated.
+    StudyTask<QList<Sample>> sampleAll(const QList<Lengths>& lengths);
+    // For each row, the S2 in its range at which the antenna resonates at f1.
+    StudyTask<QList<ScanRow>> scanRows(const QList<RowRange>& ranges);
     StudyTask<std::optional<F1Root>> resonateAtF1(double s1M, double lowS2, double highS2, ScanRow* row);
     StudyTask<std::optional<F1Root>> narrowS2(double s1M, double lowS2, Sample low, double highS2, Sample high);
     bool insideBounds(const Design& d) const;
@@ -98,7 +113,6 @@ private:
     RobustRefineResult m_result;
     EngineChannel m_channel;
     std::optional<StudyTask<bool>> m_task;
-    bool m_expectingAnswer = false;
 };
 
 } // namespace kelvane::nec

@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The decks behind the seeds: a sweep of three frequencies, and two single
     // frequencies over ground, both fed on segment 14 of wire 1.
-    check(text, OutputExpectation{1, 14, {13.0, 13.5, 14.0}});
-    check(text, OutputExpectation{1, 14, {14.15, 21.2}});
+    check(text, OutputExpectation{1, 14, {13.0, 13.5, 14.0}, {}});
+    check(text, OutputExpectation{1, 14, {14.15, 21.2}, {}});
     return 0;
 }

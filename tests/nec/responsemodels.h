@@ -41,6 +41,11 @@ struct LegModel {
     QList<kelvane::nec::FeedPoint> operator()(const kelvane::nec::Deck& deck) const
     {
         QList<kelvane::nec::FeedPoint> out;
+        if (!deck.parts.empty()) {  // one structure after another, as the engine runs them
+            for (const kelvane::nec::Deck& part : deck.parts)
+                out << (*this)(part);
+            return out;
+        }
         const double f0 = deck.design.trapResonanceMhz();
         for (double f : deck.frequenciesMhz) {
             const double r = resonance(deck.design, f < f0 ? 0 : 1);

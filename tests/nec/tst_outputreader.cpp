@@ -20,7 +20,7 @@ QByteArray fixture(const QString& name)
 // The deck behind three_frequencies.out: feed on segment 14 of wire 1; 13, 13.5 and 14 MHz.
 OutputExpectation threeFrequencies()
 {
-    return {1, 14, {13.0, 13.5, 14.0}};
+    return {1, 14, {13.0, 13.5, 14.0}, {}};
 }
 
 QByteArray replaced(QByteArray text, const QByteArray& from, const QByteArray& to)
@@ -54,7 +54,7 @@ private slots:
     void singleFrequenciesOverAverageGround()
     {
         // Two frequency cards, one run each, over a Sommerfeld ground.
-        const auto points = readOutput(fixture("average_ground.out"), {1, 14, {14.15, 21.2}});
+        const auto points = readOutput(fixture("average_ground.out"), {1, 14, {14.15, 21.2}, {}});
         QVERIFY2(points.ok(), qPrintable(points.error()));
         QCOMPARE(points->size(), 2);
         QCOMPARE(points->at(0).impedanceOhm, std::complex<double>(101.41, 274.15));
@@ -113,14 +113,14 @@ private slots:
         QTest::newRow("efficiency garbled") << replaced(good, "90.39 Percent", "9O.39 Percent") << threeFrequencies()
                                             << "nec2c's output is garbled: the efficiency at 13.5 MHz reads \"9O.39\".";
         QTest::newRow("a frequency without its impedance")
-            << replaced(good, "1.3500E+01 MHz", "1.3500E+01 MHz\n FREQUENCY : 1.3500E+01 MHz") << OutputExpectation{1, 14, {13, 13.5, 13.5, 14}}
+            << replaced(good, "1.3500E+01 MHz", "1.3500E+01 MHz\n FREQUENCY : 1.3500E+01 MHz") << OutputExpectation{1, 14, {13, 13.5, 13.5, 14}, {}}
             << "nec2c reported no feed impedance at 13.5 MHz.";
-        QTest::newRow("fewer frequencies than asked") << good << OutputExpectation{1, 14, {13, 13.5, 14, 14.5}}
+        QTest::newRow("fewer frequencies than asked") << good << OutputExpectation{1, 14, {13, 13.5, 14, 14.5}, {}}
                                                       << "nec2c reported 3 frequencies where 4 were asked for.";
-        QTest::newRow("other frequencies than asked") << good << OutputExpectation{1, 14, {13, 13.6, 14}}
+        QTest::newRow("other frequencies than asked") << good << OutputExpectation{1, 14, {13, 13.6, 14}, {}}
                                                       << "nec2c reported 13.5 MHz where 13.6 MHz was asked for.";
         QTest::newRow("another segment than the feed")
-            << good << OutputExpectation{1, 13, {13, 13.5, 14}}
+            << good << OutputExpectation{1, 13, {13, 13.5, 14}, {}}
             << "nec2c reported the impedance of segment 14 of wire 1, not of the feed (segment 13 of wire 1).";
         QTest::newRow("no end of run") << replaced(good, "TOTAL RUN TIME", "TOTAL RUN") << threeFrequencies()
                                        << "nec2c's output ends early, after 3 of 3 frequencies; its last line reads \"TOTAL RUN: 0 msec\".";

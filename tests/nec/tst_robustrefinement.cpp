@@ -86,7 +86,7 @@ private slots:
         LegModel astray;
         astray.lure = 5;
         QTest::newRow("Newton leaves the region") << astray << 0.2 << 2.0
-                                                  << "Newton steps led to S1 0.050 m and S2 1.747 m, outside the bounds";
+                                                  << "Newton steps led to S1 0.100 m and S2 1.860 m, outside the bounds";
         LegModel circling;
         circling.lure = 50;
         QTest::newRow("Newton runs out of steps") << circling << 1.0 << 0.5 << "Refinement did not converge in 8 steps.";
@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("only anti-resonances")
             << anti << "No length of the outer section makes the antenna resonate at 14.150 MHz with 50 pF, whatever the "
                        "inner section (each leg at most 5.297 m, a plain half-wave dipole's leg at 14.150 MHz, and each section "
-                       "at least 0.053 m); try a ";
+                       "at least 0.106 m); try a ";
     }
 
     void noSolutionSaysWhy()
