@@ -65,6 +65,15 @@ QStringList validate(const Design& d)
     return problems;
 }
 
+bool sameDesign(const Design& a, const Design& b)
+{
+    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return same(a.f1Mhz, b.f1Mhz) && same(a.f2Mhz, b.f2Mhz) && same(a.s1M, b.s1M) && same(a.s2M, b.s2M)
+           && same(a.wireDiameterMm, b.wireDiameterMm) && same(a.heightM, b.heightM)
+           && same(a.inductanceUh, b.inductanceUh) && same(a.capacitancePf, b.capacitancePf) && same(a.q, b.q)
+           && a.ground == b.ground && a.wireConductivity == b.wireConductivity;
+}
+
 QString groundName(Ground ground)
 {
     switch (ground) {

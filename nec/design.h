@@ -47,4 +47,8 @@ QStringList validate(const Design& design);
 
 QString groundName(Ground ground);
 
+// The same antenna, field by field; a NaN equals a NaN, so that a design with an
+// empty field is not taken for a new one each time it is compared.
+bool sameDesign(const Design& a, const Design& b);
+
 } // namespace kelvane::nec

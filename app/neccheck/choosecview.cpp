@@ -144,6 +144,7 @@ QString ChooseCView::number(double v, int decimals) const
 
 void ChooseCView::setDesign(const Design& design)
 {
+    m_whyCleared.clear();
     if (m_engines.isRunning()) {
         m_stale = true;  // what is running belongs to the design before
         cancel();
@@ -154,6 +155,28 @@ void ChooseCView::setDesign(const Design& design)
                                .arg(number(design.f1Mhz, 3), number(design.f2Mhz, 3), number(design.wireDiameterMm, 2),
                                     number(design.q, 0), groundName(design.ground)));
     clearResults();
+}
+
+void ChooseCView::followDesign(const Design& design, double referenceOhm)
+{
+    const auto swept = [](Design d) {
+        d.capacitancePf = d.inductanceUh = d.s1M = d.s2M = 0;
+        return d;
+    };
+    if (sameDesign(swept(design), swept(m_design)) && referenceOhm == m_referenceOhm)
+        return;
+    const bool hadResults = m_engines.isRunning() || !m_studies.empty();
+    setDesign(design);
+    setReferenceImpedance(referenceOhm);
+    if (hadResults) {
+        m_whyCleared = designChanged();  // what is running ends later
+        m_status->setText(m_whyCleared);
+    }
+}
+
+QString ChooseCView::designChanged() const
+{
+    return tr("The design changed: press \"%1\" to refine for it.").arg(m_startButton->text());
 }
 
 void ChooseCView::setEnginePath(const QString& path)
@@ -250,6 +273,7 @@ void ChooseCView::onFinished(bool cancelled)
     m_cancelButton->setEnabled(false);
     if (std::exchange(m_stale, false)) {
         clearResults();
+        m_status->setText(std::exchange(m_whyCleared, {}));
         emit finished();
         return;
     }

@@ -30,6 +30,10 @@ public:
 
     // Forgets the results on show and stops a sweep of another design.
     void setDesign(const kelvane::nec::Design& design);
+    // Drops the results when the design changes in what the sweep does not
+    // vary (the capacitor and the lengths it does), or the reference impedance
+    // of the bandwidths does, and says so.
+    void followDesign(const kelvane::nec::Design& design, double referenceOhm);
     void setEnginePath(const QString& path);
     void setReferenceImpedance(double ohm);
     // The capacitors to try; choiceCapacitors() unless set.
@@ -55,6 +59,7 @@ signals:
     void finished();
 
 private:
+    QString designChanged() const;
     void buildLayout();
     void onStudyFinished(int index);
     void onProgress(int done, int total);
@@ -71,6 +76,7 @@ private:
     double m_referenceOhm = 50;
     bool m_stale = false;  // the running sweep is of a design no longer on show
     std::vector<std::unique_ptr<kelvane::nec::CapacitorStudy>> m_studies;
+    QString m_whyCleared;  // shown once the stale sweep has ended
     std::vector<bool> m_ended;  // per study: it has finished, well or not
     kelvane::nec::ParallelStudies m_engines;
 

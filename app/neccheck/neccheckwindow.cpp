@@ -45,17 +45,6 @@ QLabel* valueLabel(const QString& objectName)
     return label;
 }
 
-// Equal in every number the check simulates (a length the main window cannot
-// give is NaN on both sides and counts as equal).
-bool sameDesign(const Design& a, const Design& b)
-{
-    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-    return same(a.f1Mhz, b.f1Mhz) && same(a.f2Mhz, b.f2Mhz) && same(a.s1M, b.s1M) && same(a.s2M, b.s2M)
-           && same(a.wireDiameterMm, b.wireDiameterMm) && same(a.heightM, b.heightM)
-           && same(a.inductanceUh, b.inductanceUh) && same(a.capacitancePf, b.capacitancePf) && same(a.q, b.q)
-           && a.ground == b.ground && a.wireConductivity == b.wireConductivity;
-}
-
 } // namespace
 
 NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -103,6 +92,7 @@ void NecCheckWindow::buildLayout()
     m_reference->setSuffix(QStringLiteral(" Ω"));
     m_reference->setValue(defaultReferenceOhm);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
+    connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::keepViewsCurrent);
     // While its text is no impedance, no SWR is shown; leaving it puts the
     // last impedance back, and the SWR with it.
     if (auto* edit = m_reference->findChild<QLineEdit*>())
@@ -265,6 +255,7 @@ void NecCheckWindow::setDesign(const Design& design)
     showDesign();
     clearCheck();
     clearRefinement();
+    keepViewsCurrent();
     start(Job::Check);
 }
 
@@ -293,6 +284,30 @@ void NecCheckWindow::followDesign(const Design& design)
     }
     if (hadResults)
         markResultsStale(true);
+    keepViewsCurrent();
+}
+
+Design NecCheckWindow::lengthsToCut() const
+{
+    Design cut = m_design;
+    if (m_refine && m_refine->converged() && sameDesign(m_refine->start(), m_design)) {
+        cut.s1M = m_refine->result().s1M;
+        cut.s2M = m_refine->result().s2M;
+    }
+    return cut;
+}
+
+void NecCheckWindow::keepViewsCurrent()
+{
+    if (m_chooseC && m_hasDesign)
+        m_chooseC->followDesign(m_design, referenceImpedance());
+    if (m_trim && m_hasDesign) {
+        const Design cut = lengthsToCut();
+        if (!sameDesign(cut, m_trimDesign)) {
+            m_trim->setDesign(cut);
+            m_trimDesign = cut;
+        }
+    }
 }
 
 void NecCheckWindow::markResultsStale(bool stale)
@@ -352,13 +367,7 @@ void NecCheckWindow::openTrimAssistant()
         kelvane::closeOnEscape(*m_trim);
         kelvane::openFullyOnScreen(*m_trim);
     }
-    // The lengths the antenna is cut to: the refined ones once there are some
-    // for the design shown.
-    kelvane::nec::Design cut = m_design;
-    if (m_refine && m_refine->converged() && !m_stale) {
-        cut.s1M = m_refine->result().s1M;
-        cut.s2M = m_refine->result().s2M;
-    }
+    const Design cut = lengthsToCut();
     // A table being measured for these very lengths goes on; one for other
     // lengths is stopped.
     if (!m_trim->isRunning() || !sameDesign(cut, m_trimDesign))
@@ -607,6 +616,7 @@ void NecCheckWindow::onGroundChosen(int index)
     showDesign();
     clearCheck();
     clearRefinement();
+    keepViewsCurrent();
     if (m_hasDesign)
         start(Job::Check);
 }
@@ -692,6 +702,7 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
                                         r.searched ? tr(" Found by a search over the lengths, because %1.").arg(r.newtonStopped)
                                                    : QString()));
         setStatus(QStringLiteral("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
+        keepViewsCurrent();
         emit lengthsRefined(r.s1M, r.s2M);
     } else {
         const bool cancelled = stats.lastStatus == RunResult::Status::Cancelled;

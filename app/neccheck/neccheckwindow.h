@@ -116,6 +116,12 @@ private:
     void setBusy(Job job);
     void setStatus(const QString& text, bool problem = false);
     void markResultsStale(bool stale);
+    // The lengths the antenna is cut to: the refined ones once there are some
+    // for the design shown, else the window's.
+    kelvane::nec::Design lengthsToCut() const;
+    // Choose C and the trim assistant answer for one design: when it changes,
+    // they drop what they show.
+    void keepViewsCurrent();
 
     QString number(double v, int decimals) const;
     QString mhz(double v) const;

@@ -1,6 +1,7 @@
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
 #include "app/neccheckviews/savefilehook.h"
+#include "app/neccheck/choosecview.h"
 #include "app/neccheck/neccheckwindow.h"
 #include "app/neccheck/swrchart.h"
 #include "controls/decimalseparator.h"
@@ -370,6 +371,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(trim));
         QTest::keyClick(trim, Qt::Key_Escape);
         QTRY_VERIFY(!trim->isVisible());
+    }
+
+    // Choose C and the trim assistant drop what they show when the design they
+    // answer for changes, without being opened again.
+    void chooseCAndTrimFollowTheDesign()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        w.openChooseC();
+        auto* chooseC = w.findChild<ChooseCView*>(QStringLiteral("chooseCView"));
+        QVERIFY(chooseC && chooseC->isRunning());
+        QSignalSpy swept(chooseC, &ChooseCView::finished);
+        QVERIFY(swept.wait(120000));
+        QVERIFY(!chooseC->points().isEmpty());
+        auto* status = chooseC->findChild<QLabel*>(QStringLiteral("chooseCStatus"));
+
+        // A capacitor picked from the sweep is one the sweep varies.
+        Design picked = necdesigns::twentyFifteen();
+        picked.capacitancePf = 68;
+        picked.inductanceUh = necdesigns::inductanceUh(picked.f1Mhz, picked.f2Mhz, 68);
+        w.followDesign(picked);
+        QVERIFY(!chooseC->points().isEmpty());
+
+        Design otherBand = picked;
+        otherBand.f1Mhz = 14.0;
+        w.followDesign(otherBand);
+        QVERIFY(chooseC->points().isEmpty());
+        QCOMPARE(status->text(), QStringLiteral("The design changed: press \"Refine for each C\" to refine for it."));
+
+        w.openTrimAssistant();
+        auto* trimDesign = w.findChild<QLabel*>(QStringLiteral("trimDesignLabel"));
+        QVERIFY2(trimDesign->text().startsWith(QStringLiteral("14.000 and 21.200 MHz")), qPrintable(trimDesign->text()));
+        Design otherF2 = otherBand;
+        otherF2.f2Mhz = 21.3;
+        w.followDesign(otherF2);
+        QVERIFY2(trimDesign->text().startsWith(QStringLiteral("14.000 and 21.300 MHz")), qPrintable(trimDesign->text()));
     }
 
     void overGroundShowsBandwidthGainAndTakeOff()
