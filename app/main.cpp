@@ -1,4 +1,4 @@
-#include "app/buildsheet/sheetcommandline.h"
+#include "app/sheet/sheetcommandline.h"
 #include "app/cli/commandline.h"
 #include "app/designfile/designfileactions.h"
 #include "app/shell/kelvaneapplication.h"

@@ -1471,7 +1471,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>kelvane::buildsheet</name>
     <message>
-        <location filename="../app/buildsheet/lengthtext.cpp" line="+25"/>
+        <location filename="../app/sheet/lengthtext.cpp" line="+25"/>
         <source>%1 m</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1486,7 +1486,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/pdfsheet.cpp" line="+18"/>
+        <location filename="../app/sheet/pdfsheet.cpp" line="+18"/>
         <location line="+17"/>
         <source>“%1” cannot be written: %2</source>
         <translation type="unfinished"></translation>
@@ -1497,7 +1497,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/sheetcontent.cpp" line="+37"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+37"/>
         <location line="+233"/>
         <location line="+1"/>
         <source>%1 kHz</source>
@@ -1931,7 +1931,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/sheetpainter.cpp" line="+171"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+171"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1960,7 +1960,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>kelvane::buildsheet::SheetPreview</name>
     <message>
-        <location filename="../app/buildsheet/sheetpreview.cpp" line="+46"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+46"/>
         <location line="+1"/>
         <location line="+88"/>
         <source>Build sheet</source>

@@ -4,7 +4,7 @@
 #include "app/cli/resultsjson.h"
 #include "app/cli/trapresultsjson.h"
 #include "app/cli/sheetsimulation.h"
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfileio.h"

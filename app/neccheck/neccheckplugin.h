@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/buildsheet/simulation.h"
+#include "app/sheet/simulation.h"
 
 #include <QString>
 #include <QtPlugin>

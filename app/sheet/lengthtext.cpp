@@ -1,4 +1,4 @@
-#include "app/buildsheet/lengthtext.h"
+#include "app/sheet/lengthtext.h"
 
 #include "calc/wirecutting.h"
 #include "controls/decimalseparator.h"

@@ -1,6 +1,6 @@
-#include "app/buildsheet/sheetcommandline.h"
+#include "app/sheet/sheetcommandline.h"
 
-#include "app/buildsheet/pdfsheet.h"
+#include "app/sheet/pdfsheet.h"
 #include "app/cli/commandline.h"
 
 #include <QGuiApplication>

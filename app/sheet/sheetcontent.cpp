@@ -1,6 +1,6 @@
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 
-#include "app/buildsheet/lengthtext.h"
+#include "app/sheet/lengthtext.h"
 #include "app/design/fieldtext.h"
 #include "app/design/necdesignof.h"
 #include "calc/trapnotes.h"

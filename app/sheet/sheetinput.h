@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/buildsheet/sheetsettings.h"
-#include "app/buildsheet/simulation.h"
+#include "app/sheet/sheetsettings.h"
+#include "app/sheet/simulation.h"
 #include "app/design/designvalue.h"
 #include "calc/trapbuilder.h"
 

@@ -1,6 +1,6 @@
-#include "app/buildsheet/pdfsheet.h"
+#include "app/sheet/pdfsheet.h"
 
-#include "app/buildsheet/sheetpainter.h"
+#include "app/sheet/sheetpainter.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>

@@ -1,9 +1,9 @@
-#include "app/buildsheet/sheetpreview.h"
+#include "app/sheet/sheetpreview.h"
 
-#include "app/buildsheet/pdfsheet.h"
-#include "app/buildsheet/sheetcontent.h"
-#include "app/buildsheet/sheetpainter.h"
-#include "app/buildsheet/sheetsettingsstore.h"
+#include "app/sheet/pdfsheet.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetpainter.h"
+#include "app/sheet/sheetsettingsstore.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

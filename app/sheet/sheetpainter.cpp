@@ -1,4 +1,4 @@
-#include "app/buildsheet/sheetpainter.h"
+#include "app/sheet/sheetpainter.h"
 
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
