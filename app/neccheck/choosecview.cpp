@@ -1,5 +1,6 @@
 #include "app/neccheck/choosecview.h"
 
+#include "app/neccheckviews/axisticks.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,10 +70,15 @@ void ChooseCView::buildLayout()
     auto makeChart = [this](const QString& title, const QString& unit, const QStringList& names) {
         auto* chart = new QChart;
         chart->setTitle(title);
+        // Axis numbers with the decimal separator of every other number here.
+        QLocale numbers = kelvane::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German) : QLocale::c();
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        chart->setLocale(numbers);
+        chart->setLocalizeNumbers(true);
         auto* x = new QLogValueAxis;
         x->setTitleText(tr("C (pF)"));
         x->setBase(10);
-        x->setLabelFormat(QStringLiteral("%g"));
+        x->setLabelFormat(QStringLiteral("%.0f"));
         x->setRange(15, 250);
         x->setMinorTickCount(8);
         auto* y = new QValueAxis;
@@ -311,16 +318,22 @@ void ChooseCView::fillRow(int row)
         return;
     }
     const CapacitorStudy& study = *m_studies[i];
+    // A sentence across the row's columns, cut short where it is long, whole in
+    // its tooltip; it leaves the columns as wide as their numbers need.
+    auto explain = [this, row](const QString& why, int columns) {
+        auto* item = new QTableWidgetItem(why);
+        item->setToolTip(why);
+        item->setSizeHint(QSize(0, 0));
+        m_table->setItem(row, ColS1, item);
+        m_table->setSpan(row, ColS1, 1, columns);
+    };
     if (study.failed()) {
-        set(ColS1, study.error());
-        m_table->setSpan(row, ColS1, 1, ColumnCount - ColS1);
+        explain(study.error(), ColumnCount - ColS1);
         return;
     }
     const CapacitorPoint& p = study.point();
     if (!p.converged) {
-        set(ColS1, p.reason);
-        m_table->item(row, ColS1)->setToolTip(p.reason);
-        m_table->setSpan(row, ColS1, 1, ColRuns - ColS1);
+        explain(p.reason, ColRuns - ColS1);
         set(ColRuns, QString::number(p.runs));
         return;
     }
@@ -368,8 +381,17 @@ void ChooseCView::redraw()
         if (!p.converged)
             m_noSolution->append(p.capacitancePf, 0);
     auto range = [this](int chart, double low, double high) {
-        if (auto* y = qobject_cast<QValueAxis*>(m_charts[chart]->axes(Qt::Vertical).value(0)))
-            y->setRange(low, high);
+        auto* y = qobject_cast<QValueAxis*>(m_charts[chart]->axes(Qt::Vertical).value(0));
+        if (!y)
+            return;
+        // Ticks on round values, as on the check's own plots.
+        const kelvane::AxisRange nice = kelvane::niceRange(low, high, 6);
+        const kelvane::AxisTicks ticks = kelvane::niceTicks(nice.low, nice.high, 6);
+        y->setRange(nice.low, nice.high);
+        y->setTickType(QValueAxis::TicksDynamic);
+        y->setTickAnchor(nice.low);
+        y->setTickInterval(ticks.step);
+        y->setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
     };
     range(0, 0, longest > 0 ? longest * 1.1 : 1);
     range(1, std::max(0.0, std::floor(lowestEff / 10) * 10), 100);

@@ -3,6 +3,7 @@
 #include "nec/methodlengths.h"
 #include "tests/nec/necdesigns.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,6 +85,33 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 0)).center());
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().at(0).toDouble(), 50.0);
+    }
+
+    // A capacitor without lengths says why across its row, whole in the
+    // tooltip, and leaves the number columns as narrow as their numbers.
+    void aCapacitorWithoutLengthsSaysWhy()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("nec2c is missing");
+            QSKIP("nec2c is not installed");
+        }
+        ChooseCView view;
+        view.setDesign(necdesigns::twentyFifteen());
+        view.setCapacitors({50, 200});
+        view.resize(1100, 800);
+        view.show();
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.start();
+        QVERIFY(finished.wait(120000));
+        auto* table = view.findChild<QTableWidget*>(QStringLiteral("chooseCTable"));
+        const QTableWidgetItem* why = table->item(1, 1);
+        QVERIFY(why->text().startsWith(QStringLiteral("Wherever the antenna resonates at 14.150 MHz with 200 pF")));
+        QCOMPARE(why->toolTip(), why->text());
+        QVERIFY(table->columnSpan(1, 1) > 1);
+        QVERIFY2(table->columnWidth(1) < 2 * table->horizontalHeader()->sectionSizeHint(1),
+                 qPrintable(QString::number(table->columnWidth(1))));
+        QCOMPARE(view.plotted(ChooseCView::Curve::NoSolution), QList<QPointF>{QPointF(200, 0)});
     }
 
     void cancelStopsEveryEngine()
