@@ -1,6 +1,7 @@
 #include "app/neccheckviews/lineplot.h"
 
 #include "app/neccheckviews/axisticks.h"
+#include "app/neccheckviews/plotframe.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
@@ -193,26 +194,14 @@ QRectF LinePlot::plotArea() const
 void LinePlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        p.setOpacity(0.35);  // faded, as a disabled widget is
+    kelvane::beginPlot(p, *this, m_title, 1.6);
+    if (isEmpty()) {
+        kelvane::drawWhyEmpty(p, *this, m_reason);
+        return;
+    }
     const QFontMetrics fm = fontMetrics();
     const int em = fm.height();
     const QColor text = palette().color(QPalette::Text);
-
-    if (!m_title.isEmpty()) {
-        QFont bold = font();
-        bold.setBold(true);
-        p.setFont(bold);
-        p.setPen(text);
-        p.drawText(QRectF(0, 0, width(), em * 1.6), Qt::AlignCenter, m_title);
-        p.setFont(font());
-    }
-    if (isEmpty()) {
-        p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(rect().adjusted(em, em * 2, -em, -em), Qt::AlignCenter | Qt::TextWordWrap, m_reason);
-        return;
-    }
 
     const QRectF area = plotArea();
     auto xAt = [&](double x) { return area.left() + (x - m_x.low) / (m_x.high - m_x.low) * area.width(); };

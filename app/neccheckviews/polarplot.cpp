@@ -1,5 +1,6 @@
 #include "app/neccheckviews/polarplot.h"
 
+#include "app/neccheckviews/plotframe.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
@@ -107,24 +108,14 @@ QPointF PolarPlot::unitPoint(double angleDeg, std::optional<double> gainDbi) con
 void PolarPlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        p.setOpacity(0.35);  // faded, as a disabled widget is
+    kelvane::beginPlot(p, *this, m_title, 1.5);
+    if (isEmpty()) {
+        kelvane::drawWhyEmpty(p, *this, m_reason);
+        return;
+    }
     const QFontMetrics fm = fontMetrics();
     const int em = fm.height();
     const QColor text = palette().color(QPalette::Text);
-
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
-    p.setPen(text);
-    p.drawText(QRectF(0, 0, width(), em * 1.5), Qt::AlignCenter, m_title);
-    p.setFont(font());
-    if (isEmpty()) {
-        p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(rect().adjusted(em, em * 2, -em, -em), Qt::AlignCenter | Qt::TextWordWrap, m_reason);
-        return;
-    }
 
     // Room for the title, the bearings and the maximum's line under the plot.
     const QRectF room(em * 1.8, em * 2.6, width() - em * 3.6, height() - em * 5.4);
