@@ -49,7 +49,7 @@ QLabel* valueLabel(const QString& objectName)
 
 NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("NEC-2 check"));
+    setWindowTitle(tr("NEC-2 check"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
     kelvane::closeOnEscape(*this);
@@ -62,7 +62,7 @@ NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setBusy(Job::None);
     if (!engineReady())
         return;
-    setStatus(QStringLiteral("Ready."));
+    setStatus(tr("Ready."));
 }
 
 NecCheckWindow::~NecCheckWindow()
@@ -89,7 +89,7 @@ void NecCheckWindow::buildLayout()
     m_reference->setObjectName(QStringLiteral("referenceSpin"));
     m_reference->setRange(1, 1000);
     m_reference->setDecimals(1);
-    m_reference->setSuffix(QStringLiteral(" Ω"));
+    m_reference->setSuffix(tr(" Ω"));
     m_reference->setValue(defaultReferenceOhm);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::keepViewsCurrent);
@@ -107,11 +107,11 @@ void NecCheckWindow::buildLayout()
     m_region->setCurrentIndex(int(kelvane::savedIaruRegion()) - 1);
     connect(m_region, &QComboBox::activated, this, &NecCheckWindow::onRegionChosen);
 
-    m_run = new QPushButton(QStringLiteral("Run check"));
+    m_run = new QPushButton(tr("Run check"));
     m_run->setObjectName(QStringLiteral("runButton"));
-    m_refineButton = new QPushButton(QStringLiteral("Refine lengths"));
+    m_refineButton = new QPushButton(tr("Refine lengths"));
     m_refineButton->setObjectName(QStringLiteral("refineButton"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(tr("Cancel"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(m_run, &QPushButton::clicked, this, &NecCheckWindow::runCheck);
     connect(m_refineButton, &QPushButton::clicked, this, &NecCheckWindow::refineLengths);
@@ -143,9 +143,9 @@ void NecCheckWindow::buildLayout()
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* settings = new QHBoxLayout;
-    auto* groundLabel = new QLabel(QStringLiteral("&Ground:"));
+    auto* groundLabel = new QLabel(tr("&Ground:"));
     groundLabel->setBuddy(m_ground);
-    auto* referenceLabel = new QLabel(QStringLiteral("&Reference impedance:"));
+    auto* referenceLabel = new QLabel(tr("&Reference impedance:"));
     referenceLabel->setBuddy(m_reference);
     settings->addWidget(groundLabel);
     settings->addWidget(m_ground);
@@ -173,12 +173,12 @@ void NecCheckWindow::buildLayout()
     m_summary = new BandSummaryView;
     m_summary->setObjectName(QStringLiteral("bandSummary"));
 
-    auto* refined = new QGroupBox(QStringLiteral("Refine lengths"));
+    auto* refined = new QGroupBox(tr("Refine lengths"));
     auto* rgrid = new QGridLayout(refined);
-    rgrid->addWidget(new QLabel(QStringLiteral("<b>window</b>")), 0, 1);
-    rgrid->addWidget(new QLabel(QStringLiteral("<b>refined</b>")), 0, 2);
-    rgrid->addWidget(new QLabel(QStringLiteral("S1:")), 1, 0);
-    rgrid->addWidget(new QLabel(QStringLiteral("S2:")), 2, 0);
+    rgrid->addWidget(new QLabel(tr("<b>window</b>")), 0, 1);
+    rgrid->addWidget(new QLabel(tr("<b>refined</b>")), 0, 2);
+    rgrid->addWidget(new QLabel(tr("S1:")), 1, 0);
+    rgrid->addWidget(new QLabel(tr("S2:")), 2, 0);
     m_s1Window = valueLabel(QStringLiteral("s1WindowLabel"));
     m_s2Window = valueLabel(QStringLiteral("s2WindowLabel"));
     m_s1Refined = valueLabel(QStringLiteral("s1RefinedLabel"));
@@ -204,8 +204,8 @@ void NecCheckWindow::buildLayout()
     m_staleNote->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_staleNote->hide();
 
-    m_chart[0] = new SwrChart(QStringLiteral("Near f1"));
-    m_chart[1] = new SwrChart(QStringLiteral("Near f2"));
+    m_chart[0] = new SwrChart(tr("Near f1"));
+    m_chart[1] = new SwrChart(tr("Near f2"));
     m_chart[0]->setObjectName(QStringLiteral("chart1"));
     m_chart[1]->setObjectName(QStringLiteral("chart2"));
     m_current = new CurrentPlot;
@@ -280,7 +280,7 @@ void NecCheckWindow::followDesign(const Design& design)
         m_runner.cancel();
         m_check.cancel();
         m_refinedCheck.cancel();
-        setStatus(QStringLiteral("The design changed; press \"Run check\" to simulate the design shown."));
+        setStatus(tr("The design changed; press \"Run check\" to simulate the design shown."));
     }
     if (hadResults)
         markResultsStale(true);
@@ -316,7 +316,7 @@ void NecCheckWindow::markResultsStale(bool stale)
     updateExports();
     m_resultsArea->setEnabled(!stale);
     m_staleNote->setVisible(stale);
-    m_staleNote->setText(stale ? QStringLiteral("The results below belong to an earlier design, not to the one "
+    m_staleNote->setText(stale ? tr("The results below belong to an earlier design, not to the one "
                                                 "shown above. Press \"Run check\" to simulate the design shown.")
                                : QString());
 }
@@ -474,7 +474,7 @@ bool NecCheckWindow::engineReady()
 void NecCheckWindow::start(Job job)
 {
     if (!m_hasDesign) {
-        setStatus(QStringLiteral("No design to check."), true);
+        setStatus(tr("No design to check."), true);
         return;
     }
     if (isBusy()) {
@@ -495,7 +495,7 @@ void NecCheckWindow::start(Job job)
     }
     if (job == Job::Check) {
         clearCheck(tr("The check is running..."));
-        setStatus(QStringLiteral("Checking the design with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setStatus(tr("Checking the design with nec2c (%1)...").arg(groundName(m_design.ground)));
         setBusy(job);
         m_check.start(m_design, checkOptions());
     } else if (job == Job::Refine) {
@@ -506,7 +506,7 @@ void NecCheckWindow::start(Job job)
                           "Press \"Run check\" to check the design shown."));
         clearRefinement();
         m_refine = std::make_unique<RobustRefineStudy>(m_design);
-        setStatus(QStringLiteral("Refining S1 and S2 with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setStatus(tr("Refining S1 and S2 with nec2c (%1)...").arg(groundName(m_design.ground)));
         setBusy(job);
         m_runner.start(m_refine.get());
     } else if (job == Job::RefinedCheck) {
@@ -568,7 +568,7 @@ void NecCheckWindow::onCheckFinished()
         m_report = m_check.report();
         showCheck();
         const CheckReport& r = *m_report;
-        setStatus(QStringLiteral("Checked in %1 of nec2c, %2 (%3).")
+        setStatus(tr("Checked in %1 of nec2c, %2 (%3).")
                       .arg(runCount(r.engineRuns), duration(r.elapsedMs), groundName(m_design.ground)));
         emit checkFinished();
     } else {
@@ -692,22 +692,22 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
 {
     if (!m_refine)
         return;
-    const QString effort = QStringLiteral("%1 of nec2c, %2").arg(runCount(stats.runs), duration(stats.elapsedMs));
+    const QString effort = tr("%1 of nec2c, %2").arg(runCount(stats.runs), duration(stats.elapsedMs));
     if (m_refine->converged()) {
         const RobustRefineResult& r = m_refine->result();
         m_s1Refined->setText(metres(r.s1M));
         m_s2Refined->setText(metres(r.s2M));
-        m_refineStats->setText(QStringLiteral("Resonates at %1 and %2: %3.%4")
+        m_refineStats->setText(tr("Resonates at %1 and %2: %3.%4")
                                    .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]), effort,
                                         r.searched ? tr(" Found by a search over the lengths, because %1.").arg(r.newtonStopped)
                                                    : QString()));
-        setStatus(QStringLiteral("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
+        setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
         keepViewsCurrent();
         emit lengthsRefined(r.s1M, r.s2M);
     } else {
         const bool cancelled = stats.lastStatus == RunResult::Status::Cancelled;
-        m_refineStats->setText(cancelled ? QStringLiteral("Cancelled.")
-                                         : QStringLiteral("Not refined (%1).").arg(effort));
+        m_refineStats->setText(cancelled ? tr("Cancelled.")
+                                         : tr("Not refined (%1).").arg(effort));
         setStatus(m_refine->error(), !cancelled);
     }
 }
@@ -740,11 +740,11 @@ void NecCheckWindow::clearRefinement()
 void NecCheckWindow::showDesign()
 {
     if (!m_hasDesign) {
-        m_designLabel->setText(QStringLiteral("No design yet."));
+        m_designLabel->setText(tr("No design yet."));
         return;
     }
     const Design& d = m_design;
-    m_designLabel->setText(QStringLiteral("f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9")
+    m_designLabel->setText(tr("f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9")
                                .arg(mhz(d.f1Mhz), mhz(d.f2Mhz), metres(d.s1M), metres(d.s2M), number(d.wireDiameterMm, 2),
                                     number(d.heightM, 1), number(d.inductanceUh, 3), number(d.capacitancePf, 1),
                                     number(d.q, 0)));
@@ -782,24 +782,24 @@ QString NecCheckWindow::number(double v, int decimals) const
 
 QString NecCheckWindow::runCount(int runs)
 {
-    return runs == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(runs);
+    return runs == 1 ? tr("1 run") : tr("%1 runs").arg(runs);
 }
 
 QString NecCheckWindow::mhz(double v) const
 {
-    return number(v, 3) + QStringLiteral(" MHz");
+    return number(v, 3) + tr(" MHz");
 }
 
 QString NecCheckWindow::metres(double v) const
 {
     if (!std::isfinite(v))
         return QStringLiteral("—"); // the main window shows no length for it
-    return number(v, 3) + QStringLiteral(" m");
+    return number(v, 3) + tr(" m");
 }
 
 QString NecCheckWindow::duration(qint64 ms) const
 {
-    return number(ms / 1000.0, 2) + QStringLiteral(" s");
+    return number(ms / 1000.0, 2) + tr(" s");
 }
 
 void NecCheckWindow::updateExports()

@@ -3,12 +3,20 @@
 #include "app/design/designvalue.h"
 #include "controls/numberformatting.h"
 
+#include <QCoreApplication>
+
 namespace kelvane {
 
 namespace {
 
 // Spacer lines hold one space, not nothing.
 const QString spacer = QStringLiteral(" ");
+
+// The report's words, ready for translation; as they stand they are the
+// report's own, spelling included.
+class Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 QString oneDecimal(double value, QChar separator)
 {
@@ -34,7 +42,7 @@ ReportFields reportFieldsOf(const design::DesignValue& design)
 
 QString reportTitle()
 {
-    return QStringLiteral("Out-of-band trap dipole, calculated results:");
+    return Report::tr("Out-of-band trap dipole, calculated results:");
 }
 
 QStringList reportLines(const ReportFields& fields, double capacitor, QChar separator)
@@ -43,21 +51,21 @@ QStringList reportLines(const ReportFields& fields, double capacitor, QChar sepa
         reportTitle(),
         spacer,
         spacer,
-        QStringLiteral("Lowest frequency:") + fields.f1 + QStringLiteral("Mhz and the highest frequency: ")
-            + fields.f2 + QStringLiteral("MHz"),
+        Report::tr("Lowest frequency:") + fields.f1 + Report::tr("Mhz and the highest frequency: ")
+            + fields.f2 + Report::tr("MHz"),
         spacer,
-        QStringLiteral("Antenna wire diameter: ") + fields.wireDiameter + QStringLiteral(" mm at the heigth of: ")
-            + fields.height + QStringLiteral("m"),
+        Report::tr("Antenna wire diameter: ") + fields.wireDiameter + Report::tr(" mm at the heigth of: ")
+            + fields.height + Report::tr("m"),
         spacer,
-        QStringLiteral("Trap capacitor: ") + oneDecimal(capacitor, separator)
-            + QStringLiteral("pF and trap inductor: ") + fields.inductance
-            + QStringLiteral("uH with an estimated Q of:") + fields.q,
+        Report::tr("Trap capacitor: ") + oneDecimal(capacitor, separator)
+            + Report::tr("pF and trap inductor: ") + fields.inductance
+            + Report::tr("uH with an estimated Q of:") + fields.q,
         spacer,
-        QStringLiteral("Distance from feedpoint to the trap: ") + fields.s1
-            + QStringLiteral("m and the distance from the trap to the end: ") + fields.s2 + QStringLiteral("m"),
+        Report::tr("Distance from feedpoint to the trap: ") + fields.s1
+            + Report::tr("m and the distance from the trap to the end: ") + fields.s2 + Report::tr("m"),
         spacer,
-        QStringLiteral("Distances reduced by 3% due to end effect: ") + fields.s1Reduced + QStringLiteral("m and ")
-            + fields.s2Reduced + QStringLiteral("m"),
+        Report::tr("Distances reduced by 3% due to end effect: ") + fields.s1Reduced + Report::tr("m and ")
+            + fields.s2Reduced + Report::tr("m"),
     };
 }
 
