@@ -1,6 +1,7 @@
 #include "app/window/fieldbinding.h"
 
 #include "app/window/fieldroles.h"
+#include "app/window/windowfields.h"
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
 #include "controls/decimalseparator.h"
@@ -13,13 +14,12 @@
 #include <limits>
 #include <stdexcept>
 
-using kelvane::calc::ControlKind;
-using kelvane::calc::designQuantities;
-using kelvane::calc::info;
+using kelvane::window::ControlKind;
+using kelvane::window::windowFields;
 
 FieldBinding::FieldBinding(QWidget& window)
 {
-    for (const auto& quantity : designQuantities()) {
+    for (const auto& quantity : windowFields()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
         QWidget* control = quantity.kind == ControlKind::SpinEdit
             ? static_cast<QWidget*>(window.findChild<QDoubleSpinBox*>(name))

@@ -42,7 +42,7 @@ DesignFile design(double f1, double f2, double d, double h, double C, double Q, 
 QMap<QString, QString> windowTexts(WindowFixture& fixture)
 {
     QMap<QString, QString> texts;
-    for (const auto& quantity : kelvane::calc::designQuantities()) {
+    for (const auto& quantity : kelvane::window::windowFields()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
         if (QDoubleSpinBox* spin = fixture.spin(name.toLatin1().constData()))
             texts.insert(name, spin->text());
@@ -171,7 +171,7 @@ private slots:
                                "reactanceDifference"};
         for (int i = 0; i < kelvane::calc::resultCount; ++i) {
             const Quantity q = Quantity(kelvane::calc::inputCount + i);
-            const auto control = kelvane::calc::info(q).control;
+            const auto control = kelvane::window::windowField(q).control;
             const QString name = QString::fromUtf8(control.data(), qsizetype(control.size()));
             const QString printed = results.value(keys[i]).toObject().value(QStringLiteral("text")).toString();
             QVERIFY2(window.value(name) == printed,

@@ -155,7 +155,7 @@ QString fixed(double x, int decimals)
 QMap<QString, QString> windowTexts(WindowFixture& fixture)
 {
     QMap<QString, QString> texts;
-    for (const auto& quantity : kelvane::calc::designQuantities()) {
+    for (const auto& quantity : kelvane::window::windowFields()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
         if (QDoubleSpinBox* spin = fixture.spin(name.toLatin1().constData()))
             texts.insert(name, spin->text());

@@ -2,6 +2,7 @@
 
 #include "app/shell/errordialog.h"
 #include "app/window/u_frmMain.h"
+#include "app/window/windowfields.h"
 #include "calc/quantity.h"
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
