@@ -175,6 +175,11 @@ void TfrmMain::FormShow()
     });
 }
 
+// The change handlers. Which results an input's change recomputes is stated
+// once, by the dependsOn bits of the quantity table (calc/quantity.cpp): the
+// stale results are cleared by them, and tst_window_dependencymap holds each
+// handler's routines to them. The routines run in the order the fields have
+// always been written in.
 void TfrmMain::dneF1Change()
 {
     runGuarded(inputBit(Quantity::F1), [this] {
