@@ -56,15 +56,14 @@ QMap<QString, QString> windowTexts(WindowFixture& fixture)
 // the question on closing, and every problem shown.
 struct Choices {
     Choices()
+        : m_services([this](kelvane::Services& s) {
+            s.openDesignPath = [this](QWidget*, const QString&) { ++opens; return openPath; };
+            s.saveDesignPath = [this](QWidget*, const QString&) { ++saves; return savePath; };
+            s.askUnsaved = [this](QWidget*, const QString&) { ++questions; return answer; };
+            s.showFileProblem = [this](QWidget*, const QString& message) { problems << message; };
+        })
     {
-        m_previous = kelvane::designfile::setFileChoices({
-            [this](QWidget*, const QString&) { ++opens; return openPath; },
-            [this](QWidget*, const QString&) { ++saves; return savePath; },
-            [this](QWidget*, const QString&) { ++questions; return answer; },
-            [this](QWidget*, const QString& message) { problems << message; },
-        });
     }
-    ~Choices() { kelvane::designfile::setFileChoices(std::move(m_previous)); }
 
     QString openPath;
     QString savePath;
@@ -75,7 +74,7 @@ struct Choices {
     QStringList problems;
 
 private:
-    kelvane::designfile::FileChoices m_previous;
+    const kelvane::ScopedServices m_services;
 };
 
 QByteArray withDesignValue(const char* key, const QJsonValue& value)

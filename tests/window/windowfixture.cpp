@@ -18,12 +18,14 @@ using kelvane::window::windowFields;
 using kelvane::calc::Quantity;
 
 WindowFixture::WindowFixture()
+    : m_services([this](kelvane::Services& s) {
+        s.beep = [this] { ++beeps; };
+        s.errorDialog = [this](const kelvane::ErrorReport& report) {
+            errors.append(report);
+            return kelvane::ErrorChoice::Ok;
+        };
+    })
 {
-    m_previousBeep = kelvane::setBeepHook([this] { ++beeps; });
-    m_previousDialog = kelvane::setErrorDialogHook([this](const kelvane::ErrorReport& report) {
-        errors.append(report);
-        return kelvane::ErrorChoice::Ok;
-    });
     m_window = std::make_unique<TfrmMain>();
     m_window->setRoutineObserver([this](const char* routine) { routines.append(QString::fromLatin1(routine)); });
     m_window->show();
@@ -34,9 +36,8 @@ WindowFixture::WindowFixture()
 
 WindowFixture::~WindowFixture()
 {
+    // The window goes while the services it was made with are still in force.
     m_window.reset();
-    kelvane::setErrorDialogHook(std::move(m_previousDialog));
-    kelvane::setBeepHook(std::move(m_previousBeep));
 }
 
 TDecimalNumberEdit* WindowFixture::field(const char* name) const
