@@ -68,6 +68,9 @@ void FieldBinding::write(Quantity q, double value)
     }
     m_outOfRange.reset(std::size_t(q));
     dropOutOfRangeMark(target);
+    // Assigning the value sets the field's text, and its change step runs at
+    // once: a field whose changed() is bound to a handler (Z0's, to
+    // dneQChange) calls that handler from inside this write.
     // An emptied field holds 0, and assigning the number a field already holds
     // changes nothing: a result of exactly 0 must still be shown.
     if (target.text().isEmpty() && value == target.Value())
