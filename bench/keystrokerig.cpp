@@ -1,7 +1,7 @@
 #include "bench/keystrokerig.h"
 
 #include "app/window/u_frmMain.h"
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "bench/floorwindow.h"
 #include "calc/quantity.h"
 #include "controls/decimalnumberedit.h"

@@ -3,7 +3,7 @@
 // shows a number. The program itself is unchanged.
 
 #include "app/window/u_frmMain.h"
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "bench/exposeprobe.h"
 #include "calc/quantity.h"
 #include "controls/decimalnumberedit.h"

@@ -1,6 +1,6 @@
 #include "app/design/fieldtext.h"
 
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"

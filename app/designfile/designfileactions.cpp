@@ -2,7 +2,7 @@
 
 #include "app/designfile/designfileio.h"
 #include "app/designfile/filechoices.h"
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 
 #include <QAction>

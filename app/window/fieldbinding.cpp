@@ -1,7 +1,7 @@
 #include "app/window/fieldbinding.h"
 
 #include "app/window/fieldroles.h"
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
 #include "controls/decimalseparator.h"

@@ -1,6 +1,6 @@
 #include "recordingio.h"
 
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 #include "calc/trapdipole.h"
 

@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/window/windowfields.h"
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 
 #include <QTest>
