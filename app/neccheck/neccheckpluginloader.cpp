@@ -8,6 +8,7 @@
 #include <QStringList>
 
 namespace kelvane {
+
 NecCheckPlugin* loadNecCheckPlugin(QString* error)
 {
     const QString& instead = services().necPluginDirectory;
