@@ -1,7 +1,6 @@
 #include "bench/quiethooks.h"
 
-#include "app/shell/errordialog.h"
-#include "controls/beep.h"
+#include "app/shell/services.h"
 
 namespace bench {
 
@@ -11,10 +10,13 @@ HookCounts counts;
 
 void installQuietHooks()
 {
-    kelvane::setBeepHook([] { ++counts.beeps; });
-    kelvane::setErrorDialogHook([](const kelvane::ErrorReport&) {
-        ++counts.errors;
-        return kelvane::ErrorChoice::Ok;
+    // In force until the benchmark program ends.
+    static const kelvane::ScopedServices quiet([](kelvane::Services& s) {
+        s.beep = [] { ++counts.beeps; };
+        s.errorDialog = [](const kelvane::ErrorReport&) {
+            ++counts.errors;
+            return kelvane::ErrorChoice::Ok;
+        };
     });
 }
 

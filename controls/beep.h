@@ -9,7 +9,8 @@ namespace kelvane {
 void beep();
 
 // Replaces what beep() does; an empty function restores the system beep.
-// Returns the hook that was in force.
+// Returns the hook that was in force. The program and its tests set it through
+// their services (app/shell/services.h); this library cannot see those.
 using BeepHook = std::function<void()>;
 BeepHook setBeepHook(BeepHook hook);
 

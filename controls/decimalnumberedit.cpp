@@ -134,12 +134,18 @@ void TDecimalNumberEdit::changeStep()
     case kelvane::DecimalVerdict::Number:
         FValue = verdict.value;
         FLastGoodText = T;
+        // Where the keystroke leaves the field: the window's form connects
+        // changed() to the field's handler (TfrmMain::dneF1Change, ...). A
+        // result field that a calculation assigns emits it too, from inside
+        // that calculation.
         emit changed();
         return;
     case kelvane::DecimalVerdict::Refused:
         break;
     }
 
+    // Putting the last good text back is a setText, so this step runs once
+    // more inside itself, on a text that passes.
     // The last good text is refused itself (it was loaded unchecked, or the
     // pattern changed since): putting it back runs no nested pass, so the
     // stored number is made to match the text here, or a number assigned a
@@ -154,6 +160,9 @@ QString TDecimalNumberEdit::separatorHint(QChar separator)
     return QCoreApplication::translate("TDecimalNumberEdit", "Use '%1' as the decimal separator").arg(separator);
 }
 
+// A keystroke starts here. TEntryField::keyPressEvent filters it (keyStep) and
+// lets the line edit type it; the new text comes back through textChanged to
+// changeStep(), which judges it and emits changed() for a number.
 void TDecimalNumberEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();

@@ -24,14 +24,17 @@ TEntryField::TEntryField(QWidget* parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // textChanged is emitted at once and only when the text really differs,
-    // also for a setText made from inside the change step: exactly the
-    // nesting that restoring a refused text relies on.
+    // Every edit, typed or assigned, reaches changeStep() through this one
+    // connection. textChanged is emitted at once and only when the text really
+    // differs, also for a setText made from inside the change step: exactly
+    // the nesting that restoring a refused text relies on.
     connect(this, &QLineEdit::textChanged, this, &TEntryField::textHasChanged);
 }
 
 void TEntryField::textHasChanged()
 {
+    // The texts the form description gives while the window is being built
+    // are not edits: no change step, and no handler called on a half-built window.
     if (kelvane::FormLoading::active())
         return;
     changeStep();

@@ -641,7 +641,7 @@
 <context>
     <name>DesignFileActions</name>
     <message>
-        <location filename="../app/designfile/designfileactions.cpp" line="+40"/>
+        <location filename="../app/designfile/designfileactions.cpp" line="+41"/>
         <source>Open…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -936,7 +936,7 @@
 <context>
     <name>TDecimalNumberEdit</name>
     <message>
-        <location filename="../controls/decimalnumberedit.cpp" line="+154"/>
+        <location filename="../controls/decimalnumberedit.cpp" line="+160"/>
         <source>Use &apos;%1&apos; as the decimal separator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1274,7 +1274,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+312"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+324"/>
         <source>A = %1°, B = %2°</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1289,7 +1289,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+157"/>
         <source>The value must not be 0.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1471,7 +1471,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>kelvane::buildsheet</name>
     <message>
-        <location filename="../app/sheet/lengthtext.cpp" line="+25"/>
+        <location filename="../app/buildsheet/lengthtext.cpp" line="+25"/>
         <source>%1 m</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1486,7 +1486,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/pdfsheet.cpp" line="+18"/>
+        <location filename="../app/buildsheet/pdfsheet.cpp" line="+18"/>
         <location line="+17"/>
         <source>“%1” cannot be written: %2</source>
         <translation type="unfinished"></translation>
@@ -1497,7 +1497,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+37"/>
+        <location filename="../app/buildsheet/sheetcontent.cpp" line="+37"/>
         <location line="+233"/>
         <location line="+1"/>
         <source>%1 kHz</source>
@@ -1931,7 +1931,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+171"/>
+        <location filename="../app/buildsheet/sheetpainter.cpp" line="+171"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1960,7 +1960,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>kelvane::buildsheet::SheetPreview</name>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+46"/>
+        <location filename="../app/buildsheet/sheetpreview.cpp" line="+41"/>
         <location line="+1"/>
         <location line="+88"/>
         <source>Build sheet</source>
@@ -2171,7 +2171,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>kelvane::design</name>
     <message>
-        <location filename="../app/design/fieldtext.cpp" line="+69"/>
+        <location filename="../app/design/fieldtext.cpp" line="+73"/>
         <source>“%1” is not a finite number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2311,12 +2311,12 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/designfile/filechoices.cpp" line="+26"/>
+        <location filename="../app/designfile/filechoices.cpp" line="+21"/>
         <source>Kelvane designs (*.%1);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
         <source>Open design</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,5 +1,7 @@
 #include "app/design/fieldtext.h"
 
+#include "app/windowfields/windowfields.h"
+
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 #include "controls/numberreading.h"
@@ -11,8 +13,9 @@
 
 namespace kelvane::design {
 
-using calc::ControlKind;
 using calc::info;
+using window::ControlKind;
+using window::windowField;
 
 namespace {
 
@@ -21,15 +24,15 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-double patternLimit(const calc::QuantityInfo& quantity)
+double patternLimit(const window::WindowField& control)
 {
-    const auto limit = readNumber(fromView(quantity.pattern), QLatin1Char('.'));
+    const auto limit = readNumber(fromView(control.pattern), QLatin1Char('.'));
     return limit ? std::fabs(*limit) : std::numeric_limits<double>::quiet_NaN();
 }
 
-bool patternPermitsSign(const calc::QuantityInfo& quantity)
+bool patternPermitsSign(const window::WindowField& control)
 {
-    return quantity.pattern.starts_with('-');
+    return control.pattern.starts_with('-');
 }
 
 // A point-separated number for messages: the shortest text that reads back.
@@ -42,20 +45,20 @@ QString plain(double value)
 
 std::optional<QString> fieldTextOf(calc::Quantity q, double value)
 {
-    const calc::QuantityInfo& quantity = info(q);
+    const window::WindowField& control = windowField(q);
     const QChar separator = decimalSeparator();
-    const QString text = formatFixed(value, quantity.decimals, separator);
+    const QString text = formatFixed(value, info(q).decimals, separator);
     const auto shown = readNumber(text, separator);
-    if (!shown || !(std::fabs(*shown) <= patternLimit(quantity)))
+    if (!shown || !(std::fabs(*shown) <= patternLimit(control)))
         return std::nullopt;
-    if (!patternPermitsSign(quantity) && text.contains(QLatin1Char('-')))
+    if (!patternPermitsSign(control) && text.contains(QLatin1Char('-')))
         return std::nullopt;
     return text;
 }
 
 QString captionOf(calc::Quantity q)
 {
-    QString caption = fromView(info(q).caption);
+    QString caption = fromView(windowField(q).caption);
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption;
@@ -64,18 +67,19 @@ QString captionOf(calc::Quantity q)
 std::optional<QString> inputRefusal(calc::Quantity q, double value)
 {
     const calc::QuantityInfo& quantity = info(q);
+    const window::WindowField& control = windowField(q);
     const QString field = captionOf(q);
     if (!std::isfinite(value))
         return QCoreApplication::translate("kelvane::design", "“%1” is not a finite number").arg(field);
 
     double lowest = 0;
     double highest = 0;
-    if (quantity.kind == ControlKind::SpinEdit) {
-        lowest = quantity.minimum;
-        highest = quantity.maximum;
+    if (control.kind == ControlKind::SpinEdit) {
+        lowest = control.minimum;
+        highest = control.maximum;
     } else {
-        highest = patternLimit(quantity);
-        lowest = patternPermitsSign(quantity) ? -highest : 0;
+        highest = patternLimit(control);
+        lowest = patternPermitsSign(control) ? -highest : 0;
     }
     // The number as the control would show it must be the number itself.
     const QString text = formatFixed(value, quantity.decimals, QLatin1Char('.'));

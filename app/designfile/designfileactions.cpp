@@ -2,6 +2,7 @@
 
 #include "app/designfile/designfileio.h"
 #include "app/designfile/filechoices.h"
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ DesignFileActions::DesignFileActions(QWidget& window, DesignAccess access)
 // Every input tells of its changes, whatever caused them.
 void DesignFileActions::watchInputs()
 {
-    for (const auto& quantity : calc::designQuantities()) {
+    for (const auto& quantity : window::windowFields()) {
         if (!calc::isInput(quantity.quantity))
             continue;
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));

@@ -1,6 +1,7 @@
 #include "app/designfile/filechoices.h"
 
 #include "app/designfile/designfile.h"
+#include "app/shell/services.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -15,12 +16,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("kelvane::designfile", text);
 }
 
-FileChoices& current()
-{
-    static FileChoices choices;
-    return choices;
-}
-
 QString filter()
 {
     return tr("Kelvane designs (*.%1);;All files (*)").arg(QLatin1String(suffix));
@@ -28,27 +23,17 @@ QString filter()
 
 } // namespace
 
-FileChoices setFileChoices(FileChoices choices)
-{
-    return std::exchange(current(), std::move(choices));
-}
-
-const FileChoices& fileChoices()
-{
-    return current();
-}
-
 QString askOpenPath(QWidget* parent, const QString& startFolder)
 {
-    if (current().openPath)
-        return current().openPath(parent, startFolder);
+    if (const auto& replacement = services().openDesignPath)
+        return replacement(parent, startFolder);
     return QFileDialog::getOpenFileName(parent, tr("Open design"), startFolder, filter());
 }
 
 QString askSavePath(QWidget* parent, const QString& suggested)
 {
-    if (current().savePath)
-        return current().savePath(parent, suggested);
+    if (const auto& replacement = services().saveDesignPath)
+        return replacement(parent, suggested);
     QFileDialog dialog(parent, tr("Save design"), suggested, filter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(suffix));
@@ -59,8 +44,8 @@ QString askSavePath(QWidget* parent, const QString& suggested)
 
 UnsavedChoice askUnsaved(QWidget* parent, const QString& fileName)
 {
-    if (current().askUnsaved)
-        return current().askUnsaved(parent, fileName);
+    if (const auto& replacement = services().askUnsaved)
+        return replacement(parent, fileName);
     const auto answer = QMessageBox::question(
         parent, QCoreApplication::applicationName(),
         tr("The design has changed since “%1” was saved or opened. Save the changes?").arg(fileName),
@@ -72,8 +57,8 @@ UnsavedChoice askUnsaved(QWidget* parent, const QString& fileName)
 
 void showProblem(QWidget* parent, const QString& message)
 {
-    if (current().showProblem) {
-        current().showProblem(parent, message);
+    if (const auto& replacement = services().showFileProblem) {
+        replacement(parent, message);
         return;
     }
     QMessageBox::warning(parent, QCoreApplication::applicationName(), message);

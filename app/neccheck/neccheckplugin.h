@@ -41,10 +41,8 @@ Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 namespace kelvane {
 
 // Loads the plugin from the program's plugin folders (pluginDirectories()),
-// or from the folder set below; on failure returns null and says why in error.
+// or from Services::necPluginDirectory when one is set (tests run elsewhere);
+// on failure returns null and says why in error.
 NecCheckPlugin* loadNecCheckPlugin(QString* error);
-
-// Where to look instead of the program's folder (tests run elsewhere).
-void setNecCheckPluginDirectory(const QString& directory);
 
 } // namespace kelvane

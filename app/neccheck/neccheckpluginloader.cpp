@@ -1,5 +1,6 @@
 #include "app/neccheck/neccheckplugin.h"
 #include "app/neccheck/plugindirectories.h"
+#include "app/shell/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,26 +8,12 @@
 #include <QStringList>
 
 namespace kelvane {
-namespace {
-
-QString& pluginDirectory()
-{
-    static QString directory;
-    return directory;
-}
-
-} // namespace
-
-void setNecCheckPluginDirectory(const QString& directory)
-{
-    pluginDirectory() = directory;
-}
 
 NecCheckPlugin* loadNecCheckPlugin(QString* error)
 {
-    const QStringList directories = pluginDirectory().isEmpty()
-        ? pluginDirectories(QCoreApplication::applicationDirPath())
-        : QStringList{pluginDirectory()};
+    const QString& instead = services().necPluginDirectory;
+    const QStringList directories = instead.isEmpty() ? pluginDirectories(QCoreApplication::applicationDirPath())
+                                                      : QStringList{instead};
     QStringList errors;
     for (const QString& directory : directories) {
         // The loader adds the platform's prefix and suffix to the name.

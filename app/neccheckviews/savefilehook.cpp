@@ -1,17 +1,13 @@
 #include "app/neccheckviews/savefilehook.h"
 
+#include "app/shell/services.h"
+
 #include <QDir>
 #include <QFileDialog>
 
 namespace kelvane {
 
 namespace {
-
-SaveFileChooser& chooser()
-{
-    static SaveFileChooser c;
-    return c;
-}
 
 QString& lastFolder()
 {
@@ -23,18 +19,13 @@ QString& lastFolder()
 
 QString chooseSaveFile(QWidget* parent, const SaveFileRequest& request)
 {
-    if (chooser())
-        return chooser()(parent, request);
+    if (const auto& replacement = services().chooseSaveFile)
+        return replacement(parent, request);
     const QString file = QFileDialog::getSaveFileName(parent, request.caption,
                                                       QDir(lastFolder()).filePath(request.suggestedName), request.filter);
     if (!file.isEmpty())
         lastFolder() = QFileInfo(file).absolutePath();
     return file;
-}
-
-void setSaveFileChooser(SaveFileChooser c)
-{
-    chooser() = std::move(c);
 }
 
 } // namespace kelvane

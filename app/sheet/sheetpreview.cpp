@@ -4,6 +4,7 @@
 #include "app/sheet/sheetcontent.h"
 #include "app/sheet/sheetpainter.h"
 #include "app/sheet/sheetsettingsstore.h"
+#include "app/shell/services.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,12 +30,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("kelvane::buildsheet", text);
-}
-
-SheetPreviewHook& hook()
-{
-    static SheetPreviewHook h;
-    return h;
 }
 
 // The preview and the choices it offers, for one sheet.
@@ -145,17 +140,12 @@ private:
 
 void previewSheet(QWidget* parent, const SheetInput& input)
 {
-    if (hook()) {
-        hook()(parent, input);
+    if (const auto& replacement = services().previewSheet) {
+        replacement(parent, input);
         return;
     }
     SheetPreview preview(parent, input);
     preview.exec();
-}
-
-SheetPreviewHook setSheetPreviewHook(SheetPreviewHook h)
-{
-    return std::exchange(hook(), std::move(h));
 }
 
 } // namespace kelvane::buildsheet

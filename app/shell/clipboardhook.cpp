@@ -1,5 +1,7 @@
 #include "app/shell/clipboardhook.h"
 
+#include "app/shell/services.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -8,31 +10,16 @@
 
 namespace kelvane {
 
-namespace {
-
-ClipboardHook& currentHook()
-{
-    static ClipboardHook hook;
-    return hook;
-}
-
-} // namespace
-
 void putOnClipboard(std::unique_ptr<QMimeData> data)
 {
     if (!data)
         return;
-    if (const ClipboardHook& hook = currentHook()) {
-        hook(std::move(data));
+    if (const auto& replacement = services().putOnClipboard) {
+        replacement(std::move(data));
         return;
     }
     // The clipboard takes ownership.
     QGuiApplication::clipboard()->setMimeData(data.release());
-}
-
-ClipboardHook setClipboardHook(ClipboardHook hook)
-{
-    return std::exchange(currentHook(), std::move(hook));
 }
 
 } // namespace kelvane

@@ -1,5 +1,7 @@
 #include "app/shell/errordialog.h"
 
+#include "app/shell/services.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -20,18 +22,7 @@ ErrorChoice showMessageBox(const ErrorReport& report)
     return box.clickedButton() == box.button(QMessageBox::Abort) ? ErrorChoice::Abort : ErrorChoice::Ok;
 }
 
-ErrorDialogHook& hook()
-{
-    static ErrorDialogHook current;
-    return current;
-}
-
 } // namespace
-
-ErrorDialogHook setErrorDialogHook(ErrorDialogHook newHook)
-{
-    return std::exchange(hook(), std::move(newHook));
-}
 
 QString errorDialogText(const QString& message)
 {
@@ -42,7 +33,8 @@ QString errorDialogText(const QString& message)
 void reportError(const QString& message)
 {
     const ErrorReport report{QApplication::applicationDisplayName(), errorDialogText(message)};
-    const ErrorChoice choice = hook() ? hook()(report) : showMessageBox(report);
+    const auto& replacement = services().errorDialog;
+    const ErrorChoice choice = replacement ? replacement(report) : showMessageBox(report);
     if (choice == ErrorChoice::Abort)
         std::exit(EXIT_FAILURE); // "kill the program": nothing is saved, so nothing is lost
 }

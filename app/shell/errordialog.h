@@ -2,23 +2,17 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace kelvane {
 
 // The application's error dialog for an error that leaves an event handler:
 // the message, then how to go on; OK (the default) carries on, Abort ends the
-// program. Every dialog goes through one replaceable hook so tests record it.
+// program. Every dialog goes through Services::errorDialog so tests record it.
 enum class ErrorChoice { Ok, Abort };
 
 struct ErrorReport {
     QString caption;  // the application's display name, as the window says it
     QString text;     // the full dialog text
 };
-
-using ErrorDialogHook = std::function<ErrorChoice(const ErrorReport&)>;
-// Returns the hook that was in force; an empty function restores the real dialog.
-ErrorDialogHook setErrorDialogHook(ErrorDialogHook hook);
 
 // The dialog text for an error message.
 QString errorDialogText(const QString& message);

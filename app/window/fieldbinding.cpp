@@ -1,6 +1,7 @@
 #include "app/window/fieldbinding.h"
 
 #include "app/window/fieldroles.h"
+#include "app/windowfields/windowfields.h"
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
 #include "controls/decimalseparator.h"
@@ -13,13 +14,12 @@
 #include <limits>
 #include <stdexcept>
 
-using kelvane::calc::ControlKind;
-using kelvane::calc::designQuantities;
-using kelvane::calc::info;
+using kelvane::window::ControlKind;
+using kelvane::window::windowFields;
 
 FieldBinding::FieldBinding(QWidget& window)
 {
-    for (const auto& quantity : designQuantities()) {
+    for (const auto& quantity : windowFields()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
         QWidget* control = quantity.kind == ControlKind::SpinEdit
             ? static_cast<QWidget*>(window.findChild<QDoubleSpinBox*>(name))
@@ -68,6 +68,9 @@ void FieldBinding::write(Quantity q, double value)
     }
     m_outOfRange.reset(std::size_t(q));
     dropOutOfRangeMark(target);
+    // Assigning the value sets the field's text, and its change step runs at
+    // once: a field whose changed() is bound to a handler (Z0's, to
+    // dneQChange) calls that handler from inside this write.
     // An emptied field holds 0, and assigning the number a field already holds
     // changes nothing: a result of exactly 0 must still be shown.
     if (target.text().isEmpty() && value == target.Value())

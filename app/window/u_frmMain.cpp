@@ -166,6 +166,7 @@ void TfrmMain::FormShow()
 {
     runGuarded(everyInput, [this] {
         CalculateTrap();
+        // The form's angles; a different value would run fseAChange / fseBChange here.
         ui->fseA->setValue(65);
         ui->fseB->setValue(35);
         CalculateZ0();
@@ -175,6 +176,11 @@ void TfrmMain::FormShow()
     });
 }
 
+// The change handlers. Which results an input's change recomputes is stated
+// once, by the dependsOn bits of the quantity table (calc/quantity.cpp): the
+// stale results are cleared by them, and tst_window_dependencymap holds each
+// handler's routines to them. The routines run in the order the fields have
+// always been written in.
 void TfrmMain::dneF1Change()
 {
     runGuarded(inputBit(Quantity::F1), [this] {
@@ -199,8 +205,12 @@ void TfrmMain::fseCChange()
     });
 }
 
-// Also the Z0 field's handler. A new Q changes the trap reactance and with it
-// the reactance difference, so the dimensions are brought up to date as well.
+// Also the Z0 field's handler (bound in the form). CalculateZ0 writes that
+// field, so every handler that runs CalculateZ0 runs this one inside it, in a
+// nested runGuarded: the trap and the dimensions are calculated once more
+// before the outer handler goes on. A new Q changes the trap reactance and
+// with it the reactance difference, so the dimensions are brought up to date
+// as well.
 void TfrmMain::dneQChange()
 {
     runGuarded(inputBit(Quantity::Q), [this] {
@@ -305,6 +315,8 @@ void TfrmMain::btnFindAnglesClick()
                                  .arg(decimal(rounded.A, 2), decimal(rounded.B, 2),
                                       decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
         {
+            // Each setValue runs fseAChange / fseBChange inside it (valueChanged,
+            // bound in the form); they must keep the note this click is making.
             const QScopedValueRollback<bool> settingAngles(m_settingAngles, true);
             ui->fseA->setValue(rounded.A);
             ui->fseB->setValue(rounded.B);
@@ -517,8 +529,16 @@ void TfrmMain::CalculateDimensions()
     m_calc->CalculateDimensions();
 }
 
+// Every handler comes here. The routines read the inputs and write the
+// results through m_io (FieldBinding); each write sets a field's text, and
+// that field's changed() may call a handler again from inside the write (Z0's
+// does, see dneQChange). Such a nested run tracks its own writes, and the
+// outer run's tracking sees them too.
 void TfrmMain::runGuarded(InputSet changed, const std::function<void()>& steps)
 {
+    // A design file puts its inputs in one after another; each would start a
+    // handler on a half-applied design. The file's design is calculated once,
+    // when the last field holds its value.
     if (m_applyingDesignFile)
         return;
     if (holdsZeroBeingTyped(changed)) {

@@ -40,7 +40,9 @@ struct TrapBuilderSettings;
 
 // The calculator's one window. Every accepted change of an input recomputes,
 // on the spot, the results that depend on it; showing the window computes them
-// all once. The handlers are bound in the form description.
+// all once. The handlers are bound in the form description: u_frmMain.ui's
+// <connections> join each field's changed() (a spin edit's valueChanged) to
+// its slot below, and setupUi() makes them, so no connect() here shows them.
 class TfrmMain : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "recordingio.h"
 
+#include "app/windowfields/windowfields.h"
+
 #include <QTest>
 
 using kelvane::calc::Quantity;
@@ -10,7 +12,7 @@ namespace {
 
 QString controlName(Quantity q)
 {
-    const auto name = info(q).control;
+    const auto name = kelvane::window::windowField(q).control;
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 

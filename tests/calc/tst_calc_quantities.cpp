@@ -1,13 +1,14 @@
 #include "recordingio.h"
 
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 #include "calc/trapdipole.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
-using kelvane::calc::ControlKind;
 using kelvane::calc::designQuantities;
 using kelvane::calc::info;
 using kelvane::calc::inputBit;
@@ -52,6 +53,48 @@ std::array<double, quantityCount> resultsFor(const RecordingIo& inputs)
     return results;
 }
 
+// Which routines read an input, and which routine writes a result and at which
+// place among its writes ("CalculateTrap, 1st"), as the routines do it.
+struct RoutineUse {
+    QMap<QString, QStringList> readBy;   // control name to routines
+    QMap<QString, QString> writtenBy;    // control name to routine and place
+};
+
+RoutineUse routineUse()
+{
+    static const QStringList ordinals{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
+    RoutineUse use;
+    const QList<std::pair<QString, std::function<void(TrapDipole&)>>> routines{
+        {"CalculateTrap", &TrapDipole::CalculateTrap},
+        {"CalculateZ0", &TrapDipole::CalculateZ0},
+        {"CalculateDimensions", &TrapDipole::CalculateDimensions},
+        {"ReactanceAtTrap", [](TrapDipole& dipole) { dipole.ReactanceAtTrap(); }},
+    };
+    for (const auto& [routine, run] : routines) {
+        RecordingIo io;
+        TrapDipole dipole(io);
+        run(dipole);
+        QStringList writes;
+        for (const QString& entry : io.log) {
+            const QString control = entry.section(u' ', 1);
+            if (entry.startsWith(u"read ")) {
+                if (!use.readBy[control].contains(routine))
+                    use.readBy[control] << routine;
+            } else {
+                writes << control;
+            }
+        }
+        for (qsizetype i = 0; i < writes.size(); ++i)
+            use.writtenBy.insert(writes[i], writes.size() == 1 ? routine : routine + QStringLiteral(", ") + ordinals[i]);
+    }
+    return use;
+}
+
+QString controlOf(Quantity q)
+{
+    return text(kelvane::window::windowField(q).control);
+}
+
 } // namespace
 
 class TestCalcQuantities : public QObject {
@@ -63,7 +106,6 @@ private slots:
     void inputs();
     void results_data();
     void results();
-    void decimalsFollowThePattern();
     void dependsOnMatchesTheFormulas();
 };
 
@@ -80,35 +122,22 @@ void TestCalcQuantities::tableFollowsTheEnum()
 void TestCalcQuantities::inputs_data()
 {
     QTest::addColumn<Quantity>("q");
-    QTest::addColumn<QStringList>("texts"); // symbol, unit, control, caption, pattern, read by
-    QTest::addColumn<QList<double>>("numbers"); // minimum, maximum, increment, decimals, default
+    QTest::addColumn<QStringList>("texts"); // symbol, unit, read by
+    QTest::addColumn<QList<double>>("numbers"); // decimals, default
 
     QTest::newRow("f1") << Quantity::F1
-                        << QStringList{"f1", "MHz", "dneF1", "Enter lowest frequency (f1):", "99.999",
-                                       "CalculateTrap, CalculateDimensions, ReactanceAtTrap"}
-                        << QList<double>{0, 0, 0, 3, 14.15};
-    QTest::newRow("f2") << Quantity::F2
-                        << QStringList{"f2", "MHz", "dneF2", "Enter highest frequency (f2):", "99.999",
-                                       "CalculateTrap, CalculateDimensions"}
-                        << QList<double>{0, 0, 0, 3, 21.2};
-    QTest::newRow("d") << Quantity::WireDiameter
-                       << QStringList{"d", "mm", "dneWD", "Antenna wire diameter:", "9.99", "CalculateZ0"}
-                       << QList<double>{0, 0, 0, 2, 2};
-    QTest::newRow("h") << Quantity::Height
-                       << QStringList{"h", "m", "dneH", "Antenna heigth over ground:", "99.9", "CalculateZ0"}
-                       << QList<double>{0, 0, 0, 1, 6};
-    QTest::newRow("C") << Quantity::Capacitor
-                       << QStringList{"C", "pF", "fseC", "Trap capcacitor:", "", "CalculateTrap"}
-                       << QList<double>{1, 200, 0.1, 1, 50};
-    QTest::newRow("Q") << Quantity::Q
-                       << QStringList{"Q", "", "dneQ", "Assumed Q:", "999", "CalculateTrap"}
-                       << QList<double>{0, 0, 0, 0, 200};
-    QTest::newRow("A") << Quantity::AngleA
-                       << QStringList{"A", "degrees", "fseA", "A in degrees", "", "CalculateDimensions"}
-                       << QList<double>{1, 180, 0.01, 2, 65};
-    QTest::newRow("B") << Quantity::AngleB
-                       << QStringList{"B", "degrees", "fseB", "B in degrees", "", "CalculateDimensions"}
-                       << QList<double>{1, 180, 0.01, 2, 35};
+                        << QStringList{"f1", "MHz", "CalculateTrap, CalculateDimensions, ReactanceAtTrap"}
+                        << QList<double>{3, 14.15};
+    QTest::newRow("f2") << Quantity::F2 << QStringList{"f2", "MHz", "CalculateTrap, CalculateDimensions"}
+                        << QList<double>{3, 21.2};
+    QTest::newRow("d") << Quantity::WireDiameter << QStringList{"d", "mm", "CalculateZ0"} << QList<double>{2, 2};
+    QTest::newRow("h") << Quantity::Height << QStringList{"h", "m", "CalculateZ0"} << QList<double>{1, 6};
+    QTest::newRow("C") << Quantity::Capacitor << QStringList{"C", "pF", "CalculateTrap"} << QList<double>{1, 50};
+    QTest::newRow("Q") << Quantity::Q << QStringList{"Q", "", "CalculateTrap"} << QList<double>{0, 200};
+    QTest::newRow("A") << Quantity::AngleA << QStringList{"A", "degrees", "CalculateDimensions"}
+                       << QList<double>{2, 65};
+    QTest::newRow("B") << Quantity::AngleB << QStringList{"B", "degrees", "CalculateDimensions"}
+                       << QList<double>{2, 35};
 }
 
 void TestCalcQuantities::inputs()
@@ -118,80 +147,52 @@ void TestCalcQuantities::inputs()
     QFETCH(QList<double>, numbers);
 
     const auto& i = info(q);
-    QCOMPARE((QStringList{text(i.symbol), text(i.unit), text(i.control), text(i.caption), text(i.pattern),
-                          text(i.readBy)}),
+    const RoutineUse use = routineUse();
+    QCOMPARE((QStringList{text(i.symbol), text(i.unit), use.readBy.value(controlOf(q)).join(QStringLiteral(", "))}),
              texts);
-    QCOMPARE((QList<double>{i.minimum, i.maximum, i.increment, double(i.decimals), i.defaultValue}), numbers);
-    QCOMPARE(i.kind, text(i.control).startsWith(u"fse") ? ControlKind::SpinEdit : ControlKind::DecimalField);
-    QVERIFY(!i.readOnly);
-    QVERIFY(i.writtenBy.empty());
+    QCOMPARE((QList<double>{double(i.decimals), i.defaultValue}), numbers);
+    QVERIFY(!use.writtenBy.contains(controlOf(q)));
     QCOMPARE(i.dependsOn, inputBit(q));
 }
 
 void TestCalcQuantities::results_data()
 {
     QTest::addColumn<Quantity>("q");
-    QTest::addColumn<QStringList>("texts"); // symbol, unit, control, caption, pattern, written by
-    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("texts"); // symbol, unit, written by
 
-    const auto row = [](const char* name, Quantity q, const QStringList& texts, bool readOnly) {
-        QTest::newRow(name) << q << texts << readOnly;
+    const auto row = [](const char* name, Quantity q, const QStringList& texts) {
+        QTest::newRow(name) << q << texts;
     };
-    row("L", Quantity::L, {"L", microHenry, "dneL", "Required inductance:", "999.99", "CalculateTrap, 1st"}, true);
-    row("Rs(f1)", Quantity::RsF1,
-        {"Rs(f1)", ohm, "dneRs2", "Series resistance:", "-99.999", "CalculateTrap, 2nd"}, true);
-    row("Rs(f2)", Quantity::RsF2,
-        {"Rs(f2)", ohm, "dneRs3", "Series resistance:", "-99.999", "CalculateTrap, 3rd"}, true);
-    row("Xs(f1)", Quantity::XsF1, {"Xs(f1)", ohm, "dneXs2", "Reactance:", "-999.999", "CalculateTrap, 4th"}, true);
-    row("trap reactance", Quantity::TrapReactance,
-        {"trap reactance", ohm, "dneXs4", "Trap reactance:", "-9999.999", "CalculateTrap, 5th"}, true);
-    row("Xs(f2)", Quantity::XsF2, {"Xs(f2)", ohm, "dneXs3", "Reactance:", "-999.999", "CalculateTrap, 6th"}, true);
-    row("f0", Quantity::F0,
-        {"f0", "MHz", "dneF0", "Trap resonance frequency (f0):", "99.999", "CalculateTrap, 7th"}, true);
-    row("Z0", Quantity::Z0, {"Z0", ohm, "dneZ0", "Z0 of antenna wire:", "-9999.9", "CalculateZ0"}, false);
-    row("S1", Quantity::S1,
-        {"S1", "m", "dneS1m", "S1, distance from feedpoint to trap", "999.99", "CalculateDimensions, 1st"}, false);
-    row("S1 reduced", Quantity::S1Reduced,
-        {"S1 reduced", "m", "dneS1m1", "S1, 3% reduction", "999.99", "CalculateDimensions, 2nd"}, false);
-    row("S2", Quantity::S2,
-        {"S2", "m", "dneS2m", "S2, distance from trap to end:", "999.99", "CalculateDimensions, 3rd"}, false);
-    row("S2 reduced", Quantity::S2Reduced,
-        {"S2 reduced", "m", "dneS2m1", "S2, 3% reduction", "999.99", "CalculateDimensions, 4th"}, false);
-    row("residual", Quantity::Residual,
-        {"residual", "", "dneT", "Residual:", "-99.99999999", "CalculateDimensions, 5th"}, true);
-    row("reactance at trap", Quantity::ReactanceAtTrap,
-        {"reactance at trap", ohm, "dneXsS1", "Reactance at trap:", "-9999.999", "CalculateDimensions, 6th"}, true);
+    row("L", Quantity::L, {"L", microHenry, "CalculateTrap, 1st"});
+    row("Rs(f1)", Quantity::RsF1, {"Rs(f1)", ohm, "CalculateTrap, 2nd"});
+    row("Rs(f2)", Quantity::RsF2, {"Rs(f2)", ohm, "CalculateTrap, 3rd"});
+    row("Xs(f1)", Quantity::XsF1, {"Xs(f1)", ohm, "CalculateTrap, 4th"});
+    row("trap reactance", Quantity::TrapReactance, {"trap reactance", ohm, "CalculateTrap, 5th"});
+    row("Xs(f2)", Quantity::XsF2, {"Xs(f2)", ohm, "CalculateTrap, 6th"});
+    row("f0", Quantity::F0, {"f0", "MHz", "CalculateTrap, 7th"});
+    row("Z0", Quantity::Z0, {"Z0", ohm, "CalculateZ0"});
+    row("S1", Quantity::S1, {"S1", "m", "CalculateDimensions, 1st"});
+    row("S1 reduced", Quantity::S1Reduced, {"S1 reduced", "m", "CalculateDimensions, 2nd"});
+    row("S2", Quantity::S2, {"S2", "m", "CalculateDimensions, 3rd"});
+    row("S2 reduced", Quantity::S2Reduced, {"S2 reduced", "m", "CalculateDimensions, 4th"});
+    row("residual", Quantity::Residual, {"residual", "", "CalculateDimensions, 5th"});
+    row("reactance at trap", Quantity::ReactanceAtTrap, {"reactance at trap", ohm, "CalculateDimensions, 6th"});
     row("reactance difference", Quantity::ReactanceDifference,
-        {"reactance difference", ohm, "dneXsDiff", "Reactance difference:", "-9999.999",
-         "CalculateDimensions, 7th"},
-        true);
+        {"reactance difference", ohm, "CalculateDimensions, 7th"});
 }
 
+// No routine reads a result back: what a field shows cannot feed the next step.
 void TestCalcQuantities::results()
 {
     QFETCH(Quantity, q);
     QFETCH(QStringList, texts);
-    QFETCH(bool, readOnly);
 
     const auto& i = info(q);
-    QCOMPARE((QStringList{text(i.symbol), text(i.unit), text(i.control), text(i.caption), text(i.pattern),
-                          text(i.writtenBy)}),
-             texts);
-    QCOMPARE(i.readOnly, readOnly);
-    QCOMPARE(i.kind, ControlKind::DecimalField);
+    const RoutineUse use = routineUse();
+    QCOMPARE((QStringList{text(i.symbol), text(i.unit), use.writtenBy.value(controlOf(q))}), texts);
+    QVERIFY(!use.readBy.contains(controlOf(q)));
     QCOMPARE(i.defaultValue, 0.0);
     QVERIFY(!text(i.name).isEmpty());
-}
-
-void TestCalcQuantities::decimalsFollowThePattern()
-{
-    for (const auto& i : designQuantities()) {
-        if (i.kind != ControlKind::DecimalField)
-            continue;
-        const QString pattern = text(i.pattern);
-        const qsizetype point = pattern.indexOf(u'.');
-        QCOMPARE(i.decimals, point < 0 ? 0 : int(pattern.size() - point - 1));
-    }
 }
 
 // Change one input at a time and see which results move: exactly those whose

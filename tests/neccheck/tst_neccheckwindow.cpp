@@ -4,7 +4,7 @@
 #include "app/neccheck/choosecview.h"
 #include "app/neccheck/neccheckwindow.h"
 #include "app/neccheck/swrchart.h"
-#include "controls/decimalseparator.h"
+#include "app/shell/services.h"
 #include "nec/portabledecks.h"
 #include "nec/swr.h"
 #include "tests/nec/necdesigns.h"
@@ -101,12 +101,6 @@ private slots:
         QVERIFY(m_settings.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    }
-
-    void cleanup()
-    {
-        kelvane::setSaveFileChooser({});
-        kelvane::setDecimalSeparator(QLatin1Char('.'));
     }
 
     void plotsSayWhyTheyAreEmpty()
@@ -414,7 +408,7 @@ private slots:
     void overGroundShowsBandwidthGainAndTakeOff()
     {
         REQUIRE_ENGINE();
-        kelvane::setDecimalSeparator(QLatin1Char(','));
+        const kelvane::ScopedServices comma([](kelvane::Services& s) { s.decimalSeparator = QLatin1Char(','); });
         NecCheckWindow w;
         w.setDesign(overAverageGround());
         QVERIFY(waitIdle(w, 120000));
@@ -459,9 +453,11 @@ private slots:
         QStringList asked;
         QStringList answers = {dir.filePath(QStringLiteral("sweep.s1p")), dir.filePath(QStringLiteral("sweep.csv")),
                                dir.filePath(QStringLiteral("low.nec")), dir.filePath(QStringLiteral("high.nec"))};
-        kelvane::setSaveFileChooser([&](QWidget*, const kelvane::SaveFileRequest& request) {
-            asked << request.suggestedName;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
+        const kelvane::ScopedServices answering([&](kelvane::Services& s) {
+            s.chooseSaveFile = [&](QWidget*, const kelvane::SaveFileRequest& request) {
+                asked << request.suggestedName;
+                return answers.isEmpty() ? QString() : answers.takeFirst();
+            };
         });
 
         button(w, "exportTouchstoneButton")->click();
@@ -501,13 +497,18 @@ private slots:
         QVERIFY(waitIdle(w));
         const QString before = text(w, "statusLabel");
         // The user cancels the dialog: nothing written, nothing said.
-        kelvane::setSaveFileChooser([](QWidget*, const kelvane::SaveFileRequest&) { return QString(); });
+        std::optional<kelvane::ScopedServices> answering;
+        answering.emplace([](kelvane::Services& s) {
+            s.chooseSaveFile = [](QWidget*, const kelvane::SaveFileRequest&) { return QString(); };
+        });
         button(w, "exportCsvButton")->click();
         QCOMPARE(text(w, "statusLabel"), before);
         QVERIFY(QDir(dir.path()).isEmpty());
         // A folder that is not there: a clear message, and the check stays on show.
         const QString nowhere = dir.filePath(QStringLiteral("missing/sweep.s1p"));
-        kelvane::setSaveFileChooser([&](QWidget*, const kelvane::SaveFileRequest&) { return nowhere; });
+        answering.emplace([&](kelvane::Services& s) {
+            s.chooseSaveFile = [&](QWidget*, const kelvane::SaveFileRequest&) { return nowhere; };
+        });
         button(w, "exportTouchstoneButton")->click();
         QVERIFY2(text(w, "statusLabel").startsWith(QStringLiteral("Could not save ") + nowhere), qPrintable(text(w, "statusLabel")));
         QVERIFY(w.findChild<QLabel*>(QStringLiteral("statusLabel"))->property("problem").toBool());

@@ -1,7 +1,7 @@
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/polarplot.h"
 #include "app/neccheck/swrchart.h"
-#include "controls/decimalseparator.h"
+#include "app/shell/services.h"
 
 #include <QTest>
 
@@ -41,7 +41,6 @@ PatternCut cut(PatternCut::Kind kind, QList<std::pair<double, std::optional<doub
 class TestPlots : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
 
     void swrAxisRunsFromOneToFiveWithATwoToOneLine()
     {
@@ -89,7 +88,7 @@ private slots:
 
     void axisNumbersUseTheUsersSeparator()
     {
-        kelvane::setDecimalSeparator(QLatin1Char(','));
+        const kelvane::ScopedServices comma([](kelvane::Services& s) { s.decimalSeparator = QLatin1Char(','); });
         SwrChart chart(QStringLiteral("Near f1"));
         chart.resize(900, 500);
         chart.showSweep(fortyMetreSweep(), 7.1, 50);
@@ -172,7 +171,7 @@ private slots:
         QVERIFY(std::abs(plot.unitPoint(90, 0.0).y() - 2.0 / 3) < 1e-9);
         // A null sits in the centre.
         QCOMPARE(plot.unitPoint(180, std::nullopt), QPointF(0, 0));
-        kelvane::setDecimalSeparator(QLatin1Char(','));
+        const kelvane::ScopedServices comma([](kelvane::Services& s) { s.decimalSeparator = QLatin1Char(','); });
         QCOMPARE(plot.maximumText(), QStringLiteral("max 7,9 dBi at 28°"));
     }
 
@@ -220,7 +219,7 @@ private slots:
         QFETCH(bool, highBeyond);
         QFETCH(bool, reached);
         QFETCH(QString, text);
-        kelvane::setDecimalSeparator(QLatin1Char(','));
+        const kelvane::ScopedServices comma([](kelvane::Services& s) { s.decimalSeparator = QLatin1Char(','); });
         SwrBandwidth bw;
         bw.limit = limit;
         if (low > 0)

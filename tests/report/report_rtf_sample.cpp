@@ -1,4 +1,4 @@
-#include "app/shell/clipboardhook.h"
+#include "app/shell/services.h"
 #include "reportfixture.h"
 
 #include <QApplication>
@@ -17,8 +17,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     QByteArray rtf;
-    kelvane::setClipboardHook([&rtf](std::unique_ptr<QMimeData> data) {
-        rtf = data->data(QStringLiteral("text/rtf"));
+    const kelvane::ScopedServices keepRtf([&rtf](kelvane::Services& s) {
+        s.putOnClipboard = [&rtf](std::unique_ptr<QMimeData> data) { rtf = data->data(QStringLiteral("text/rtf")); };
     });
 
     TRichMemo memo;

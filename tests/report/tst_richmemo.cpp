@@ -1,4 +1,4 @@
-#include "app/shell/clipboardhook.h"
+#include "app/shell/services.h"
 #include "app/report/richmemo.h"
 #include "reportfixture.h"
 #include "rtfreader.h"
@@ -81,20 +81,20 @@ private slots:
 
 private:
     std::vector<std::unique_ptr<QMimeData>> m_copies;
-    kelvane::ClipboardHook m_previousHook;
+    std::optional<kelvane::ScopedServices> m_services;
 };
 
 void TestRichMemo::init()
 {
     m_copies.clear();
-    m_previousHook = kelvane::setClipboardHook([this](std::unique_ptr<QMimeData> data) {
-        m_copies.push_back(std::move(data));
+    m_services.emplace([this](kelvane::Services& s) {
+        s.putOnClipboard = [this](std::unique_ptr<QMimeData> data) { m_copies.push_back(std::move(data)); };
     });
 }
 
 void TestRichMemo::cleanup()
 {
-    kelvane::setClipboardHook(m_previousHook);
+    m_services.reset();
 }
 
 void TestRichMemo::appendAndText_data()
@@ -424,7 +424,7 @@ void TestRichMemo::rebuiltReportIsCopiedOnce()
 
 void TestRichMemo::defaultHookFillsSystemClipboard()
 {
-    kelvane::setClipboardHook({});
+    const kelvane::ScopedServices systemClipboard([](kelvane::Services& s) { s.putOnClipboard = nullptr; });
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("held before"));
 

@@ -23,19 +23,20 @@ namespace {
 class PreviewRecorder {
 public:
     PreviewRecorder()
+        : m_services([this](kelvane::Services& s) {
+            s.previewSheet = [this](QWidget* parent, const kelvane::buildsheet::SheetInput& input) {
+                this->parent = parent;
+                inputs << input;
+            };
+        })
     {
-        m_previous = kelvane::buildsheet::setSheetPreviewHook([this](QWidget* parent, const kelvane::buildsheet::SheetInput& input) {
-            this->parent = parent;
-            inputs << input;
-        });
     }
-    ~PreviewRecorder() { kelvane::buildsheet::setSheetPreviewHook(m_previous); }
 
     QWidget* parent = nullptr;
     QList<kelvane::buildsheet::SheetInput> inputs;
 
 private:
-    kelvane::buildsheet::SheetPreviewHook m_previous;
+    const kelvane::ScopedServices m_services;
 };
 
 void click(WindowFixture& fixture, const char* button)

@@ -42,7 +42,7 @@ DesignFile design(double f1, double f2, double d, double h, double C, double Q, 
 QMap<QString, QString> windowTexts(WindowFixture& fixture)
 {
     QMap<QString, QString> texts;
-    for (const auto& quantity : kelvane::calc::designQuantities()) {
+    for (const auto& quantity : kelvane::window::windowFields()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
         if (QDoubleSpinBox* spin = fixture.spin(name.toLatin1().constData()))
             texts.insert(name, spin->text());
@@ -56,15 +56,14 @@ QMap<QString, QString> windowTexts(WindowFixture& fixture)
 // the question on closing, and every problem shown.
 struct Choices {
     Choices()
+        : m_services([this](kelvane::Services& s) {
+            s.openDesignPath = [this](QWidget*, const QString&) { ++opens; return openPath; };
+            s.saveDesignPath = [this](QWidget*, const QString&) { ++saves; return savePath; };
+            s.askUnsaved = [this](QWidget*, const QString&) { ++questions; return answer; };
+            s.showFileProblem = [this](QWidget*, const QString& message) { problems << message; };
+        })
     {
-        m_previous = kelvane::designfile::setFileChoices({
-            [this](QWidget*, const QString&) { ++opens; return openPath; },
-            [this](QWidget*, const QString&) { ++saves; return savePath; },
-            [this](QWidget*, const QString&) { ++questions; return answer; },
-            [this](QWidget*, const QString& message) { problems << message; },
-        });
     }
-    ~Choices() { kelvane::designfile::setFileChoices(std::move(m_previous)); }
 
     QString openPath;
     QString savePath;
@@ -75,7 +74,7 @@ struct Choices {
     QStringList problems;
 
 private:
-    kelvane::designfile::FileChoices m_previous;
+    const kelvane::ScopedServices m_services;
 };
 
 QByteArray withDesignValue(const char* key, const QJsonValue& value)
@@ -171,7 +170,7 @@ private slots:
                                "reactanceDifference"};
         for (int i = 0; i < kelvane::calc::resultCount; ++i) {
             const Quantity q = Quantity(kelvane::calc::inputCount + i);
-            const auto control = kelvane::calc::info(q).control;
+            const auto control = kelvane::window::windowField(q).control;
             const QString name = QString::fromUtf8(control.data(), qsizetype(control.size()));
             const QString printed = results.value(keys[i]).toObject().value(QStringLiteral("text")).toString();
             QVERIFY2(window.value(name) == printed,

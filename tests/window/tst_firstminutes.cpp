@@ -86,7 +86,8 @@ class TestFirstMinutes : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+    void init() { m_point.emplace(withSeparator(QLatin1Char('.'))); }
+    void cleanup() { m_point.reset(); }
 
     void errorDialogEscapeAndCloseMeanOk_data();
     void errorDialogEscapeAndCloseMeanOk();
@@ -117,6 +118,10 @@ private slots:
 
     void lengthsThatCannotBeRight_data();
     void lengthsThatCannotBeRight();
+
+private:
+    // Every test starts with a point, whatever the system's separator.
+    std::optional<kelvane::ScopedServices> m_point;
 };
 
 void TestFirstMinutes::errorDialogEscapeAndCloseMeanOk_data()
@@ -131,7 +136,8 @@ void TestFirstMinutes::errorDialogEscapeAndCloseMeanOk()
 {
     QFETCH(QString, how);
     WindowFixture fixture;
-    const kelvane::ErrorDialogHook recording = kelvane::setErrorDialogHook({}); // the real dialog
+    std::optional<kelvane::ScopedServices> realDialog;
+    realDialog.emplace([](kelvane::Services& s) { s.errorDialog = nullptr; });
     QString caption;
     QString text;
     bool okIsDefaultAndEscape = false;
@@ -151,7 +157,7 @@ void TestFirstMinutes::errorDialogEscapeAndCloseMeanOk()
     TDecimalNumberEdit* f1 = fixture.field("dneF1");
     fixture.typeInto(f1, "0");
     QTest::keyClick(f1, Qt::Key_Tab);
-    kelvane::setErrorDialogHook(recording);
+    realDialog.reset(); // the fixture records again
 
     // The program goes on, with every input as the user left it.
     QCOMPARE(caption, KelvaneApplication::displayName());
@@ -303,7 +309,7 @@ void TestFirstMinutes::decimalSeparatorKeys()
     QFETCH(bool, keypad);
     QFETCH(QString, text);
     QFETCH(QString, hint);
-    kelvane::setDecimalSeparator(separator);
+    const kelvane::ScopedServices chosen(withSeparator(separator));
     WindowFixture fixture;
     QToolTip::hideText();
     TDecimalNumberEdit* f1 = fixture.field("dneF1");

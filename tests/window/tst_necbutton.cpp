@@ -17,7 +17,11 @@ class TestNecButton : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR)); }
+    void initTestCase()
+    {
+        m_plugins.emplace([](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral(KELVANE_NECPLUGIN_DIR); });
+    }
+    void cleanupTestCase() { m_plugins.reset(); }
     void opensTheCheckOnTheDesignShown();
     void aSecondClickReusesTheWindowAndKeepsTheGround();
     void aDesignWithoutBandsIsHandedOnForTheCheckToRefuse();
@@ -39,6 +43,8 @@ private:
     {
         return fixture.window().necCheckPlugin()->design(fixture.window().necCheckWindow());
     }
+
+    std::optional<kelvane::ScopedServices> m_plugins;
 };
 
 void TestNecButton::opensTheCheckOnTheDesignShown()
@@ -93,10 +99,11 @@ void TestNecButton::aDesignWithoutBandsIsHandedOnForTheCheckToRefuse()
 
 void TestNecButton::aMissingPluginIsSaidBesideTheButtons()
 {
-    kelvane::setNecCheckPluginDirectory(QStringLiteral("/nonexistent"));
     WindowFixture fixture;
-    click(fixture);
-    kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR));
+    {
+        const kelvane::ScopedServices nowhere([](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral("/nonexistent"); });
+        click(fixture);
+    }
     QVERIFY(!fixture.window().necCheckWindow());
     QVERIFY(fixture.window().findChild<QLabel*>("lblAngles")->text().startsWith("The NEC-2 check could not be loaded"));
     QVERIFY(fixture.errors.isEmpty());

@@ -47,19 +47,21 @@ private:
     void click(WindowFixture& fixture);
 
     QList<std::shared_ptr<QMimeData>> m_copies;
-    kelvane::ClipboardHook m_previous;
+    std::optional<kelvane::ScopedServices> m_services;
 };
 
 void TestReportButton::init()
 {
     m_copies.clear();
-    m_previous = kelvane::setClipboardHook([this](std::unique_ptr<QMimeData> data) { m_copies.append(std::move(data)); });
+    m_services.emplace([this](kelvane::Services& s) {
+        s.putOnClipboard = [this](std::unique_ptr<QMimeData> data) { m_copies.append(std::move(data)); };
+        s.decimalSeparator = QLatin1Char('.');
+    });
 }
 
 void TestReportButton::cleanup()
 {
-    kelvane::setClipboardHook(std::move(m_previous));
-    kelvane::setDecimalSeparator(QLatin1Char('.'));
+    m_services.reset();
 }
 
 QStringList TestReportButton::copiedLines() const
@@ -125,7 +127,7 @@ void TestReportButton::twoClicksGiveOneReport()
 
 void TestReportButton::commaSeparator()
 {
-    kelvane::setDecimalSeparator(QLatin1Char(','));
+    const kelvane::ScopedServices comma(withSeparator(QLatin1Char(',')));
     WindowFixture fixture;
     click(fixture);
     const QStringList lines = copiedLines();

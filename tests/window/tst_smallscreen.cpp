@@ -16,7 +16,11 @@ class TestSmallScreen : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kelvane::setNecCheckPluginDirectory(QStringLiteral(KELVANE_NECPLUGIN_DIR)); }
+    void initTestCase()
+    {
+        m_plugins.emplace([](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral(KELVANE_NECPLUGIN_DIR); });
+    }
+    void cleanupTestCase() { m_plugins.reset(); }
     void windowIsWithinTheAvailableArea();
     void everyControlIsReachableByTab();
     void theWholeContentCanBeScrolledTo();
@@ -25,6 +29,8 @@ private slots:
 private:
     static bool expectScroll() { return qEnvironmentVariable("KELVANE_EXPECT_SCROLL") == QLatin1String("1"); }
     static QRect available(const QWidget& window) { return window.screen()->availableGeometry(); }
+
+    std::optional<kelvane::ScopedServices> m_plugins;
 };
 
 void TestSmallScreen::windowIsWithinTheAvailableArea()

@@ -68,8 +68,8 @@ class TestTrapBuilder : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
-    void cleanupTestCase() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+    void init() { m_point.emplace(withSeparator(QLatin1Char('.'))); }
+    void cleanup() { m_point.reset(); }
     void theButtonOpensTheBuilderOnTheDesignShown();
     void theBuilderOpensFullyOnTheScreen();
     void aSecondClickReusesTheWindow();
@@ -85,6 +85,10 @@ private slots:
     void aDesignWithoutResonanceLeavesNoStaleTrap_data();
     void aDesignWithoutResonanceLeavesNoStaleTrap();
     void numbersUseTheUsersSeparator();
+
+private:
+    // Every test starts with a point, whatever the system's separator.
+    std::optional<kelvane::ScopedServices> m_point;
 };
 
 void TestTrapBuilder::theButtonOpensTheBuilderOnTheDesignShown()
@@ -364,7 +368,7 @@ void TestTrapBuilder::aDesignWithoutResonanceLeavesNoStaleTrap()
 
 void TestTrapBuilder::numbersUseTheUsersSeparator()
 {
-    kelvane::setDecimalSeparator(QLatin1Char(','));
+    const kelvane::ScopedServices comma(withSeparator(QLatin1Char(',')));
     WindowFixture fixture;
     TrapBuilderWindow* builder = openBuilder(fixture);
     QVERIFY(shown(*builder, "design").startsWith(QStringLiteral("The design: f0 17,320 MHz, L 1,69")));

@@ -105,22 +105,21 @@ TrapBuilderSettings refusedCoil()
 // The dialogs answered by the test.
 struct Choices {
     Choices()
+        : m_services([this](kelvane::Services& s) {
+            s.openDesignPath = [this](QWidget*, const QString&) { return openPath; };
+            s.saveDesignPath = [this](QWidget*, const QString&) { return savePath; };
+            s.askUnsaved = [](QWidget*, const QString&) { return kelvane::designfile::UnsavedChoice::Discard; };
+            s.showFileProblem = [this](QWidget*, const QString& message) { problems << message; };
+        })
     {
-        m_previous = kelvane::designfile::setFileChoices({
-            [this](QWidget*, const QString&) { return openPath; },
-            [this](QWidget*, const QString&) { return savePath; },
-            [](QWidget*, const QString&) { return kelvane::designfile::UnsavedChoice::Discard; },
-            [this](QWidget*, const QString& message) { problems << message; },
-        });
     }
-    ~Choices() { kelvane::designfile::setFileChoices(std::move(m_previous)); }
 
     QString openPath;
     QString savePath;
     QStringList problems;
 
 private:
-    kelvane::designfile::FileChoices m_previous;
+    const kelvane::ScopedServices m_services;
 };
 
 TrapBuilderWindow* openBuilder(WindowFixture& fixture)
@@ -155,7 +154,7 @@ QString fixed(double x, int decimals)
 QMap<QString, QString> windowTexts(WindowFixture& fixture)
 {
     QMap<QString, QString> texts;
-    for (const auto& quantity : kelvane::calc::designQuantities()) {
+    for (const auto& quantity : kelvane::window::windowFields()) {
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
         if (QDoubleSpinBox* spin = fixture.spin(name.toLatin1().constData()))
             texts.insert(name, spin->text());
@@ -213,7 +212,8 @@ class TestTrapBuilderFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { kelvane::setDecimalSeparator(QLatin1Char('.')); }
+    void init() { m_point.emplace(withSeparator(QLatin1Char('.'))); }
+    void cleanup() { m_point.reset(); }
 
     void theBuilderShowsTheFilesSettingsAndSavesThemBack_data()
     {
@@ -475,6 +475,10 @@ private slots:
             QCOMPARE(warnings.last().toObject().value(QStringLiteral("code")).toString(), QStringLiteral("coaxLoss"));
         }
     }
+
+private:
+    // Every test starts with a point, whatever the system's separator.
+    std::optional<kelvane::ScopedServices> m_point;
 };
 
 QTEST_MAIN(TestTrapBuilderFile)

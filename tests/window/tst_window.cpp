@@ -13,11 +13,13 @@
 #include <QTest>
 #include <QTextEdit>
 
-using kelvane::calc::ControlKind;
 using kelvane::calc::designQuantities;
 using kelvane::calc::info;
 using kelvane::calc::isInput;
 using kelvane::calc::Quantity;
+using kelvane::window::ControlKind;
+using kelvane::window::windowField;
+using kelvane::window::windowFields;
 
 namespace {
 
@@ -78,7 +80,7 @@ private slots:
 void TestWindow::controlsMatchTheDesignQuantities_data()
 {
     QTest::addColumn<int>("quantity");
-    for (const auto& quantity : designQuantities())
+    for (const auto& quantity : windowFields())
         QTest::newRow(quantity.control.data()) << int(quantity.quantity);
 }
 
@@ -86,27 +88,28 @@ void TestWindow::controlsMatchTheDesignQuantities()
 {
     QFETCH(int, quantity);
     const auto& expected = info(Quantity(quantity));
+    const auto& shownAs = windowField(Quantity(quantity));
     TfrmMain window; // as loaded, before it is shown
-    QWidget* control = window.findChild<QWidget*>(name(expected.control));
+    QWidget* control = window.findChild<QWidget*>(name(shownAs.control));
     QVERIFY(control);
     const QColor colour = isInput(expected.quantity) ? lime : yellow;
     QCOMPARE(control->palette().color(QPalette::Active, QPalette::Base), colour);
 
-    if (expected.kind == ControlKind::SpinEdit) {
+    if (shownAs.kind == ControlKind::SpinEdit) {
         auto* spin = qobject_cast<QDoubleSpinBox*>(control);
         QVERIFY(spin);
-        QCOMPARE(spin->minimum(), expected.minimum);
-        QCOMPARE(spin->maximum(), expected.maximum);
-        QCOMPARE(spin->singleStep(), expected.increment);
+        QCOMPARE(spin->minimum(), shownAs.minimum);
+        QCOMPARE(spin->maximum(), shownAs.maximum);
+        QCOMPARE(spin->singleStep(), shownAs.increment);
         QCOMPARE(spin->decimals(), expected.decimals);
         QCOMPARE(spin->value(), expected.defaultValue);
         return;
     }
     auto* field = qobject_cast<TDecimalNumberEdit*>(control);
     QVERIFY(field);
-    QCOMPARE(field->Matrix(), name(expected.pattern));
+    QCOMPARE(field->Matrix(), name(shownAs.pattern));
     QCOMPARE(field->DecimalCount(), expected.decimals);
-    QCOMPARE(field->isReadOnly(), expected.readOnly);
+    QCOMPARE(field->isReadOnly(), shownAs.readOnly);
     QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(field->EnterKey());
     QVERIFY(field->WarningTone());
@@ -115,7 +118,7 @@ void TestWindow::controlsMatchTheDesignQuantities()
         {"dneF1", "14.15"}, {"dneF2", "21.20"}, {"dneWD", "2.00"},
         {"dneH", "6.00"},   {"dneQ", "200.00"}, {"dneZ0", "575.00"},
     };
-    const QString control_name = name(expected.control);
+    const QString control_name = name(shownAs.control);
     QCOMPARE(field->text(), storedTexts.value(control_name));
     const double storedValue = control_name == "dneZ0" ? 575 : expected.defaultValue;
     QCOMPARE(field->Value(), storedValue);
@@ -535,7 +538,7 @@ void TestWindow::randomSessionNeverShowsAStaleResult()
     };
     QHash<const QWidget*, Quantity> inputOf;
     for (const auto& quantity : designQuantities()) {
-        if (isInput(quantity.quantity) && quantity.kind != ControlKind::SpinEdit)
+        if (isInput(quantity.quantity) && windowField(quantity.quantity).kind != ControlKind::SpinEdit)
             inputOf.insert(fixture.field(quantity.quantity), quantity.quantity);
     }
     // The decimal input holding a 0 the user typed and has not left yet.
@@ -590,7 +593,8 @@ void TestWindow::randomSessionNeverShowsAStaleResult()
                     if (isInput(quantity.quantity) || (quantity.dependsOn & typedInto) == 0)
                         continue;
                     QVERIFY2(fixture.field(quantity.quantity)->text().isEmpty(),
-                             qPrintable(where + ": " + name(quantity.control) + " shows a result of the 0"));
+                             qPrintable(where + ": " + name(windowField(quantity.quantity).control)
+                                        + " shows a result of the 0"));
                 }
                 if (zeroBeingTyped != field)
                     ++zerosTyped;

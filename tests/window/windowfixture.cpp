@@ -11,19 +11,21 @@
 #include <array>
 #include <cmath>
 
-using kelvane::calc::ControlKind;
-using kelvane::calc::designQuantities;
-using kelvane::calc::info;
 using kelvane::calc::isInput;
+using kelvane::window::ControlKind;
+using kelvane::window::windowField;
+using kelvane::window::windowFields;
 using kelvane::calc::Quantity;
 
 WindowFixture::WindowFixture()
+    : m_services([this](kelvane::Services& s) {
+        s.beep = [this] { ++beeps; };
+        s.errorDialog = [this](const kelvane::ErrorReport& report) {
+            errors.append(report);
+            return kelvane::ErrorChoice::Ok;
+        };
+    })
 {
-    m_previousBeep = kelvane::setBeepHook([this] { ++beeps; });
-    m_previousDialog = kelvane::setErrorDialogHook([this](const kelvane::ErrorReport& report) {
-        errors.append(report);
-        return kelvane::ErrorChoice::Ok;
-    });
     m_window = std::make_unique<TfrmMain>();
     m_window->setRoutineObserver([this](const char* routine) { routines.append(QString::fromLatin1(routine)); });
     m_window->show();
@@ -34,9 +36,8 @@ WindowFixture::WindowFixture()
 
 WindowFixture::~WindowFixture()
 {
+    // The window goes while the services it was made with are still in force.
     m_window.reset();
-    kelvane::setErrorDialogHook(std::move(m_previousDialog));
-    kelvane::setBeepHook(std::move(m_previousBeep));
 }
 
 TDecimalNumberEdit* WindowFixture::field(const char* name) const
@@ -51,7 +52,7 @@ QDoubleSpinBox* WindowFixture::spin(const char* name) const
 
 TDecimalNumberEdit* WindowFixture::field(Quantity q) const
 {
-    const auto control = info(q).control;
+    const auto control = windowField(q).control;
     return m_window->findChild<TDecimalNumberEdit*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
 }
 
@@ -83,7 +84,7 @@ void WindowFixture::clickSpinUp(QDoubleSpinBox* spinEdit)
 QMap<QString, QString> WindowFixture::resultTexts() const
 {
     QMap<QString, QString> texts;
-    for (const auto& quantity : designQuantities()) {
+    for (const auto& quantity : windowFields()) {
         if (!isInput(quantity.quantity))
             texts.insert(QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size())),
                          field(quantity.quantity)->text());
@@ -101,9 +102,9 @@ public:
     double read(Quantity q) override
     {
         if (isInput(q)) {
-            const auto control = info(q).control;
+            const auto control = windowField(q).control;
             const QString name = QString::fromUtf8(control.data(), qsizetype(control.size()));
-            if (info(q).kind == ControlKind::SpinEdit)
+            if (windowField(q).kind == ControlKind::SpinEdit)
                 return const_cast<WindowFixture&>(m_fixture).window().findChild<QDoubleSpinBox*>(name)->value();
             return m_fixture.field(q)->Value();
         }
@@ -145,7 +146,7 @@ QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& f
     }
 
     QMap<QString, std::optional<QString>> expected;
-    for (const auto& quantity : designQuantities()) {
+    for (const auto& quantity : windowFields()) {
         if (isInput(quantity.quantity))
             continue;
         const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));

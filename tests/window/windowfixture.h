@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/shell/errordialog.h"
+#include "app/shell/services.h"
 #include "app/window/u_frmMain.h"
+#include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
-#include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
 
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <optional>
 
 // A shown main window with its beep, error dialog and routine runs recorded.
+// Tests that put other services in force for the window do so before it is made.
 class WindowFixture {
 public:
     WindowFixture();
@@ -36,10 +38,15 @@ public:
     int beeps = 0;
 
 private:
+    kelvane::ScopedServices m_services;
     std::unique_ptr<TfrmMain> m_window;
-    kelvane::BeepHook m_previousBeep;
-    kelvane::ErrorDialogHook m_previousDialog;
 };
+
+// The change of services that puts a decimal separator in force.
+inline std::function<void(kelvane::Services&)> withSeparator(QChar separator)
+{
+    return [separator](kelvane::Services& s) { s.decimalSeparator = separator; };
+}
 
 // What the calculation gives, from scratch, for the inputs the window shows:
 // for each result the text its field should show, or nothing when no number

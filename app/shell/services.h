@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/shell/errordialog.h"
+
+#include <QChar>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMimeData;
+class QWidget;
+
+namespace kelvane {
+struct SaveFileRequest;
+}
+namespace kelvane::buildsheet {
+struct SheetInput;
+}
+namespace kelvane::designfile {
+enum class UnsavedChoice;
+}
+
+namespace kelvane {
+
+// Everything of the process that a test must not let loose on a desktop: the
+// beep, the decimal separator, the clipboard, the dialogs and where plugins
+// come from. The program runs with the defaults; a test replaces what it needs
+// for a scope with ScopedServices. An empty member means the real thing.
+struct Services {
+    std::function<void()> beep;
+    // Empty: the user's separator, read from the system at start-up.
+    std::optional<QChar> decimalSeparator;
+    // Takes over the data that would have gone on the system clipboard.
+    std::function<void(std::unique_ptr<QMimeData>)> putOnClipboard;
+    // The error dialog of a failed calculation: its answer.
+    std::function<ErrorChoice(const ErrorReport&)> errorDialog;
+    // Empty: the program's own plugin folders.
+    QString necPluginDirectory;
+    // The NEC-2 check's exports: the file to save to, empty when cancelled.
+    std::function<QString(QWidget* parent, const SaveFileRequest& request)> chooseSaveFile;
+    // The build sheet's print preview.
+    std::function<void(QWidget* parent, const buildsheet::SheetInput& input)> previewSheet;
+    // Design files: the file to open or save to (empty when cancelled), the
+    // question on closing a changed design, and a file that failed.
+    std::function<QString(QWidget* parent, const QString& startFolder)> openDesignPath;
+    std::function<QString(QWidget* parent, const QString& suggested)> saveDesignPath;
+    std::function<designfile::UnsavedChoice(QWidget* parent, const QString& fileName)> askUnsaved;
+    std::function<void(QWidget* parent, const QString& message)> showFileProblem;
+};
+
+const Services& services();
+
+// Puts a changed set of services in force for its lifetime and then the set
+// that was in force before, also when a test fails half-way. They nest.
+//   const ScopedServices quiet([&](Services& s) { s.beep = [&] { ++beeps; }; });
+class ScopedServices {
+public:
+    explicit ScopedServices(const std::function<void(Services&)>& change);
+    ~ScopedServices();
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+private:
+    Services m_previous;
+    QChar m_previousSeparator;
+};
+
+} // namespace kelvane
