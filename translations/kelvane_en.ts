@@ -110,7 +110,7 @@
 <context>
     <name>ChooseCView</name>
     <message>
-        <location filename="../app/neccheck/choosecview.cpp" line="+35"/>
+        <location filename="../app/neccheck/choosecview.cpp" line="+37"/>
         <source>Choose C</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,7 +125,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <location line="+40"/>
         <source>C (pF)</source>
         <translation type="unfinished"></translation>
@@ -243,12 +243,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window&apos;s method and is refined with nec2c.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+26"/>
+        <source>The design changed: press &quot;%1&quot; to refine for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+70"/>
+        <location line="+66"/>
         <source>Refining for %n capacitor(s) on %1 engines at once...</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -256,7 +261,7 @@
         </translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -662,10 +667,36 @@
     </message>
 </context>
 <context>
+    <name>FieldBinding</name>
+    <message>
+        <location filename="../app/window/fieldbinding.cpp" line="+115"/>
+        <source>out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 does not fit this field: it shows at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KelvaneApplication</name>
+    <message>
+        <location filename="../app/shell/kelvaneapplication.cpp" line="+22"/>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LinePlot</name>
     <message>
-        <location filename="../app/neccheckviews/lineplot.cpp" line="+162"/>
-        <location line="+176"/>
+        <location filename="../app/neccheckviews/lineplot.cpp" line="+163"/>
+        <location line="+164"/>
         <source>beyond the axis, drawn at its edge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,12 +704,43 @@
 <context>
     <name>NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+116"/>
-        <source>IARU region %1</source>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+52"/>
+        <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source> Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>IARU region %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Run check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+64"/>
+        <source>Refine lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export deck…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -703,37 +765,107 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+16"/>
+        <source>&amp;Ground:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reference impedance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Band &amp;plan:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+22"/>
+        <source>&lt;b&gt;window&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;refined&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Near f1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Near f2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Nothing to plot: the design changed before the check ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+6"/>
+        <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The results below belong to an earlier design, not to the one shown above. Press &quot;Run check&quot; to simulate the design shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+7"/>
+        <source>No design to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The check is running...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Checking the design with nec2c (%1)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing to plot: the check on show belonged to an earlier design. Press &quot;Run check&quot; to check the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Refining S1 and S2 with nec2c (%1)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Checking the refined lengths with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+58"/>
+        <source>Checked in %1 of nec2c, %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Nothing to plot: the check was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -758,7 +890,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>%1: broadside plane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,12 +915,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+15"/>
+        <source>%1 of nec2c, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resonates at %1 and %2: %3.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source> Found by a search over the lengths, because %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not refined (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No check has run yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -803,7 +960,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+17"/>
+        <source>No design yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>1 run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Could not save %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -853,7 +1045,7 @@
 <context>
     <name>PolarPlot</name>
     <message>
-        <location filename="../app/neccheckviews/polarplot.cpp" line="+60"/>
+        <location filename="../app/neccheckviews/polarplot.cpp" line="+61"/>
         <source>The engine found no field in this cut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -863,7 +1055,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+83"/>
         <location line="+1"/>
         <source>%1 dBi</source>
         <translation type="unfinished"></translation>
@@ -871,6 +1063,81 @@
     <message>
         <location line="+28"/>
         <source>%1; rings in dBi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../app/report/reportlines.cpp" line="+45"/>
+        <source>Out-of-band trap dipole, calculated results:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lowest frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mhz and the highest frequency: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Antenna wire diameter: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> mm at the heigth of: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <location line="+3"/>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Trap capacitor: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pF and trap inductor: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>uH with an estimated Q of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance from feedpoint to the trap: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m and the distance from the trap to the end: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distances reduced by 3% due to end effect: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>m and </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1274,7 +1541,17 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+324"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+311"/>
+        <source>A = %1° and B = %2° solve both conditions exactly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rounded to A %1 and B %2 they leave a residual of %3 and a reactance difference of %4 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>A = %1°, B = %2°</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1284,7 +1561,12 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+18"/>
+        <source>The NEC-2 check could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>No build sheet: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1469,9 +1751,20 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
     </message>
 </context>
 <context>
+    <name>kelvane::ErrorDialog</name>
+    <message>
+        <location filename="../app/shell/errordialog.cpp" line="+29"/>
+        <source>.
+
+Press OK to ignore and risk data corruption.
+Press Abort to kill the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::buildsheet</name>
     <message>
-        <location filename="../app/buildsheet/lengthtext.cpp" line="+25"/>
+        <location filename="../app/sheet/lengthtext.cpp" line="+25"/>
         <source>%1 m</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1486,7 +1779,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/pdfsheet.cpp" line="+18"/>
+        <location filename="../app/sheet/pdfsheet.cpp" line="+18"/>
         <location line="+17"/>
         <source>“%1” cannot be written: %2</source>
         <translation type="unfinished"></translation>
@@ -1497,7 +1790,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/sheetcontent.cpp" line="+37"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+37"/>
         <location line="+233"/>
         <location line="+1"/>
         <source>%1 kHz</source>
@@ -1931,7 +2224,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/sheetpainter.cpp" line="+171"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+171"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1960,7 +2253,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>kelvane::buildsheet::SheetPreview</name>
     <message>
-        <location filename="../app/buildsheet/sheetpreview.cpp" line="+41"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+41"/>
         <location line="+1"/>
         <location line="+88"/>
         <source>Build sheet</source>

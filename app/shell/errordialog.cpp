@@ -26,8 +26,9 @@ ErrorChoice showMessageBox(const ErrorReport& report)
 
 QString errorDialogText(const QString& message)
 {
-    return message + QStringLiteral(".\n\nPress OK to ignore and risk data corruption.\n"
-                                    "Press Abort to kill the program.");
+    return message + QCoreApplication::translate("kelvane::ErrorDialog",
+                                                 ".\n\nPress OK to ignore and risk data corruption.\n"
+                                                 "Press Abort to kill the program.");
 }
 
 void reportError(const QString& message)

@@ -19,7 +19,7 @@ bool KelvaneApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         kelvane::reportError(QString::fromUtf8(error.what()));
     } catch (...) {
-        kelvane::reportError(QStringLiteral("Unknown error"));
+        kelvane::reportError(tr("Unknown error"));
     }
     return false;
 }

@@ -112,7 +112,7 @@ FieldBinding::Written FieldBinding::endTracking()
 
 const char* FieldBinding::outOfRangeText()
 {
-    return "out of range";
+    return QT_TR_NOOP("out of range");
 }
 
 QString FieldBinding::outOfRangePlaceholder(const TDecimalNumberEdit& target)
@@ -126,10 +126,10 @@ QString FieldBinding::outOfRangePlaceholder(const TDecimalNumberEdit& target)
     const QMargins margins = target.textMargins();
     const int room = target.style()->subElementRect(QStyle::SE_LineEditContents, &option, &target).width()
                      - margins.left() - margins.right() - 4;
-    const QString full = QString::fromLatin1(outOfRangeText());
+    const QString full = tr(outOfRangeText());
     if (target.fontMetrics().horizontalAdvance(full) <= room)
         return full;
-    return QStringLiteral("range"); // the tooltip gives the whole story
+    return tr("range"); // the tooltip gives the whole story
 }
 
 void FieldBinding::showOutOfRange(TDecimalNumberEdit& target, double value)
@@ -137,7 +137,7 @@ void FieldBinding::showOutOfRange(TDecimalNumberEdit& target, double value)
     target.setText(QString());
     target.setPlaceholderText(outOfRangePlaceholder(target));
     const QString number = QString::number(value, 'g', 12).replace(QLatin1Char('.'), kelvane::decimalSeparator());
-    target.setToolTip(QStringLiteral("%1 does not fit this field: it shows at most %2")
+    target.setToolTip(tr("%1 does not fit this field: it shows at most %2")
                           .arg(number, target.Matrix().remove(QLatin1Char('-'))));
     if (target.WarningTone())
         kelvane::beep();

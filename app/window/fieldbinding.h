@@ -2,6 +2,8 @@
 
 #include "calc/designio.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <bitset>
 #include <vector>
@@ -20,6 +22,8 @@ class TDecimalNumberEdit;
 // It also remembers which results were written while a handler runs, so that
 // a handler that fails can clear what it did not bring up to date.
 class FieldBinding : public kelvane::calc::DesignIo {
+    Q_DECLARE_TR_FUNCTIONS(FieldBinding)
+
 public:
     using Quantity = kelvane::calc::Quantity;
     using Written = std::bitset<kelvane::calc::quantityCount>;

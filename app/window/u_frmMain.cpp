@@ -308,9 +308,9 @@ void TfrmMain::btnFindAnglesClick()
             return;
         }
         const RoundedAngles rounded = afterRounding(problem, solution.A, solution.B);
-        const QString exact = QStringLiteral("A = %1\u00b0 and B = %2\u00b0 solve both conditions exactly.")
+        const QString exact = tr("A = %1\u00b0 and B = %2\u00b0 solve both conditions exactly.")
                                   .arg(decimal(solution.A, 6), decimal(solution.B, 6));
-        const QString left = QStringLiteral("Rounded to A %1 and B %2 they leave a residual of %3 "
+        const QString left = tr("Rounded to A %1 and B %2 they leave a residual of %3 "
                                             "and a reactance difference of %4 \u2126.")
                                  .arg(decimal(rounded.A, 2), decimal(rounded.B, 2),
                                       decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
@@ -345,7 +345,7 @@ void TfrmMain::btnNecCheckClick()
             QString why;
             m_necPlugin = kelvane::loadNecCheckPlugin(&why);
             if (!m_necPlugin) {
-                const QString note = QStringLiteral("The NEC-2 check could not be loaded: %1").arg(why);
+                const QString note = tr("The NEC-2 check could not be loaded: %1").arg(why);
                 showAngleNote(note, note);
                 return;
             }
