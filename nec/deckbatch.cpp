@@ -40,6 +40,15 @@ Deck combineDecks(const QList<Deck>& decks)
     return combined;
 }
 
+OutputExpectation expectedOutput(const Deck& deck)
+{
+    OutputExpectation expected{deck.feedTag, deck.feedSegment, deck.frequenciesMhz, {}};
+    for (const Deck& part : deck.parts)
+        for (qsizetype i = 0; i < part.frequenciesMhz.size(); ++i)
+            expected.feedSegments << part.feedSegment;
+    return expected;
+}
+
 QList<QList<FeedPoint>> splitAnswers(const Deck& combined, const QList<FeedPoint>& points)
 {
     if (combined.parts.empty())

@@ -14,6 +14,10 @@ namespace kelvane::nec {
 // in the order of the decks.
 Deck combineDecks(const QList<Deck>& decks);
 
+// What the engine's output must hold for this deck: its frequencies, each with
+// the feed of its own structure.
+OutputExpectation expectedOutput(const Deck& deck);
+
 // A combined deck's answers, deck by deck; empty when their number does not add up.
 QList<QList<FeedPoint>> splitAnswers(const Deck& combined, const QList<FeedPoint>& points);
 

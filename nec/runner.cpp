@@ -1,5 +1,7 @@
 #include "nec/runner.h"
 
+#include "nec/deckbatch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,10 +100,7 @@ bool EngineRunner::prepare(const Deck& deck, RunResult& failure)
     }
     file.close();
 
-    m_expected = {deck.feedTag, deck.feedSegment, deck.frequenciesMhz, {}};
-    for (const Deck& part : deck.parts)
-        for (qsizetype i = 0; i < part.frequenciesMhz.size(); ++i)
-            m_expected.feedSegments << part.feedSegment;
+    m_expected = expectedOutput(deck);
     m_reported = 0;
     m_cancelled = false;
     m_timedOut = false;

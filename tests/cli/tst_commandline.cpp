@@ -6,6 +6,7 @@
 #include "calc/trapbuilder.h"
 #include "nec/portabledecks.h"
 #include "nec/check.h"
+#include "nec/deckbatch.h"
 #include "nec/outputreader.h"
 #include "nec/refiner.h"
 #include "nec/runner.h"
@@ -377,8 +378,7 @@ private slots:
             QFile printed(output);
             QVERIFY(printed.open(QIODevice::ReadOnly));
             const kelvane::nec::Deck& deck = decks->at(band).deck;
-            const auto points = kelvane::nec::readOutput(
-                printed.readAll(), {deck.feedTag, deck.feedSegment, deck.frequenciesMhz});
+            const auto points = kelvane::nec::readOutput(printed.readAll(), kelvane::nec::expectedOutput(deck));
             QVERIFY2(points.ok(), qPrintable(points.error()));
             QCOMPARE(points->size(), deck.frequenciesMhz.size());
         }

@@ -33,7 +33,7 @@ QList<FeedPoint> dipoleSweep()
     QList<double> frequencies;
     for (int i = 0; i < 25; ++i)
         frequencies << 12.0 + 0.2 * i;
-    const auto points = readOutput(fixture(QStringLiteral("dipole_sweep.out")), {1, 11, frequencies});
+    const auto points = readOutput(fixture(QStringLiteral("dipole_sweep.out")), {1, 11, frequencies, {}});
     if (!points.ok())
         qFatal("%s", qPrintable(points.error()));
     return points.value();

@@ -1,5 +1,6 @@
 #include "nec/bandcheck.h"
 #include "nec/banddeck.h"
+#include "nec/deckbatch.h"
 #include "nec/portabledecks.h"
 #include "necdesigns.h"
 #include "needengine.h"
@@ -492,7 +493,7 @@ private slots:
                 frequencies += c.fields[1].toInt();
             QCOMPARE(int(out.count("ANTENNA INPUT PARAMETERS")), frequencies);
             QCOMPARE(frequencies, int(deck.deck.frequenciesMhz.size()));
-            const auto points = readOutput(out, {deck.deck.feedTag, deck.deck.feedSegment, deck.deck.frequenciesMhz});
+            const auto points = readOutput(out, expectedOutput(deck.deck));
             QVERIFY2(points.ok(), qPrintable(points.error()));
             // The band's frequency comes last, as the check has it.
             const FeedPoint& ours = check->bands[deck.band].atTarget;
