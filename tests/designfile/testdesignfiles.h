@@ -4,6 +4,7 @@
 
 #include "app/designfile/designfile.h"
 #include "calc/quantity.h"
+#include "calc/trapbuilder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -23,6 +24,40 @@ inline designfile::DesignFile fortyTwenty()
     file.inputs[Quantity::AngleA] = 53.51;
     file.inputs[Quantity::AngleB] = 69.01;
     return file;
+}
+
+// A design file of the eight inputs, in the order the window lists them.
+inline designfile::DesignFile designOf(double f1, double f2, double d, double h, double C, double Q, double A, double B)
+{
+    designfile::DesignFile file;
+    const double values[] = {f1, f2, d, h, C, Q, A, B};
+    for (int i = 0; i < calc::inputCount; ++i)
+        file.inputs[calc::Quantity(i)] = values[i];
+    return file;
+}
+
+// The trap builder's settings of the fixture 40-20-coax-trap.kelvane: a coax
+// trap on the page shown, a custom cable, and a close-wound aluminium coil of a
+// preset wire on air.
+inline calc::TrapBuilderSettings coaxTrapSettings()
+{
+    calc::TrapBuilderSettings s;
+    s.kind = calc::TrapKind::Coax;
+    s.coil.formDiameterMm = 25.4;
+    s.coil.wirePreset = "AWG 12";
+    s.coil.wireBareMm = 2.053;
+    s.coil.wireOuterMm = 2.124;
+    s.coil.closeWound = true;
+    s.coil.pitchMm = 3.5;
+    s.coil.form = calc::FormMaterial::Air;
+    s.coil.conductor = calc::Conductor::Aluminium;
+    s.coil.leadLengthMm = 30;
+    s.coax.cablePreset.clear();
+    s.coax.picofaradsPerMetre = 100.5;
+    s.coax.cableOuterMm = 5.05;
+    s.coax.formDiameterMm = 40;
+    s.coax.tailLengthMm = 120;
+    return s;
 }
 
 inline QByteArray readAll(const QString& path)

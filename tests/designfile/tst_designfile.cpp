@@ -19,6 +19,7 @@ using kelvane::calc::TrapBuilderSettings;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 
+using kelvane::testdesignfiles::coaxTrapSettings;
 using kelvane::testdesignfiles::fortyTwenty;
 
 namespace {
@@ -73,28 +74,6 @@ QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(KELVANE_FIXTURES "/%1").arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The settings of the fixture 40-20-coax-trap.kelvane.
-TrapBuilderSettings coaxTrapSettings()
-{
-    TrapBuilderSettings s;
-    s.kind = kelvane::calc::TrapKind::Coax;
-    s.coil.formDiameterMm = 25.4;
-    s.coil.wirePreset = "AWG 12";
-    s.coil.wireBareMm = 2.053;
-    s.coil.wireOuterMm = 2.124;
-    s.coil.closeWound = true;
-    s.coil.pitchMm = 3.5;
-    s.coil.form = kelvane::calc::FormMaterial::Air;
-    s.coil.conductor = kelvane::calc::Conductor::Aluminium;
-    s.coil.leadLengthMm = 30;
-    s.coax.cablePreset.clear();
-    s.coax.picofaradsPerMetre = 100.5;
-    s.coax.cableOuterMm = 5.05;
-    s.coax.formDiameterMm = 40;
-    s.coax.tailLengthMm = 120;
-    return s;
 }
 
 } // namespace

@@ -24,19 +24,11 @@ using kelvane::designfile::UnsavedChoice;
 
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 
+using kelvane::testdesignfiles::designOf;
 using kelvane::testdesignfiles::readAll;
 using kelvane::testdesignfiles::writeFile;
 
 namespace {
-
-DesignFile design(double f1, double f2, double d, double h, double C, double Q, double A, double B)
-{
-    DesignFile file;
-    const double values[] = {f1, f2, d, h, C, Q, A, B};
-    for (int i = 0; i < kelvane::calc::inputCount; ++i)
-        file.inputs[Quantity(i)] = values[i];
-    return file;
-}
 
 // Every field of the window by its name, inputs and results, as it shows it.
 QMap<QString, QString> windowTexts(WindowFixture& fixture)
@@ -90,9 +82,9 @@ void addDesigns()
 {
     QTest::addColumn<DesignFile>("file");
     QTest::newRow("defaults") << DesignFile{};
-    QTest::newRow("7.05/14.2 MHz, 75 pF") << design(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01);
-    QTest::newRow("an inductance too large for its field") << design(1, 1.5, 2, 6, 1, 200, 65, 35);
-    QTest::newRow("a comma would be wrong") << design(28.5, 29.7, 1.5, 12.5, 12.3, 150, 90.5, 1.25);
+    QTest::newRow("7.05/14.2 MHz, 75 pF") << designOf(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01);
+    QTest::newRow("an inductance too large for its field") << designOf(1, 1.5, 2, 6, 1, 200, 65, 35);
+    QTest::newRow("a comma would be wrong") << designOf(28.5, 29.7, 1.5, 12.5, 12.3, 150, 90.5, 1.25);
 }
 
 } // namespace
@@ -182,8 +174,8 @@ private slots:
     void aFailingCalculationGivesTheSameMessage_data()
     {
         QTest::addColumn<DesignFile>("file");
-        QTest::newRow("f1 = 0") << design(0, 21.2, 2, 6, 50, 200, 65, 35);
-        QTest::newRow("no wire") << design(14.15, 21.2, 0, 6, 50, 200, 65, 35);
+        QTest::newRow("f1 = 0") << designOf(0, 21.2, 2, 6, 50, 200, 65, 35);
+        QTest::newRow("no wire") << designOf(14.15, 21.2, 0, 6, 50, 200, 65, 35);
     }
     void aFailingCalculationGivesTheSameMessage()
     {
@@ -238,7 +230,7 @@ private slots:
         Choices choices;
         // The window holds a design of its own, different from the defaults.
         const QString good = dir.filePath(QStringLiteral("good.kelvane"));
-        writeFile(good, kelvane::designfile::writeDesignFile(design(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01)));
+        writeFile(good, kelvane::designfile::writeDesignFile(designOf(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01)));
         WindowFixture fixture;
         QVERIFY(fixture.window().designFileActions().openFile(good));
         fixture.typeInto(fixture.field("dneH"), QStringLiteral("12"));
@@ -309,7 +301,7 @@ private slots:
         const QString first = dir.filePath(QStringLiteral("first.kelvane"));
         const QString second = dir.filePath(QStringLiteral("second.kelvane"));
         writeFile(first, kelvane::designfile::writeDesignFile(DesignFile{}));
-        writeFile(second, kelvane::designfile::writeDesignFile(design(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01)));
+        writeFile(second, kelvane::designfile::writeDesignFile(designOf(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01)));
         WindowFixture fixture;
         QVERIFY(fixture.window().designFileActions().openFile(first));
         fixture.typeInto(fixture.field("dneH"), QStringLiteral("12"));
@@ -352,7 +344,7 @@ private slots:
         QTemporaryDir dir;
         Choices choices;
         const QString path = dir.filePath(QStringLiteral("dropped.kelvane"));
-        writeFile(path, kelvane::designfile::writeDesignFile(design(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01)));
+        writeFile(path, kelvane::designfile::writeDesignFile(designOf(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01)));
         WindowFixture fixture;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});

@@ -32,47 +32,17 @@ using kelvane::designfile::DesignFile;
 Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 Q_DECLARE_METATYPE(kelvane::calc::TrapBuilderSettings)
 
+using kelvane::testdesignfiles::coaxTrapSettings;
+using kelvane::testdesignfiles::designOf;
 using kelvane::testdesignfiles::readAll;
 using kelvane::testdesignfiles::writeFile;
 
 namespace {
 
-DesignFile design(double f1, double f2, double d, double h, double C, double Q, double A, double B)
-{
-    DesignFile file;
-    const double values[] = {f1, f2, d, h, C, Q, A, B};
-    for (int i = 0; i < kelvane::calc::inputCount; ++i)
-        file.inputs[Quantity(i)] = values[i];
-    return file;
-}
-
 DesignFile withBuilder(DesignFile file, const TrapBuilderSettings& settings)
 {
     file.trapBuilder = settings;
     return file;
-}
-
-// A coax trap on the page shown, a custom cable, and a close-wound aluminium
-// coil of a preset wire on air.
-TrapBuilderSettings coaxShown()
-{
-    TrapBuilderSettings s;
-    s.kind = TrapKind::Coax;
-    s.coil.formDiameterMm = 25.4;
-    s.coil.wirePreset = "AWG 12";
-    s.coil.wireBareMm = 2.053;
-    s.coil.wireOuterMm = 2.124;
-    s.coil.closeWound = true;
-    s.coil.pitchMm = 3.5;
-    s.coil.form = kelvane::calc::FormMaterial::Air;
-    s.coil.conductor = kelvane::calc::Conductor::Aluminium;
-    s.coil.leadLengthMm = 30;
-    s.coax.cablePreset.clear();
-    s.coax.picofaradsPerMetre = 100.5;
-    s.coax.cableOuterMm = 5.05;
-    s.coax.formDiameterMm = 40;
-    s.coax.tailLengthMm = 120;
-    return s;
 }
 
 // A coil of the user's own wire on PTFE, and RG-213 on a wide pipe.
@@ -195,12 +165,12 @@ void addFilesWithTheBuilder()
     QTest::addColumn<DesignFile>("file");
     QTest::newRow("the defaults, the builder's too") << withBuilder(DesignFile{}, TrapBuilderSettings{});
     QTest::newRow("7.05/14.2 MHz, a coax trap shown")
-        << withBuilder(design(7.05, 14.2, 2, 10, 75, 120, 53.51, 69.01), coaxShown());
+        << withBuilder(designOf(7.05, 14.2, 2, 10, 75, 120, 53.51, 69.01), coaxTrapSettings());
     QTest::newRow("28.5/29.7 MHz, a wire of one's own")
-        << withBuilder(design(28.5, 29.7, 1.5, 12.5, 12.3, 150, 90.5, 1.25), ownWire());
+        << withBuilder(designOf(28.5, 29.7, 1.5, 12.5, 12.3, 150, 90.5, 1.25), ownWire());
     QTest::newRow("a coil the builder refuses") << withBuilder(DesignFile{}, refusedCoil());
     QTest::newRow("an inductance too large for its field: no trap to build")
-        << withBuilder(design(1, 1.5, 2, 6, 1, 200, 65, 35), coaxShown());
+        << withBuilder(designOf(1, 1.5, 2, 6, 1, 200, 65, 35), coaxTrapSettings());
 }
 
 } // namespace
@@ -222,9 +192,9 @@ private slots:
         for (const bool before : {false, true}) {
             const char* when = before ? "builder already open" : "builder opened after";
             QTest::addRow("%s, 7.05/14.2 MHz", when)
-                << withBuilder(design(7.05, 14.2, 2, 10, 75, 120, 53.51, 69.01), coaxShown()) << before;
+                << withBuilder(designOf(7.05, 14.2, 2, 10, 75, 120, 53.51, 69.01), coaxTrapSettings()) << before;
             QTest::addRow("%s, own wire", when)
-                << withBuilder(design(28.5, 29.7, 1.5, 12.5, 12.3, 150, 90.5, 1.25), ownWire()) << before;
+                << withBuilder(designOf(28.5, 29.7, 1.5, 12.5, 12.3, 150, 90.5, 1.25), ownWire()) << before;
         }
     }
     void theBuilderShowsTheFilesSettingsAndSavesThemBack()
@@ -284,7 +254,7 @@ private slots:
         const QString with = dir.filePath(QStringLiteral("with.kelvane"));
         const QString without = dir.filePath(QStringLiteral("without.kelvane"));
         writeFile(with, kelvane::designfile::writeDesignFile(withBuilder(DesignFile{}, ownWire())));
-        const QByteArray plain = kelvane::designfile::writeDesignFile(design(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01));
+        const QByteArray plain = kelvane::designfile::writeDesignFile(designOf(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01));
         writeFile(without, plain);
 
         WindowFixture fixture;
@@ -371,7 +341,7 @@ private slots:
         Choices choices;
         const QString good = dir.filePath(QStringLiteral("good.kelvane"));
         writeFile(good, kelvane::designfile::writeDesignFile(
-                            withBuilder(design(7.05, 14.2, 2, 10, 75, 120, 53.51, 69.01), coaxShown())));
+                            withBuilder(designOf(7.05, 14.2, 2, 10, 75, 120, 53.51, 69.01), coaxTrapSettings())));
         WindowFixture fixture;
         QVERIFY(fixture.window().designFileActions().openFile(good));
         TrapBuilderWindow* builder = openBuilder(fixture);
