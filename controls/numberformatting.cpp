@@ -1,5 +1,7 @@
 #include "controls/numberformatting.h"
 
+#include "controls/decimalseparator.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -23,6 +25,11 @@ QString formatFixed(double x, int decimals, QChar separator)
     QString text = QString::fromLatin1(buffer);
     text.replace(QLatin1Char('.'), separator);
     return text;
+}
+
+QString formatForUser(double x, int decimals)
+{
+    return formatFixed(x, decimals, decimalSeparator());
 }
 
 } // namespace kelvane

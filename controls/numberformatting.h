@@ -13,4 +13,8 @@ namespace kelvane {
 // out as words that number reading refuses.
 QString formatFixed(double x, int decimals, QChar separator);
 
+// x as a user reads it: formatFixed with the process's decimal separator. Every
+// number on screen, in the report and on the build sheet is written by it.
+QString formatForUser(double x, int decimals);
+
 } // namespace kelvane

@@ -4,7 +4,6 @@
 #include "calc/anglesolver.h"
 #include "calc/designio.h"
 #include "calc/trapdipole.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <cmath>
@@ -47,7 +46,7 @@ CalculatedDesign calculate(DesignValue design)
     // The inputs as their controls show them once the values are in.
     for (int i = 0; i < calc::inputCount; ++i) {
         const Quantity q = quantityAt(i);
-        design.inputTexts[std::size_t(i)] = formatFixed(design.inputs[q], calc::info(q).decimals, decimalSeparator());
+        design.inputTexts[std::size_t(i)] = formatForUser(design.inputs[q], calc::info(q).decimals);
     }
     ShownDesignIo io(design);
     calc::TrapDipole routines(io);

@@ -144,11 +144,6 @@ void ChooseCView::buildLayout()
     top->addWidget(m_table, 2);
 }
 
-QString ChooseCView::number(double v, int decimals) const
-{
-    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
-}
-
 void ChooseCView::setDesign(const Design& design)
 {
     m_whyCleared.clear();
@@ -159,8 +154,8 @@ void ChooseCView::setDesign(const Design& design)
     m_design = design;
     m_designLabel->setText(tr("%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window's method "
                               "and is refined with nec2c.")
-                               .arg(number(design.f1Mhz, 3), number(design.f2Mhz, 3), number(design.wireDiameterMm, 2),
-                                    number(design.q, 0), groundName(design.ground)));
+                               .arg(kelvane::formatForUser(design.f1Mhz, 3), kelvane::formatForUser(design.f2Mhz, 3), kelvane::formatForUser(design.wireDiameterMm, 2),
+                                    kelvane::formatForUser(design.q, 0), groundName(design.ground)));
     clearResults();
 }
 
@@ -310,7 +305,7 @@ void ChooseCView::fillRow(int row)
         auto* item = new QTableWidgetItem(text);
         m_table->setItem(row, column, item);
     };
-    set(ColC, number(m_capacitors[row], 0));
+    set(ColC, kelvane::formatForUser(m_capacitors[row], 0));
     for (int c = ColS1; c < ColumnCount; ++c)
         set(c, QString());
     if (!m_ended[i]) {
@@ -337,13 +332,13 @@ void ChooseCView::fillRow(int row)
         set(ColRuns, QString::number(p.runs));
         return;
     }
-    set(ColS1, number(p.s1M, 3));
-    set(ColS2, number(p.s2M, 3));
-    set(ColLeg, number(p.legM(), 3));
-    set(ColEff1, std::isfinite(p.efficiencyPercent[0]) ? number(p.efficiencyPercent[0], 1) : QString());
-    set(ColEff2, std::isfinite(p.efficiencyPercent[1]) ? number(p.efficiencyPercent[1], 1) : QString());
-    set(ColBw1, number(p.bandwidthKhz[0], 0));
-    set(ColBw2, number(p.bandwidthKhz[1], 0));
+    set(ColS1, kelvane::formatForUser(p.s1M, 3));
+    set(ColS2, kelvane::formatForUser(p.s2M, 3));
+    set(ColLeg, kelvane::formatForUser(p.legM(), 3));
+    set(ColEff1, std::isfinite(p.efficiencyPercent[0]) ? kelvane::formatForUser(p.efficiencyPercent[0], 1) : QString());
+    set(ColEff2, std::isfinite(p.efficiencyPercent[1]) ? kelvane::formatForUser(p.efficiencyPercent[1], 1) : QString());
+    set(ColBw1, kelvane::formatForUser(p.bandwidthKhz[0], 0));
+    set(ColBw2, kelvane::formatForUser(p.bandwidthKhz[1], 0));
     set(ColRuns, QString::number(p.runs));
 }
 

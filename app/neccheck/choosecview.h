@@ -68,7 +68,6 @@ private:
     void clearResults();
     void redraw();
     void fillRow(int row);
-    QString number(double v, int decimals) const;
 
     kelvane::nec::Design m_design;
     QList<double> m_capacitors;

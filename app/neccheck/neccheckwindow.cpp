@@ -11,7 +11,6 @@
 #include "app/neccheck/trimview.h"
 #include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 #include "nec/portabledecks.h"
 #include "nec/swr.h"
@@ -644,7 +643,7 @@ void NecCheckWindow::showPatterns()
                                  !freeSpace);
         m_pattern[b][1]->showCut(band.azimuth,
                                  freeSpace ? tr("%1: plane of the wire").arg(f)
-                                           : tr("%1: azimuth at %2°").arg(f, number(band.azimuth.fixedDeg, 0)),
+                                           : tr("%1: azimuth at %2°").arg(f, kelvane::formatForUser(band.azimuth.fixedDeg, 0)),
                                  false);
     }
 }
@@ -745,9 +744,9 @@ void NecCheckWindow::showDesign()
     }
     const Design& d = m_design;
     m_designLabel->setText(tr("f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9")
-                               .arg(mhz(d.f1Mhz), mhz(d.f2Mhz), metres(d.s1M), metres(d.s2M), number(d.wireDiameterMm, 2),
-                                    number(d.heightM, 1), number(d.inductanceUh, 3), number(d.capacitancePf, 1),
-                                    number(d.q, 0)));
+                               .arg(mhz(d.f1Mhz), mhz(d.f2Mhz), metres(d.s1M), metres(d.s2M), kelvane::formatForUser(d.wireDiameterMm, 2),
+                                    kelvane::formatForUser(d.heightM, 1), kelvane::formatForUser(d.inductanceUh, 3), kelvane::formatForUser(d.capacitancePf, 1),
+                                    kelvane::formatForUser(d.q, 0)));
     m_s1Window->setText(metres(d.s1M));
     m_s2Window->setText(metres(d.s2M));
 }
@@ -775,11 +774,6 @@ void NecCheckWindow::setStatus(const QString& text, bool problem)
     m_status->setProperty("problem", problem);
 }
 
-QString NecCheckWindow::number(double v, int decimals) const
-{
-    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
-}
-
 QString NecCheckWindow::runCount(int runs)
 {
     return runs == 1 ? tr("1 run") : tr("%1 runs").arg(runs);
@@ -787,19 +781,19 @@ QString NecCheckWindow::runCount(int runs)
 
 QString NecCheckWindow::mhz(double v) const
 {
-    return number(v, 3) + tr(" MHz");
+    return kelvane::formatForUser(v, 3) + tr(" MHz");
 }
 
 QString NecCheckWindow::metres(double v) const
 {
     if (!std::isfinite(v))
         return QStringLiteral("—"); // the main window shows no length for it
-    return number(v, 3) + tr(" m");
+    return kelvane::formatForUser(v, 3) + tr(" m");
 }
 
 QString NecCheckWindow::duration(qint64 ms) const
 {
-    return number(ms / 1000.0, 2) + tr(" s");
+    return kelvane::formatForUser(ms / 1000.0, 2) + tr(" s");
 }
 
 void NecCheckWindow::updateExports()

@@ -123,7 +123,6 @@ private:
     // they drop what they show.
     void keepViewsCurrent();
 
-    QString number(double v, int decimals) const;
     QString mhz(double v) const;
     QString metres(double v) const;
     QString duration(qint64 ms) const;

@@ -1,6 +1,5 @@
 #include "app/neccheck/trimview.h"
 
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QDoubleSpinBox>
@@ -82,11 +81,6 @@ TrimView::~TrimView()
     disconnect(&m_runner, nullptr, this, nullptr);
 }
 
-QString TrimView::number(double v, int decimals) const
-{
-    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
-}
-
 void TrimView::setDesign(const Design& design)
 {
     // A table of other lengths must not appear: the running one ends as cancelled.
@@ -94,8 +88,8 @@ void TrimView::setDesign(const Design& design)
     m_design = design;
     m_table.reset();
     m_designLabel->setText(tr("%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.")
-                               .arg(number(design.f1Mhz, 3), number(design.f2Mhz, 3), number(design.s1M, 3),
-                                    number(design.s2M, 3), number(design.capacitancePf, 0), groundName(design.ground)));
+                               .arg(kelvane::formatForUser(design.f1Mhz, 3), kelvane::formatForUser(design.f2Mhz, 3), kelvane::formatForUser(design.s1M, 3),
+                                    kelvane::formatForUser(design.s2M, 3), kelvane::formatForUser(design.capacitancePf, 0), groundName(design.ground)));
     for (int b = 0; b < 2; ++b)
         m_measured[b]->setValue(b == 0 ? design.f1Mhz : design.f2Mhz);
     m_advice->clear();
@@ -156,7 +150,7 @@ void TrimView::onStudyFinished(const StudyStats& stats)
     if (m_study->finished()) {
         m_table = m_study->table();
         m_status->setText(tr("The model resonates at %1 and %2 MHz with these lengths (%3 runs of nec2c).")
-                              .arg(number(m_table->resonanceMhz[0], 3), number(m_table->resonanceMhz[1], 3))
+                              .arg(kelvane::formatForUser(m_table->resonanceMhz[0], 3), kelvane::formatForUser(m_table->resonanceMhz[1], 3))
                               .arg(stats.runs));
         showTable();
         emit tableReady();
@@ -170,7 +164,7 @@ void TrimView::showTable()
 {
     for (int b = 0; b < 2; ++b)
         for (int j = 0; j < 2; ++j)
-            m_grid->setItem(b, j, new QTableWidgetItem(m_table ? number(m_table->khzPerCm[b][j], 1) + tr(" kHz") : QString()));
+            m_grid->setItem(b, j, new QTableWidgetItem(m_table ? kelvane::formatForUser(m_table->khzPerCm[b][j], 1) + tr(" kHz") : QString()));
     m_solveButton->setEnabled(m_table.has_value());
 }
 
@@ -186,9 +180,9 @@ void TrimView::solve()
     auto change = [this](double cm, const QString& name) {
         if (std::abs(cm) < 0.05)
             return tr("leave %1 as it is").arg(name);
-        return cm < 0 ? tr("take %1 cm off %2").arg(number(-cm, 1), name) : tr("add %1 cm to %2").arg(number(cm, 1), name);
+        return cm < 0 ? tr("take %1 cm off %2").arg(kelvane::formatForUser(-cm, 1), name) : tr("add %1 cm to %2").arg(kelvane::formatForUser(cm, 1), name);
     };
     m_advice->setText(tr("On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.")
                           .arg(change(advice->changeCm[0], tr("S1")), change(advice->changeCm[1], tr("S2")),
-                               number(advice->newLengthM[0], 3), number(advice->newLengthM[1], 3)));
+                               kelvane::formatForUser(advice->newLengthM[0], 3), kelvane::formatForUser(advice->newLengthM[1], 3)));
 }

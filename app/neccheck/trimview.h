@@ -44,7 +44,6 @@ signals:
 private:
     void onStudyFinished(const kelvane::nec::StudyStats& stats);
     void showTable();
-    QString number(double v, int decimals) const;
 
     kelvane::nec::Design m_design;
     std::unique_ptr<kelvane::nec::TrimStudy> m_study;

@@ -1,6 +1,5 @@
 #include "app/neccheckviews/bandsummaryview.h"
 
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 #include "nec/swr.h"
 
@@ -14,11 +13,6 @@ using namespace kelvane::nec;
 
 namespace {
 
-QString number(double v, int decimals)
-{
-    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("BandSummaryView", text);
@@ -26,32 +20,32 @@ QString tr(const char* text)
 
 QString mhz(double v)
 {
-    return number(v, 3) + QStringLiteral(" MHz");
+    return kelvane::formatForUser(v, 3) + QStringLiteral(" MHz");
 }
 
 QString percent(double v)
 {
-    return number(v, 1) + QStringLiteral(" %");
+    return kelvane::formatForUser(v, 1) + QStringLiteral(" %");
 }
 
 QString impedanceText(std::complex<double> z)
 {
     const QString sign = z.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
-    return number(z.real(), 1) + sign + number(std::abs(z.imag()), 1) + QStringLiteral(" Ω");
+    return kelvane::formatForUser(z.real(), 1) + sign + kelvane::formatForUser(std::abs(z.imag()), 1) + QStringLiteral(" Ω");
 }
 
 QString swrText(double s)
 {
     if (!(s < 100))
         return tr("above 100");
-    return number(s, 2);
+    return kelvane::formatForUser(s, 2);
 }
 
 } // namespace
 
 QString bandwidthText(const SwrBandwidth& bw)
 {
-    const QString ratio = number(bw.limit, bw.limit == std::floor(bw.limit) ? 0 : 1) + QStringLiteral(":1");
+    const QString ratio = kelvane::formatForUser(bw.limit, bw.limit == std::floor(bw.limit) ? 0 : 1) + QStringLiteral(":1");
     if (!bw.reached)
         return tr("SWR never down to %1").arg(ratio);
     if (bw.lowBeyondSweep && bw.highBeyondSweep)
@@ -63,7 +57,7 @@ QString bandwidthText(const SwrBandwidth& bw)
     const auto khz = bw.widthKhz();
     if (!khz)
         return tr("not found");
-    return tr("%1 kHz (%2–%3 MHz)").arg(number(*khz, 0), number(*bw.lowMhz, 3), number(*bw.highMhz, 3));
+    return tr("%1 kHz (%2–%3 MHz)").arg(kelvane::formatForUser(*khz, 0), kelvane::formatForUser(*bw.lowMhz, 3), kelvane::formatForUser(*bw.highMhz, 3));
 }
 
 BandSummaryView::BandSummaryView(QWidget* parent) : QGroupBox(tr("Simulated"), parent)
@@ -147,7 +141,7 @@ void BandSummaryView::fill()
         if (band.resonanceMhz) {
             const double off = 100 * (*band.resonanceMhz / band.targetMhz - 1);
             m_resonance.value[b]->setText(tr("%1 (%2% from f%3)")
-                                              .arg(mhz(*band.resonanceMhz), (off >= 0 ? QStringLiteral("+") : QString()) + number(off, 2))
+                                              .arg(mhz(*band.resonanceMhz), (off >= 0 ? QStringLiteral("+") : QString()) + kelvane::formatForUser(off, 2))
                                               .arg(b + 1));
         } else {
             m_resonance.value[b]->setText(band.resonanceNote);
@@ -163,11 +157,11 @@ void BandSummaryView::fill()
         m_swr2.value[b]->setText(bandwidthText(swr2));
         m_swr15.value[b]->setText(bandwidthText(swr15));
 
-        m_gain.value[b]->setText(band.peakGainDbi ? number(*band.peakGainDbi, 1) + QStringLiteral(" dBi") : tr("not reported"));
+        m_gain.value[b]->setText(band.peakGainDbi ? kelvane::formatForUser(*band.peakGainDbi, 1) + QStringLiteral(" dBi") : tr("not reported"));
         if (freeSpace)
             m_takeOff.value[b]->setText(tr("none in free space"));
         else if (band.takeOffDeg)
-            m_takeOff.value[b]->setText(number(*band.takeOffDeg, 0) + QStringLiteral("°"));
+            m_takeOff.value[b]->setText(kelvane::formatForUser(*band.takeOffDeg, 0) + QStringLiteral("°"));
         else
             m_takeOff.value[b]->setText(tr("no low lobe (the maximum points straight up)"));
         m_efficiency.value[b]->setText(band.efficiencyPercent ? percent(*band.efficiencyPercent) : tr("not reported"));

@@ -1,6 +1,5 @@
 #include "app/neccheckviews/currentplot.h"
 
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <algorithm>
@@ -45,7 +44,7 @@ void CurrentPlot::showCurrents(const kelvane::nec::CheckReport& report)
         for (const auto& s : band.legCurrents)
             points << QPointF(s.distanceM, s.amps * 1000);
         addSeries({points, bandColor[b], Qt::SolidLine, Side::Left, 2});
-        addLegendEntry({tr("f%1 %2 MHz").arg(b + 1).arg(kelvane::formatFixed(band.targetMhz, 3, kelvane::decimalSeparator())),
+        addLegendEntry({tr("f%1 %2 MHz").arg(b + 1).arg(kelvane::formatForUser(band.targetMhz, 3)),
                         bandColor[b], Qt::SolidLine});
     }
 }

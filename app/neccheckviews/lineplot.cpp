@@ -2,7 +2,6 @@
 
 #include "app/neccheckviews/axisticks.h"
 #include "app/neccheckviews/plotframe.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QFontMetrics>
@@ -17,11 +16,6 @@ namespace {
 constexpr QColor shadeColor(0xff, 0xf1, 0xc8);
 constexpr QColor gridColor(0xe2, 0xe2, 0xe2);
 constexpr QColor frameColor(0x80, 0x80, 0x80);
-
-QString tickText(double v, int decimals)
-{
-    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
-}
 
 // A small triangle at an edge, pointing out of the plot: the value lies beyond.
 void drawEdgeMark(QPainter& p, QPointF at, bool up, const QColor& color)
@@ -121,8 +115,8 @@ LinePlot::Ticks LinePlot::ticksOf(const Axis& axis, int pixels, bool horizontal)
     const QFontMetrics fm = fontMetrics();
     // Room for a label and some air around it; vertical axes need less.
     const auto probe = kelvane::niceTicks(axis.low, axis.high, 6);
-    const int labelWidth = std::max(fm.horizontalAdvance(tickText(axis.low, probe.decimals + 1)),
-                                    fm.horizontalAdvance(tickText(axis.high, probe.decimals + 1)));
+    const int labelWidth = std::max(fm.horizontalAdvance(kelvane::formatForUser(axis.low, probe.decimals + 1)),
+                                    fm.horizontalAdvance(kelvane::formatForUser(axis.high, probe.decimals + 1)));
     const int room = horizontal ? labelWidth + 2 * fm.height() : int(fm.height() * 2.2);
     const int count = std::clamp(pixels / std::max(room, 1), 2, 12);
     const auto t = kelvane::niceTicks(axis.low, axis.high, count);
@@ -136,7 +130,7 @@ QStringList LinePlot::tickLabels(const Axis& axis) const
     const Ticks t = ticksOf(axis, int(horizontal ? area.width() : area.height()), horizontal);
     QStringList labels;
     for (double v : t.values)
-        labels << tickText(v, t.decimals);
+        labels << kelvane::formatForUser(v, t.decimals);
     return labels;
 }
 
@@ -181,7 +175,7 @@ QRectF LinePlot::plotArea() const
         const auto probe = kelvane::niceTicks(a.low, a.high, 8);
         int w = 0;
         for (double v : a.ticks.empty() ? probe.values : a.ticks)
-            w = std::max(w, fm.horizontalAdvance(tickText(v, a.ticks.empty() ? probe.decimals : std::max(a.decimals, 0))));
+            w = std::max(w, fm.horizontalAdvance(kelvane::formatForUser(v, a.ticks.empty() ? probe.decimals : std::max(a.decimals, 0))));
         return w + em * 2;
     };
     const qreal top = m_title.isEmpty() ? em : em * 2;
@@ -273,7 +267,7 @@ void LinePlot::paintEvent(QPaintEvent*)
     p.drawRect(area);
     p.setPen(text);
     for (std::size_t i = 0; i < xt.values.size(); ++i) {
-        const QString label = tickText(xt.values[i], xt.decimals);
+        const QString label = kelvane::formatForUser(xt.values[i], xt.decimals);
         const qreal x = xAt(xt.values[i]);
         const qreal w = fm.horizontalAdvance(label);
         p.drawText(QRectF(x - w / 2 - 2, area.bottom() + 2, w + 4, em), Qt::AlignCenter, label);
@@ -285,7 +279,7 @@ void LinePlot::paintEvent(QPaintEvent*)
         const Ticks t = ticksOf(a, int(area.height()), false);
         for (double v : t.values) {
             const qreal y = yAt(a, v);
-            const QString label = tickText(v, t.decimals);
+            const QString label = kelvane::formatForUser(v, t.decimals);
             if (left)
                 p.drawText(QRectF(0, y - em / 2.0, area.left() - 4, em), Qt::AlignRight | Qt::AlignVCenter, label);
             else

@@ -1,7 +1,6 @@
 #include "app/neccheckviews/polarplot.h"
 
 #include "app/neccheckviews/plotframe.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QPainter>
@@ -15,11 +14,6 @@ using kelvane::nec::PatternCut;
 using kelvane::nec::PatternPoint;
 
 namespace {
-
-QString number(double v, int decimals)
-{
-    return kelvane::formatFixed(v, decimals, kelvane::decimalSeparator());
-}
 
 double radians(double deg)
 {
@@ -80,7 +74,7 @@ QString PolarPlot::maximumText() const
 {
     if (!m_max)
         return {};
-    return tr("max %1 dBi at %2°").arg(number(*m_max->gainDbi, 1), number(m_cut.kind == PatternCut::Kind::Azimuth
+    return tr("max %1 dBi at %2°").arg(kelvane::formatForUser(*m_max->gainDbi, 1), kelvane::formatForUser(m_cut.kind == PatternCut::Kind::Azimuth
                                                                                  ? std::fmod(360 - m_max->angleDeg, 360)
                                                                                  : m_max->angleDeg,
                                                                              0));
@@ -162,7 +156,7 @@ void PolarPlot::paintEvent(QPaintEvent*)
     for (int ring = 0; ring < 3; ++ring) {
         const double db = m_outer - ring * 10;
         const double r = radius * (rangeDb - ring * 10) / rangeDb;
-        QString label = number(db, 0);
+        QString label = kelvane::formatForUser(db, 0);
         if (ring == 0 && fm.horizontalAdvance(tr("%1 dBi").arg(label)) + 8 < gap)
             label = tr("%1 dBi").arg(label);
         const qreal w = fm.horizontalAdvance(label) + 4;

@@ -1,7 +1,6 @@
 #include "app/sheet/lengthtext.h"
 
 #include "calc/wirecutting.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QCoreApplication>
@@ -15,20 +14,20 @@ namespace {
 
 QString whole(long long n)
 {
-    return formatFixed(double(n), 0, decimalSeparator());
+    return formatForUser(double(n), 0);
 }
 
 } // namespace
 
 QString metresText(double metres)
 {
-    return QCoreApplication::translate("kelvane::buildsheet", "%1 m").arg(formatFixed(metres, 3, decimalSeparator()));
+    return QCoreApplication::translate("kelvane::buildsheet", "%1 m").arg(formatForUser(metres, 3));
 }
 
 QString feetInchesText(double metres)
 {
     if (!std::isfinite(metres))
-        return formatFixed(metres, 0, decimalSeparator());
+        return formatForUser(metres, 0);
     const calc::FeetInches reading = calc::feetInchesOf(metres);
     QString inches = whole(reading.inches);
     if (reading.eighths != 0) {

@@ -4,7 +4,6 @@
 #include "app/design/fieldtext.h"
 #include "app/design/necdesignof.h"
 #include "calc/trapnotes.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QCoreApplication>
@@ -22,11 +21,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("kelvane::buildsheet", text);
 }
 
-QString number(double value, int decimals)
-{
-    return formatFixed(value, decimals, decimalSeparator());
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -34,12 +28,12 @@ QString fromView(std::string_view text)
 
 QString khz(double mhz)
 {
-    return tr("%1 kHz").arg(number(mhz * 1000, 0));
+    return tr("%1 kHz").arg(kelvane::formatForUser(mhz * 1000, 0));
 }
 
 QString mhzText(double mhz)
 {
-    return tr("%1 MHz").arg(number(mhz, 3));
+    return tr("%1 MHz").arg(kelvane::formatForUser(mhz, 3));
 }
 
 bool close(double a, double b)
@@ -58,7 +52,7 @@ bool sameAntenna(const nec::Design& a, const nec::Design& b)
 QString inputText(const design::DesignValue& design, Quantity q)
 {
     const calc::QuantityInfo& quantity = calc::info(q);
-    const QString value = design::fieldTextOf(q, design.inputs[q]).value_or(number(design.inputs[q], quantity.decimals));
+    const QString value = design::fieldTextOf(q, design.inputs[q]).value_or(kelvane::formatForUser(design.inputs[q], quantity.decimals));
     const QString unit = fromView(quantity.unit);
     if (unit == QLatin1String("degrees"))
         return QStringLiteral("%1 %2\u00b0").arg(fromView(quantity.symbol), value);
@@ -130,7 +124,7 @@ Table lengthTable(const QList<LengthSet>& sets, const SheetSettings& settings, U
         for (const SectionLength& section : set.sections) {
             const calc::CutLength& l = section.length;
             table.rows << TableRow{{section.name, lengthText(l.electricalM, units),
-                                    tr("%1 \u00d7 %2").arg(number(l.tiedEnds, 0), lengthText(l.allowancePerEndM, units)),
+                                    tr("%1 \u00d7 %2").arg(kelvane::formatForUser(l.tiedEnds, 0), lengthText(l.allowancePerEndM, units)),
                                     lengthText(l.cutM(), units)},
                                    false};
         }
@@ -145,20 +139,20 @@ QList<CaptionedValue> trapLines(const design::DesignValue& d)
 {
     const auto shown = [&](Quantity q, int decimals) {
         const design::ShownResult& r = d.result(q);
-        return r.text.isEmpty() ? number(r.value, decimals) : r.text;
+        return r.text.isEmpty() ? kelvane::formatForUser(r.value, decimals) : r.text;
     };
     return {
         {tr("Inductance L"), tr("%1 \u00b5H").arg(shown(Quantity::L, 2))},
         {tr("Capacitor C"), tr("%1 pF").arg(design::fieldTextOf(Quantity::Capacitor, d.inputs[Quantity::Capacitor])
-                                                .value_or(number(d.inputs[Quantity::Capacitor], 1)))},
+                                                .value_or(kelvane::formatForUser(d.inputs[Quantity::Capacitor], 1)))},
         {tr("Resonance f0"), tr("%1 MHz = %2").arg(shown(Quantity::F0, 3), khz(d.result(Quantity::F0).value))},
-        {tr("Q (assumed)"), design::fieldTextOf(Quantity::Q, d.inputs[Quantity::Q]).value_or(number(d.inputs[Quantity::Q], 0))},
+        {tr("Q (assumed)"), design::fieldTextOf(Quantity::Q, d.inputs[Quantity::Q]).value_or(kelvane::formatForUser(d.inputs[Quantity::Q], 0))},
     };
 }
 
 QString mm(double value, int decimals = 1)
 {
-    return tr("%1 mm").arg(number(value, decimals));
+    return tr("%1 mm").arg(kelvane::formatForUser(value, decimals));
 }
 
 QString formMaterial(calc::FormMaterial material)
@@ -189,14 +183,14 @@ void addTrapBuild(const TrapBuild& build, SheetContent& sheet)
                                                                             mm(s.wireBareMm, 3));
         sheet.trapBuild << CaptionedValue{tr("Form"), tr("%1 diameter, %2").arg(mm(s.formDiameterMm), formMaterial(s.form))}
                         << CaptionedValue{tr("Wire"), wire}
-                        << CaptionedValue{tr("Turns"), tr("%1 (solved %2)").arg(number(r.quarterTurns, 2), number(r.turns, 2))}
+                        << CaptionedValue{tr("Turns"), tr("%1 (solved %2)").arg(kelvane::formatForUser(r.quarterTurns, 2), kelvane::formatForUser(r.turns, 2))}
                         << CaptionedValue{tr("Winding length"),
                                           s.closeWound ? tr("%1, close-wound").arg(mm(r.windingLengthMm))
                                                        : tr("%1 at a pitch of %2").arg(mm(r.windingLengthMm), mm(r.pitchMm))}
                         << CaptionedValue{tr("Wire length"),
                                           tr("%1 with leads of %2").arg(mm(r.wireLengthMm, 0), mm(s.leadLengthMm, 0))}
                         << CaptionedValue{tr("Resonance as wound"), khz(r.builtResonanceMhz)}
-                        << CaptionedValue{tr("Unloaded Q at f0"), tr("%1 (upper estimate)").arg(number(r.qF0, 0))};
+                        << CaptionedValue{tr("Unloaded Q at f0"), tr("%1 (upper estimate)").arg(kelvane::formatForUser(r.qF0, 0))};
         return;
     }
     const calc::CoaxSettings& s = build.settings.coax;
@@ -208,15 +202,15 @@ void addTrapBuild(const TrapBuild& build, SheetContent& sheet)
     }
     const QString cable = tr("%1, %2 pF/m, %3 outside")
                               .arg(s.cablePreset.empty() ? tr("own cable") : QString::fromStdString(s.cablePreset),
-                                   number(s.picofaradsPerMetre, 1), mm(s.cableOuterMm, 2));
+                                   kelvane::formatForUser(s.picofaradsPerMetre, 1), mm(s.cableOuterMm, 2));
     sheet.trapBuild << CaptionedValue{tr("Cable"), cable}
                     << CaptionedValue{tr("Form"), tr("%1 diameter").arg(mm(s.formDiameterMm))}
-                    << CaptionedValue{tr("Turns"), tr("%1 (solved %2)").arg(number(r.quarterTurns, 2), number(r.turns, 2))}
+                    << CaptionedValue{tr("Turns"), tr("%1 (solved %2)").arg(kelvane::formatForUser(r.quarterTurns, 2), kelvane::formatForUser(r.turns, 2))}
                     << CaptionedValue{tr("Winding length"), mm(r.windingLengthMm)}
                     << CaptionedValue{tr("Coax to cut"), tr("%1 with tails of %2").arg(mm(r.coaxToCutMm, 0), mm(s.tailLengthMm, 0))}
                     << CaptionedValue{tr("Resonance as wound"), khz(r.builtResonanceMhz)}
                     << CaptionedValue{tr("At its terminals"), tr("4 L = %1 \u00b5H, C/4 = %2 pF")
-                                                                  .arg(number(r.designInductanceUh, 2), number(r.designCapacitancePf, 1))};
+                                                                  .arg(kelvane::formatForUser(r.designInductanceUh, 2), kelvane::formatForUser(r.designCapacitancePf, 1))};
 }
 
 QString benchCheck(double f0Mhz)
@@ -227,17 +221,17 @@ QString benchCheck(double f0Mhz)
               "%1 \u00b1 %2 kHz (\u00b1 1 %, %3 to %4 kHz). Measure it with a dip meter held near the coil, or "
               "with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. "
               "Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.")
-        .arg(number(f0Khz, 0), number(toleranceKhz, 0), number(f0Khz - toleranceKhz, 0), number(f0Khz + toleranceKhz, 0));
+        .arg(kelvane::formatForUser(f0Khz, 0), kelvane::formatForUser(toleranceKhz, 0), kelvane::formatForUser(f0Khz - toleranceKhz, 0), kelvane::formatForUser(f0Khz + toleranceKhz, 0));
 }
 
 QString bandwidthText(const nec::SwrBandwidth& bandwidth)
 {
     if (!bandwidth.reached)
         return tr("SWR never down to 2");
-    const QString low = bandwidth.lowMhz ? number(*bandwidth.lowMhz * 1000, 0) : tr("below the sweep");
-    const QString high = bandwidth.highMhz ? number(*bandwidth.highMhz * 1000, 0) : tr("above the sweep");
+    const QString low = bandwidth.lowMhz ? kelvane::formatForUser(*bandwidth.lowMhz * 1000, 0) : tr("below the sweep");
+    const QString high = bandwidth.highMhz ? kelvane::formatForUser(*bandwidth.highMhz * 1000, 0) : tr("above the sweep");
     if (const auto width = bandwidth.widthKhz())
-        return tr("%1 to %2 kHz (%3 kHz)").arg(low, high, number(*width, 0));
+        return tr("%1 to %2 kHz (%3 kHz)").arg(low, high, kelvane::formatForUser(*width, 0));
     return tr("%1 to %2 kHz").arg(low, high);
 }
 
@@ -245,13 +239,13 @@ Table bandTable(const nec::CheckReport& report, const QString& lengths)
 {
     Table table;
     table.title = tr("What to expect, simulated with NEC-2 over %1 at %2").arg(groundText(report.design.ground), lengths);
-    table.header = {tr("Band"), tr("Resonance"), tr("SWR at the band (%1 \u2126)").arg(number(report.referenceOhm, 0)),
+    table.header = {tr("Band"), tr("Resonance"), tr("SWR at the band (%1 \u2126)").arg(kelvane::formatForUser(report.referenceOhm, 0)),
                     tr("2:1 SWR bandwidth")};
     for (const nec::BandReport& band : report.bands) {
         const QString resonance = band.resonanceMhz ? khz(*band.resonanceMhz)
                                                     : (band.resonanceNote.isEmpty() ? tr("none found") : band.resonanceNote);
-        table.rows << TableRow{{tr("f%1 = %2").arg(number(band.band + 1, 0), khz(band.targetMhz)), resonance,
-                                number(band.swrAtTarget, 2), bandwidthText(band.swr2)},
+        table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(band.band + 1, 0), khz(band.targetMhz)), resonance,
+                                kelvane::formatForUser(band.swrAtTarget, 2), bandwidthText(band.swr2)},
                                false};
     }
     return table;
@@ -265,10 +259,10 @@ Table trimTable(const nec::TrimTable& trim, Units units)
     table.header = {tr("Band"), tr("Simulated resonance"), tr("per cm of S1"), tr("per cm of S2")};
     for (int band = 0; band < 2; ++band) {
         const auto b = std::size_t(band);
-        table.rows << TableRow{{tr("f%1 = %2").arg(number(band + 1, 0), khz(trim.targetMhz[b])),
+        table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(band + 1, 0), khz(trim.targetMhz[b])),
                                 khz(trim.resonanceMhz[b]),
-                                tr("%1 kHz").arg(number(trim.khzPerCm[b][0], 1)),
-                                tr("%1 kHz").arg(number(trim.khzPerCm[b][1], 1))},
+                                tr("%1 kHz").arg(kelvane::formatForUser(trim.khzPerCm[b][0], 1)),
+                                tr("%1 kHz").arg(kelvane::formatForUser(trim.khzPerCm[b][1], 1))},
                                false};
     }
     table.notes << tr("Negative: a centimetre more wire lowers the resonance by that much; taking a centimetre off "
@@ -293,7 +287,7 @@ SheetOutcome buildSheetContent(const SheetInput& input)
 {
     if (!isSensibleAllowance(input.settings.wrapAllowanceM))
         return {std::nullopt, tr("The wrap allowance must be between 0 and 1 m, not %1")
-                                  .arg(number(input.settings.wrapAllowanceM, 3))};
+                                  .arg(kelvane::formatForUser(input.settings.wrapAllowanceM, 3))};
     const design::DesignValue& d = input.design;
 
     std::optional<Refinement> refined;
@@ -325,7 +319,7 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     for (std::size_t i = 0; i < 2; ++i) {
         const calc::CutLength& l = cut.sections[i].length;
         sheet.drawnM[i] = l.electricalM;
-        sheet.drawnLabels[i] = tr("S%1 = %2, cut %3").arg(number(double(i + 1), 0), lengthText(l.electricalM, sheet.units),
+        sheet.drawnLabels[i] = tr("S%1 = %2, cut %3").arg(kelvane::formatForUser(double(i + 1), 0), lengthText(l.electricalM, sheet.units),
                                                         lengthText(l.cutM(), sheet.units));
     }
     const double span = 2 * (cut.sections[0].length.electricalM + cut.sections[1].length.electricalM);

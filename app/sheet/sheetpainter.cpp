@@ -1,6 +1,5 @@
 #include "app/sheet/sheetpainter.h"
 
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QCoreApplication>
@@ -194,7 +193,7 @@ double drawing(Canvas& c, const SheetContent& sheet, double left, double top, do
                                               Qt::AlignRight));
     const double noteTop = dimY + below + 2;
     const double scale = 1000 / mmPerMetre;
-    const QString note = tr("Drawn to scale, 1 : %1. ").arg(formatFixed(std::round(scale), 0, decimalSeparator())) + sheet.drawingNote;
+    const QString note = tr("Drawn to scale, 1 : %1. ").arg(formatForUser(std::round(scale), 0)) + sheet.drawingNote;
     return noteTop + c.text(note, left, noteTop, width, smallFont) - top;
 }
 

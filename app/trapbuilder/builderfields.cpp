@@ -1,17 +1,11 @@
 #include "app/trapbuilder/builderfields.h"
 
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QFormLayout>
 #include <QLabel>
 
 namespace kelvane::trapbuilder {
-
-QString number(double x, int decimals)
-{
-    return kelvane::formatFixed(x, decimals, kelvane::decimalSeparator());
-}
 
 QString noResult()
 {

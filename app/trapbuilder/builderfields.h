@@ -11,9 +11,6 @@ class QLabel;
 
 namespace kelvane::trapbuilder {
 
-// A number as the builder shows it: fixed decimals, the user's separator.
-QString number(double x, int decimals);
-
 // What a result shows when there is none.
 QString noResult();
 

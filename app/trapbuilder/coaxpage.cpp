@@ -3,6 +3,7 @@
 #include "app/trapbuilder/builderfields.h"
 #include "app/trapbuilder/notetexts.h"
 #include "calc/wiregauge.h"
+#include "controls/numberformatting.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -161,17 +162,17 @@ void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
     const bool ok = r.refusal == TrapRefusal::None;
     const QString none = noResult();
     const QString mm = tr("%1 mm");
-    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
-    m_windingLength->setText(ok ? mm.arg(number(r.windingLengthMm, 1)) : none);
-    m_woundCoax->setText(ok ? mm.arg(number(r.woundCoaxMm, 0)) : none);
-    m_coaxToCut->setText(ok ? mm.arg(number(r.coaxToCutMm, 0)) : none);
-    m_inductance->setText(ok ? tr("L = %1 µH").arg(number(r.inductanceUh, 3)) : none);
-    m_capacitance->setText(ok ? tr("C = %1 pF").arg(number(r.capacitancePf, 2)) : none);
-    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(number(r.resonanceMhz, 3), number(r.turns, 2)) : none);
+    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(formatForUser(r.turns, 2), formatForUser(r.quarterTurns, 2)) : none);
+    m_windingLength->setText(ok ? mm.arg(formatForUser(r.windingLengthMm, 1)) : none);
+    m_woundCoax->setText(ok ? mm.arg(formatForUser(r.woundCoaxMm, 0)) : none);
+    m_coaxToCut->setText(ok ? mm.arg(formatForUser(r.coaxToCutMm, 0)) : none);
+    m_inductance->setText(ok ? tr("L = %1 µH").arg(formatForUser(r.inductanceUh, 3)) : none);
+    m_capacitance->setText(ok ? tr("C = %1 pF").arg(formatForUser(r.capacitancePf, 2)) : none);
+    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.resonanceMhz, 3), formatForUser(r.turns, 2)) : none);
     m_builtResonance->setText(
-        ok ? tr("%1 MHz with %2 turns").arg(number(r.builtResonanceMhz, 3), number(r.quarterTurns, 2)) : none);
-    m_forDesign->setText(ok ? tr("4 L = %1 µH").arg(number(r.designInductanceUh, 3)) : none);
-    m_forDesignC->setText(ok ? tr("C/4 = %1 pF").arg(number(r.designCapacitancePf, 2)) : none);
+        ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.builtResonanceMhz, 3), formatForUser(r.quarterTurns, 2)) : none);
+    m_forDesign->setText(ok ? tr("4 L = %1 µH").arg(formatForUser(r.designInductanceUh, 3)) : none);
+    m_forDesignC->setText(ok ? tr("C/4 = %1 pF").arg(formatForUser(r.designCapacitancePf, 2)) : none);
 
     QStringList notes;
     if (!ok)
@@ -187,15 +188,15 @@ void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
     m_use->setEnabled(fits);
     const QString keepsQ = tr("Q stays as you set it (%1): the coax trap's Q is not estimated here, and a "
                               "coax trap's is lower than a coil's.")
-                               .arg(number(design.q, 0));
+                               .arg(formatForUser(design.q, 0));
     if (!ok)
         m_useNote->setText(tr("No trap to use yet."));
     else if (!fits)
         m_useNote->setText(tr("The capacitor box takes %1 to %2 pF; C/4 is %3 pF.")
-                               .arg(number(smallestC, 0), number(largestC, 0), number(r.designCapacitancePf, 2)));
+                               .arg(formatForUser(smallestC, 0), formatForUser(largestC, 0), formatForUser(r.designCapacitancePf, 2)));
     else
         m_useNote->setText(tr("Use in design sets the capacitor to C/4 = %1 pF (now %2 pF). ")
-                               .arg(number(m_capacitanceForDesign, 1), number(design.capacitancePf, 1))
+                               .arg(formatForUser(m_capacitanceForDesign, 1), formatForUser(design.capacitancePf, 1))
                            + keepsQ);
 }
 

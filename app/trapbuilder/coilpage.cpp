@@ -3,6 +3,7 @@
 #include "app/trapbuilder/builderfields.h"
 #include "app/trapbuilder/notetexts.h"
 #include "calc/wiregauge.h"
+#include "controls/numberformatting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,8 +39,8 @@ QString presetCaption(const kelvane::calc::WirePreset& wire)
 {
     if (wire.name.rfind("AWG", 0) == 0)
         return QCoreApplication::translate("TrapBuilder", "%1 (%2 mm)")
-            .arg(QString::fromStdString(wire.name), number(wire.bareMm, 3));
-    return QCoreApplication::translate("TrapBuilder", "%1 mm").arg(number(wire.bareMm, 1));
+            .arg(QString::fromStdString(wire.name), formatForUser(wire.bareMm, 3));
+    return QCoreApplication::translate("TrapBuilder", "%1 mm").arg(formatForUser(wire.bareMm, 1));
 }
 
 } // namespace
@@ -207,25 +208,25 @@ void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
     const bool ok = r.refusal == TrapRefusal::None;
     const QString none = noResult();
     const QString mm = tr("%1 mm");
-    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(number(r.turns, 2), number(r.quarterTurns, 2)) : none);
-    m_windingLength->setText(ok ? mm.arg(number(r.windingLengthMm, 1)) : none);
-    m_wireLength->setText(ok ? mm.arg(number(r.wireLengthMm, 0)) : none);
-    m_inductance->setText(ok ? tr("%1 µH").arg(number(r.inductanceUh, 3)) : none);
-    m_windowInductance->setText(ok ? tr("%1 µH").arg(number(r.windowInductanceUh, 2)) : none);
-    m_selfCapacitance->setText(ok ? tr("%1 pF").arg(number(r.selfCapacitancePf, 2)) : none);
-    m_selfResonance->setText(ok ? tr("%1 MHz").arg(number(r.selfResonanceMhz, 1)) : none);
-    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(number(r.resonanceMhz, 3), number(r.turns, 2)) : none);
+    m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(formatForUser(r.turns, 2), formatForUser(r.quarterTurns, 2)) : none);
+    m_windingLength->setText(ok ? mm.arg(formatForUser(r.windingLengthMm, 1)) : none);
+    m_wireLength->setText(ok ? mm.arg(formatForUser(r.wireLengthMm, 0)) : none);
+    m_inductance->setText(ok ? tr("%1 µH").arg(formatForUser(r.inductanceUh, 3)) : none);
+    m_windowInductance->setText(ok ? tr("%1 µH").arg(formatForUser(r.windowInductanceUh, 2)) : none);
+    m_selfCapacitance->setText(ok ? tr("%1 pF").arg(formatForUser(r.selfCapacitancePf, 2)) : none);
+    m_selfResonance->setText(ok ? tr("%1 MHz").arg(formatForUser(r.selfResonanceMhz, 1)) : none);
+    m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.resonanceMhz, 3), formatForUser(r.turns, 2)) : none);
     m_builtResonance->setText(
-        ok ? tr("%1 MHz with %2 turns").arg(number(r.builtResonanceMhz, 3), number(r.quarterTurns, 2)) : none);
+        ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.builtResonanceMhz, 3), formatForUser(r.quarterTurns, 2)) : none);
     m_q->setText(ok ? tr("%1 at f1, %2 at f0, %3 at f2")
-                          .arg(number(r.qF1, 0), number(r.qF0, 0), number(r.qF2, 0))
+                          .arg(formatForUser(r.qF1, 0), formatForUser(r.qF0, 0), formatForUser(r.qF2, 0))
                     : none);
     m_lossResistance->setText(ok ? tr("%1 kΩ at f1, %2 kΩ at f0, %3 kΩ at f2")
-                                       .arg(number(r.rpF1 / 1000, 1), number(r.rpF0 / 1000, 1),
-                                            number(r.rpF2 / 1000, 1))
+                                       .arg(formatForUser(r.rpF1 / 1000, 1), formatForUser(r.rpF0 / 1000, 1),
+                                            formatForUser(r.rpF2 / 1000, 1))
                                  : none);
-    m_qBound->setText(ok ? tr("%1 at f0, any coil %2 mm across").arg(number(r.medhurstQBound, 0),
-                                                                          number(r.diameterMm, 1))
+    m_qBound->setText(ok ? tr("%1 at f0, any coil %2 mm across").arg(formatForUser(r.medhurstQBound, 0),
+                                                                          formatForUser(r.diameterMm, 1))
                          : none);
     showNotes(r);
 
@@ -236,12 +237,12 @@ void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
     if (!ok)
         m_useNote->setText(tr("No coil to use yet."));
     else if (!fits)
-        m_useNote->setText(tr("The Q field holds at most %1; set Q by hand.").arg(number(largestQ, 0)));
+        m_useNote->setText(tr("The Q field holds at most %1; set Q by hand.").arg(formatForUser(largestQ, 0)));
     else if (m_qForDesign == design.q)
-        m_useNote->setText(tr("The design already assumes Q %1.").arg(number(m_qForDesign, 0)));
+        m_useNote->setText(tr("The design already assumes Q %1.").arg(formatForUser(m_qForDesign, 0)));
     else
         m_useNote->setText(tr("Use in design sets the assumed Q to %1 (now %2).")
-                               .arg(number(m_qForDesign, 0), number(design.q, 0)));
+                               .arg(formatForUser(m_qForDesign, 0), formatForUser(design.q, 0)));
 }
 
 void CoilPage::showNotes(const CoilResult& r)

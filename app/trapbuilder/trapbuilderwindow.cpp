@@ -3,6 +3,7 @@
 #include "app/trapbuilder/builderfields.h"
 #include "app/trapbuilder/coaxpage.h"
 #include "app/trapbuilder/coilpage.h"
+#include "controls/numberformatting.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -22,7 +23,7 @@ using kelvane::calc::TrapDesign;
 using kelvane::calc::TrapKind;
 using kelvane::trapbuilder::CoaxPage;
 using kelvane::trapbuilder::CoilPage;
-using kelvane::trapbuilder::number;
+using kelvane::formatForUser;
 
 TrapBuilderWindow::TrapBuilderWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -112,10 +113,10 @@ void TrapBuilderWindow::showDesign()
 {
     const TrapDesign& d = m_design;
     const QString unknown = kelvane::trapbuilder::noResult();
-    const auto shown = [&](double x, int decimals) { return x > 0 ? number(x, decimals) : unknown; };
+    const auto shown = [&](double x, int decimals) { return x > 0 ? formatForUser(x, decimals) : unknown; };
     m_designLine->setText(tr("The design: f0 %1 MHz, L %2 µH, C %3 pF, Q %4; f1 %5 MHz, f2 %6 MHz.")
                               .arg(shown(d.f0Mhz, 3), shown(d.inductanceUh, 2), shown(d.capacitancePf, 1),
-                                   number(d.q, 0), shown(d.f1Mhz, 3), shown(d.f2Mhz, 3)));
+                                   formatForUser(d.q, 0), shown(d.f1Mhz, 3), shown(d.f2Mhz, 3)));
 }
 
 void TrapBuilderWindow::showEvent(QShowEvent* event)

@@ -280,15 +280,6 @@ void TfrmMain::Button1Click()
     });
 }
 
-namespace {
-
-QString decimal(double value, int decimals)
-{
-    return kelvane::formatFixed(value, decimals, kelvane::decimalSeparator());
-}
-
-} // namespace
-
 // Solves for the angles the help text has the user search by hand: A so that
 // the reactance at the trap equals the trap reactance, then B so that the
 // residual is zero. The spin edits keep two decimals, so the note beside the
@@ -309,11 +300,11 @@ void TfrmMain::btnFindAnglesClick()
         }
         const RoundedAngles rounded = afterRounding(problem, solution.A, solution.B);
         const QString exact = tr("A = %1\u00b0 and B = %2\u00b0 solve both conditions exactly.")
-                                  .arg(decimal(solution.A, 6), decimal(solution.B, 6));
+                                  .arg(kelvane::formatForUser(solution.A, 6), kelvane::formatForUser(solution.B, 6));
         const QString left = tr("Rounded to A %1 and B %2 they leave a residual of %3 "
                                             "and a reactance difference of %4 \u2126.")
-                                 .arg(decimal(rounded.A, 2), decimal(rounded.B, 2),
-                                      decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
+                                 .arg(kelvane::formatForUser(rounded.A, 2), kelvane::formatForUser(rounded.B, 2),
+                                      kelvane::formatForUser(rounded.residual, 8), kelvane::formatForUser(rounded.reactanceDifference, 3));
         {
             // Each setValue runs fseAChange / fseBChange inside it (valueChanged,
             // bound in the form); they must keep the note this click is making.
@@ -321,14 +312,14 @@ void TfrmMain::btnFindAnglesClick()
             ui->fseA->setValue(rounded.A);
             ui->fseB->setValue(rounded.B);
         }
-        QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(decimal(solution.A, 6), decimal(solution.B, 6));
+        QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(kelvane::formatForUser(solution.A, 6), kelvane::formatForUser(solution.B, 6));
         const auto lengths = kelvane::calc::checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
         // Beside a warning there is room for the angles alone.
         if (lengths.cannotBeRight())
             brief += QLatin1Char('.');
         else
             brief += tr(" solve both exactly; as rounded they leave a residual of %1 and a difference of %2 \u2126.")
-                         .arg(decimal(rounded.residual, 8), decimal(rounded.reactanceDifference, 3));
+                         .arg(kelvane::formatForUser(rounded.residual, 8), kelvane::formatForUser(rounded.reactanceDifference, 3));
         // The note beside the buttons has room for the essentials; the whole
         // of it is the tooltip.
         showAngleNote(brief, exact + QLatin1Char('\n') + left);
@@ -642,7 +633,7 @@ namespace {
 
 QString metres(double feet)
 {
-    return kelvane::formatFixed(kelvane::calc::feetToMetres(feet), 2, kelvane::decimalSeparator());
+    return kelvane::formatForUser(kelvane::calc::feetToMetres(feet), 2);
 }
 
 // A wrapped note gets a smaller type only when it would not fit its area.

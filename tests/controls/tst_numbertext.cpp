@@ -1,5 +1,6 @@
 // Reading and writing numbers as the entry fields do.
 
+#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 #include "controls/numberreading.h"
 
@@ -156,6 +157,13 @@ void TestNumberText::formatting()
     QFETCH(QString, text);
 
     QCOMPARE(kelvane::formatFixed(x, decimals, separator), text);
+
+    // What the user reads is the same text with the process's separator.
+    const QChar before = kelvane::decimalSeparator();
+    kelvane::setDecimalSeparator(separator);
+    const QString forUser = kelvane::formatForUser(x, decimals);
+    kelvane::setDecimalSeparator(before);
+    QCOMPARE(forUser, text);
 }
 
 void TestNumberText::formattingUnreadableNumbers()
