@@ -93,14 +93,9 @@ CoilResult solveCoil(const CoilSettings& s, const TrapDesign& design)
         return w0 * w0 * coil.inductance * (C + coil.selfCapacitance);
     };
     const TurnSolution solution = solveTurns(detune, 1.0, maximumTurns);
-    if (solution.outcome == TurnOutcome::BelowRange) {
-        result.refusal = TrapRefusal::TooFewTurns;
+    result.refusal = refusalOf(solution.outcome);
+    if (result.refusal != TrapRefusal::None)
         return result;
-    }
-    if (solution.outcome == TurnOutcome::AboveRange) {
-        result.refusal = TrapRefusal::TooManyTurns;
-        return result;
-    }
 
     const double N = solution.turns;
     const CoilAt coil = coilAt(s, N);

@@ -60,14 +60,9 @@ CoaxResult solveCoax(const CoaxSettings& s, const TrapDesign& design)
     };
     // A quarter turn is the least that still joins one end to the other.
     const TurnSolution solution = solveTurns(detune, 0.25, maximumTurns);
-    if (solution.outcome == TurnOutcome::BelowRange) {
-        result.refusal = TrapRefusal::TooFewTurns;
+    result.refusal = refusalOf(solution.outcome);
+    if (result.refusal != TrapRefusal::None)
         return result;
-    }
-    if (solution.outcome == TurnOutcome::AboveRange) {
-        result.refusal = TrapRefusal::TooManyTurns;
-        return result;
-    }
 
     const double N = solution.turns;
     const CoaxAt trap = coaxAt(s, N);

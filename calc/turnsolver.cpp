@@ -28,4 +28,17 @@ TurnSolution solveTurns(const std::function<double(double)>& ratio, double low, 
     return {TurnOutcome::Found, low + (high - low) / 2};
 }
 
+TrapRefusal refusalOf(TurnOutcome outcome)
+{
+    switch (outcome) {
+    case TurnOutcome::Found:
+        return TrapRefusal::None;
+    case TurnOutcome::BelowRange:
+        return TrapRefusal::TooFewTurns;
+    case TurnOutcome::AboveRange:
+        return TrapRefusal::TooManyTurns;
+    }
+    return TrapRefusal::None;
+}
+
 } // namespace kelvane::calc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/trapnotes.h"
+
 #include <functional>
 
 namespace kelvane::calc {
@@ -20,5 +22,8 @@ struct TurnSolution {
 // trap, (w0^2 L C) at N turns, 1 exactly at resonance on f0. BelowRange when
 // even `low` turns give more than 1, AboveRange when `high` turns give less.
 TurnSolution solveTurns(const std::function<double(double)>& ratio, double low, double high);
+
+// Why a trap cannot be wound when its turns are out of range; None when found.
+TrapRefusal refusalOf(TurnOutcome outcome);
 
 } // namespace kelvane::calc

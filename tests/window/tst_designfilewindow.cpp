@@ -30,20 +30,6 @@ using kelvane::testdesignfiles::writeFile;
 
 namespace {
 
-// Every field of the window by its name, inputs and results, as it shows it.
-QMap<QString, QString> windowTexts(WindowFixture& fixture)
-{
-    QMap<QString, QString> texts;
-    for (const auto& quantity : kelvane::window::windowFields()) {
-        const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
-        if (QDoubleSpinBox* spin = fixture.spin(name.toLatin1().constData()))
-            texts.insert(name, spin->text());
-        else
-            texts.insert(name, fixture.field(quantity.quantity)->text());
-    }
-    return texts;
-}
-
 // The dialogs answered by the test: the paths to open and save, the answer to
 // the question on closing, and every problem shown.
 struct Choices {
@@ -108,7 +94,7 @@ private slots:
             WindowFixture fixture;
             QVERIFY(fixture.window().designFileActions().openFile(source));
             QVERIFY(choices.problems.isEmpty());
-            shown = windowTexts(fixture);
+            shown = fixture.fieldTexts();
             choices.savePath = dir.filePath(QStringLiteral("first.kelvane"));
             QVERIFY(fixture.window().designFileActions().saveAs());
             saved = readAll(choices.savePath);
@@ -118,7 +104,7 @@ private slots:
         choices.openPath = dir.filePath(QStringLiteral("first.kelvane"));
         QTest::mouseClick(fixture.window().findChild<QPushButton*>(QStringLiteral("btnOpen")), Qt::LeftButton);
         QCOMPARE(choices.opens, 1);
-        QCOMPARE(windowTexts(fixture), shown);
+        QCOMPARE(fixture.fieldTexts(), shown);
         QCOMPARE(fixture.window().windowTitle(), QStringLiteral("first.kelvane[*] – Kelvane"));
         QVERIFY(!fixture.window().isWindowModified());
 
@@ -140,7 +126,7 @@ private slots:
 
         WindowFixture fixture;
         QVERIFY(fixture.window().designFileActions().openFile(path));
-        const QMap<QString, QString> window = windowTexts(fixture);
+        const QMap<QString, QString> window = fixture.fieldTexts();
 
         // The built program, started with no display at all.
         QProcess program;
@@ -234,7 +220,7 @@ private slots:
         WindowFixture fixture;
         QVERIFY(fixture.window().designFileActions().openFile(good));
         fixture.typeInto(fixture.field("dneH"), QStringLiteral("12"));
-        const QMap<QString, QString> before = windowTexts(fixture);
+        const QMap<QString, QString> before = fixture.fieldTexts();
         const QString title = fixture.window().windowTitle();
         QVERIFY(fixture.window().isWindowModified());
 
@@ -242,7 +228,7 @@ private slots:
         writeFile(bad, bytes);
         QVERIFY(!fixture.window().designFileActions().openFile(bad));
         QCOMPARE(choices.problems, QStringList{message});
-        QCOMPARE(windowTexts(fixture), before);
+        QCOMPARE(fixture.fieldTexts(), before);
         QCOMPARE(fixture.window().windowTitle(), title);
         QVERIFY(fixture.window().isWindowModified());
         QCOMPARE(fixture.window().designFileActions().filePath(), QFileInfo(good).absoluteFilePath());

@@ -1,8 +1,8 @@
+#include "trapbuilderdriving.h"
 #include "windowfixture.h"
 
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "calc/trapbuilder.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
 #include <QComboBox>
@@ -33,34 +33,6 @@ char* toString(const TrapDesign& d)
                                   .arg(d.q, 0, 'g', 17)));
 }
 } // namespace QTest
-
-namespace {
-
-TrapBuilderWindow* openBuilder(WindowFixture& fixture)
-{
-    QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnTrapBuilder"), Qt::LeftButton);
-    return fixture.window().trapBuilderWindow();
-}
-
-// Typing into the builder's fields needs it to be the active window.
-void activate(TrapBuilderWindow* builder)
-{
-    QApplication::setActiveWindow(builder);
-    if (!QTest::qWaitForWindowActive(builder))
-        qWarning("the builder did not become active");
-}
-
-QString shown(const TrapBuilderWindow& builder, const char* name)
-{
-    return builder.findChild<QLabel*>(QString::fromLatin1(name))->text();
-}
-
-QString fixed(double x, int decimals)
-{
-    return kelvane::formatFixed(x, decimals, kelvane::decimalSeparator());
-}
-
-} // namespace
 
 // The trap builder as the main window opens and feeds it; its calculations
 // are tested on their own.
@@ -115,8 +87,8 @@ void TestTrapBuilder::theButtonOpensTheBuilderOnTheDesignShown()
     QVERIFY(shown(*builder, "resonance").startsWith(QStringLiteral("17.320 MHz")));
     QVERIFY(shown(*builder, "coaxResonance").startsWith(QStringLiteral("17.320 MHz")));
     QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
-                                           .arg(fixed(results.coil.turns, 2), fixed(results.coil.quarterTurns, 2)));
-    QVERIFY(shown(*builder, "q").contains(fixed(results.coil.qF0, 0) + QStringLiteral(" at f0")));
+                                           .arg(kelvane::formatForUser(results.coil.turns, 2), kelvane::formatForUser(results.coil.quarterTurns, 2)));
+    QVERIFY(shown(*builder, "q").contains(kelvane::formatForUser(results.coil.qF0, 0) + QStringLiteral(" at f0")));
     QVERIFY(builder->findChild<QPushButton*>("useCoil")->isEnabled());
     QVERIFY(fixture.errors.isEmpty());
 }
@@ -187,10 +159,10 @@ void TestTrapBuilder::followsTheMainWindow()
     QCOMPARE(builder->results().coil.turns, expected.coil.turns);
     QCOMPARE(builder->results().coax.turns, expected.coax.turns);
     QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
-                                           .arg(fixed(expected.coil.turns, 2), fixed(expected.coil.quarterTurns, 2)));
+                                           .arg(kelvane::formatForUser(expected.coil.turns, 2), kelvane::formatForUser(expected.coil.quarterTurns, 2)));
     if (control != QLatin1String("dneQ"))
         QVERIFY(shown(*builder, "turns") != turnsBefore);
-    QVERIFY(shown(*builder, "q").contains(fixed(expected.coil.qF1, 0) + QStringLiteral(" at f1")));
+    QVERIFY(shown(*builder, "q").contains(kelvane::formatForUser(expected.coil.qF1, 0) + QStringLiteral(" at f1")));
 }
 
 void TestTrapBuilder::useInDesignSetsQAsTypingWould()
@@ -199,14 +171,14 @@ void TestTrapBuilder::useInDesignSetsQAsTypingWould()
     TrapBuilderWindow* builder = openBuilder(fixture);
     const double q = std::nearbyint(builder->results().coil.qF0);
     QVERIFY(q != 200);
-    QVERIFY(shown(*builder, "useCoilNote").contains(fixed(q, 0)));
+    QVERIFY(shown(*builder, "useCoilNote").contains(kelvane::formatForUser(q, 0)));
     const QMap<QString, QString> before = fixture.resultTexts();
     fixture.routines.clear();
     QTest::mouseClick(builder->findChild<QPushButton*>("useCoil"), Qt::LeftButton);
-    QCOMPARE(fixture.field("dneQ")->text(), fixed(q, 0));
+    QCOMPARE(fixture.field("dneQ")->text(), kelvane::formatForUser(q, 0));
 
     WindowFixture typed;
-    typed.typeInto(typed.field("dneQ"), fixed(q, 0));
+    typed.typeInto(typed.field("dneQ"), kelvane::formatForUser(q, 0));
     QCOMPARE(fixture.resultTexts(), typed.resultTexts());
     QVERIFY(fixture.resultTexts() != before);
     QCOMPARE(fixture.routines, (QStringList{"CalculateTrap", "CalculateDimensions"}));
@@ -231,7 +203,7 @@ void TestTrapBuilder::useInDesignSetsTheCoaxCapacitorAsTypingWould()
     QCOMPARE(fixture.field("dneQ")->Value(), 200.0);
 
     WindowFixture typed;
-    typed.typeInto(typed.spin("fseC"), fixed(quarterC, 1));
+    typed.typeInto(typed.spin("fseC"), kelvane::formatForUser(quarterC, 1));
     QCOMPARE(fixture.resultTexts(), typed.resultTexts());
     // The window's L is now the trap's 4 L at its terminals, near enough for
     // the capacitor's one decimal; the coax trap itself is unchanged.

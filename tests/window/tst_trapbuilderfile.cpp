@@ -1,3 +1,4 @@
+#include "trapbuilderdriving.h"
 #include "windowfixture.h"
 
 #include "app/designfile/designfile.h"
@@ -5,7 +6,6 @@
 #include "app/designfile/filechoices.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "calc/trapbuilder.h"
-#include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 #include "tests/designfile/testdesignfiles.h"
 
@@ -92,46 +92,9 @@ private:
     const kelvane::ScopedServices m_services;
 };
 
-TrapBuilderWindow* openBuilder(WindowFixture& fixture)
-{
-    QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnTrapBuilder"), Qt::LeftButton);
-    return fixture.window().trapBuilderWindow();
-}
-
-void activate(TrapBuilderWindow* builder)
-{
-    QApplication::setActiveWindow(builder);
-    if (!QTest::qWaitForWindowActive(builder))
-        qWarning("the builder did not become active");
-}
-
-QString shown(const TrapBuilderWindow& builder, const char* name)
-{
-    return builder.findChild<QLabel*>(QString::fromLatin1(name))->text();
-}
-
 QString fieldText(const TrapBuilderWindow& builder, const char* name)
 {
     return builder.findChild<TDecimalNumberEdit*>(QString::fromLatin1(name))->text();
-}
-
-QString fixed(double x, int decimals)
-{
-    return kelvane::formatFixed(x, decimals, kelvane::decimalSeparator());
-}
-
-// Every input and result field of the main window, as it shows it.
-QMap<QString, QString> windowTexts(WindowFixture& fixture)
-{
-    QMap<QString, QString> texts;
-    for (const auto& quantity : kelvane::window::windowFields()) {
-        const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
-        if (QDoubleSpinBox* spin = fixture.spin(name.toLatin1().constData()))
-            texts.insert(name, spin->text());
-        else
-            texts.insert(name, fixture.field(quantity.quantity)->text());
-    }
-    return texts;
 }
 
 QByteArray withTrapValue(const char* group, const char* key, const QJsonValue& value)
@@ -222,11 +185,11 @@ private slots:
                  qPrintable(wire->currentText()));
         QCOMPARE(builder->findChild<QComboBox*>("cable")->currentText(),
                  s.coax.cablePreset.empty() ? QStringLiteral("Other cable") : QString::fromStdString(s.coax.cablePreset));
-        QCOMPARE(fieldText(*builder, "formDiameter"), fixed(s.coil.formDiameterMm, 1));
-        QCOMPARE(fieldText(*builder, "wireOuter"), fixed(s.coil.wireOuterMm, 3));
-        QCOMPARE(fieldText(*builder, "pitch"), fixed(s.coil.pitchMm, 2));
-        QCOMPARE(fieldText(*builder, "capacitancePerMetre"), fixed(s.coax.picofaradsPerMetre, 1));
-        QCOMPARE(fieldText(*builder, "tailLength"), fixed(s.coax.tailLengthMm, 0));
+        QCOMPARE(fieldText(*builder, "formDiameter"), kelvane::formatForUser(s.coil.formDiameterMm, 1));
+        QCOMPARE(fieldText(*builder, "wireOuter"), kelvane::formatForUser(s.coil.wireOuterMm, 3));
+        QCOMPARE(fieldText(*builder, "pitch"), kelvane::formatForUser(s.coil.pitchMm, 2));
+        QCOMPARE(fieldText(*builder, "capacitancePerMetre"), kelvane::formatForUser(s.coax.picofaradsPerMetre, 1));
+        QCOMPARE(fieldText(*builder, "tailLength"), kelvane::formatForUser(s.coax.tailLengthMm, 0));
         QCOMPARE(builder->findChild<QCheckBox*>("closeWound")->isChecked(), s.coil.closeWound);
         QCOMPARE(builder->findChild<TDecimalNumberEdit*>("pitch")->isEnabled(), !s.coil.closeWound);
         // Its results are those of the file's settings for the file's design.
@@ -242,7 +205,7 @@ private slots:
         QCOMPARE(readAll(choices.savePath), bytes);
         WindowFixture second;
         QVERIFY(second.window().designFileActions().openFile(choices.savePath));
-        QCOMPARE(windowTexts(second), windowTexts(fixture));
+        QCOMPARE(second.fieldTexts(), fixture.fieldTexts());
         QVERIFY(second.window().designFileActions().save());
         QCOMPARE(readAll(choices.savePath), bytes);
     }
@@ -348,7 +311,7 @@ private slots:
         activate(builder);
         fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("tailLength"), QStringLiteral("90"));
         const TrapBuilderSettings settings = builder->settings();
-        const QMap<QString, QString> texts = windowTexts(fixture);
+        const QMap<QString, QString> texts = fixture.fieldTexts();
         const QString turns = shown(*builder, "coaxTurns");
         QVERIFY(fixture.window().isWindowModified());
 
@@ -358,7 +321,7 @@ private slots:
         QCOMPARE(choices.problems, QStringList{message});
         QCOMPARE(builder->settings(), settings);
         QCOMPARE(shown(*builder, "coaxTurns"), turns);
-        QCOMPARE(windowTexts(fixture), texts);
+        QCOMPARE(fixture.fieldTexts(), texts);
         QVERIFY(fixture.window().isWindowModified());
         QCOMPARE(fixture.window().designFileActions().filePath(), QFileInfo(good).absoluteFilePath());
     }
@@ -412,13 +375,13 @@ private slots:
             QCOMPARE(value("medhurstQBound"), coil.medhurstQBound);
             // ... and the builder's rows are those numbers, rounded.
             QCOMPARE(shown(*builder, "turns"), QStringLiteral("%1 (nearest quarter turn %2)")
-                                                   .arg(fixed(value("turns"), 2), fixed(value("quarterTurns"), 2)));
-            QCOMPARE(shown(*builder, "windingLength"), fixed(value("windingLength_mm"), 1) + QStringLiteral(" mm"));
-            QCOMPARE(shown(*builder, "wireLength"), fixed(value("wireLength_mm"), 0) + QStringLiteral(" mm"));
-            QCOMPARE(shown(*builder, "inductance"), fixed(value("inductance_uH"), 3) + QStringLiteral(" \u00b5H"));
-            QCOMPARE(shown(*builder, "selfResonance"), fixed(value("selfResonance_MHz"), 1) + QStringLiteral(" MHz"));
-            QVERIFY(shown(*builder, "q").contains(fixed(value("qAtF1"), 0) + QStringLiteral(" at f1")));
-            QVERIFY(shown(*builder, "builtResonance").startsWith(fixed(value("builtResonance_MHz"), 3)));
+                                                   .arg(kelvane::formatForUser(value("turns"), 2), kelvane::formatForUser(value("quarterTurns"), 2)));
+            QCOMPARE(shown(*builder, "windingLength"), kelvane::formatForUser(value("windingLength_mm"), 1) + QStringLiteral(" mm"));
+            QCOMPARE(shown(*builder, "wireLength"), kelvane::formatForUser(value("wireLength_mm"), 0) + QStringLiteral(" mm"));
+            QCOMPARE(shown(*builder, "inductance"), kelvane::formatForUser(value("inductance_uH"), 3) + QStringLiteral(" \u00b5H"));
+            QCOMPARE(shown(*builder, "selfResonance"), kelvane::formatForUser(value("selfResonance_MHz"), 1) + QStringLiteral(" MHz"));
+            QVERIFY(shown(*builder, "q").contains(kelvane::formatForUser(value("qAtF1"), 0) + QStringLiteral(" at f1")));
+            QVERIFY(shown(*builder, "builtResonance").startsWith(kelvane::formatForUser(value("builtResonance_MHz"), 3)));
             QCOMPARE(c.value(QStringLiteral("warnings")).toArray().size(), qsizetype(coil.warnings.size()));
         }
 
@@ -435,9 +398,9 @@ private slots:
             QCOMPARE(value("resonance_MHz"), coax.resonanceMhz);
             QCOMPARE(value("designInductance_uH"), coax.designInductanceUh);
             QCOMPARE(value("designCapacitance_pF"), coax.designCapacitancePf);
-            QCOMPARE(shown(*builder, "coaxToCut"), fixed(value("coaxToCut_mm"), 0) + QStringLiteral(" mm"));
-            QCOMPARE(shown(*builder, "coaxForDesign"), QStringLiteral("4 L = %1 \u00b5H").arg(fixed(value("designInductance_uH"), 3)));
-            QCOMPARE(shown(*builder, "coaxForDesignC"), QStringLiteral("C/4 = %1 pF").arg(fixed(value("designCapacitance_pF"), 2)));
+            QCOMPARE(shown(*builder, "coaxToCut"), kelvane::formatForUser(value("coaxToCut_mm"), 0) + QStringLiteral(" mm"));
+            QCOMPARE(shown(*builder, "coaxForDesign"), QStringLiteral("4 L = %1 \u00b5H").arg(kelvane::formatForUser(value("designInductance_uH"), 3)));
+            QCOMPARE(shown(*builder, "coaxForDesignC"), QStringLiteral("C/4 = %1 pF").arg(kelvane::formatForUser(value("designCapacitance_pF"), 2)));
             // The warnings in the order the page lists them.
             const QJsonArray warnings = x.value(QStringLiteral("warnings")).toArray();
             QCOMPARE(warnings.size(), qsizetype(coax.warnings.size()));

@@ -92,6 +92,19 @@ QMap<QString, QString> WindowFixture::resultTexts() const
     return texts;
 }
 
+QMap<QString, QString> WindowFixture::fieldTexts() const
+{
+    QMap<QString, QString> texts;
+    for (const auto& quantity : windowFields()) {
+        const QString name = QString::fromUtf8(quantity.control.data(), qsizetype(quantity.control.size()));
+        if (QDoubleSpinBox* control = spin(name.toLatin1().constData()))
+            texts.insert(name, control->text());
+        else
+            texts.insert(name, field(quantity.quantity)->text());
+    }
+    return texts;
+}
+
 namespace {
 
 // Inputs from the window, results into a table: a fresh run of the routines.

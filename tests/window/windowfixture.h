@@ -32,6 +32,8 @@ public:
     void clickSpinUp(QDoubleSpinBox* spin);
 
     QMap<QString, QString> resultTexts() const;
+    // Every input and result field by its name, as it shows it.
+    QMap<QString, QString> fieldTexts() const;
 
     QStringList routines;       // routine names, in the order they ran
     QList<kelvane::ErrorReport> errors;
