@@ -23,6 +23,25 @@ inline kelvane::ReportFields startupFields()
     return f;
 }
 
+// The report the window copies right after start-up, line by line.
+inline QStringList startupReport()
+{
+    return {
+        "Out-of-band trap dipole, calculated results:",
+        " ",
+        " ",
+        "Lowest frequency:14.150Mhz and the highest frequency: 21.20MHz",
+        " ",
+        "Antenna wire diameter: 2.00 mm at the heigth of: 6.00m",
+        " ",
+        "Trap capacitor: 50.0pF and trap inductor: 1.69uH with an estimated Q of:200.00",
+        " ",
+        "Distance from feedpoint to the trap: 2.55m and the distance from the trap to the end: 1.37m",
+        " ",
+        "Distances reduced by 3% due to end effect: 2.47m and 1.33m",
+    };
+}
+
 inline TFontParams titleFont()
 {
     TFontParams font;

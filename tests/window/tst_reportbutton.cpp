@@ -2,31 +2,13 @@
 
 #include "app/shell/clipboardhook.h"
 #include "controls/decimalseparator.h"
+#include "tests/report/reportfixture.h"
 
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-
-namespace {
-
-const QStringList startupReport{
-    "Out-of-band trap dipole, calculated results:",
-    " ",
-    " ",
-    "Lowest frequency:14.150Mhz and the highest frequency: 21.20MHz",
-    " ",
-    "Antenna wire diameter: 2.00 mm at the heigth of: 6.00m",
-    " ",
-    "Trap capacitor: 50.0pF and trap inductor: 1.69uH with an estimated Q of:200.00",
-    " ",
-    "Distance from feedpoint to the trap: 2.55m and the distance from the trap to the end: 1.37m",
-    " ",
-    "Distances reduced by 3% due to end effect: 2.47m and 1.33m",
-};
-
-} // namespace
 
 class TestReportButton : public QObject {
     Q_OBJECT
@@ -79,13 +61,13 @@ void TestReportButton::reportAfterStartup()
     WindowFixture fixture;
     click(fixture);
     QCOMPARE(m_copies.size(), 1);
-    QCOMPARE(copiedLines(), startupReport);
+    QCOMPARE(copiedLines(), startupReport());
     const QMimeData& copy = *m_copies.last();
     QVERIFY(copy.hasHtml());
     QVERIFY(copy.hasFormat("text/rtf"));
     QTextDocument html;
     html.setHtml(copy.html());
-    QCOMPARE(html.toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n'), startupReport);
+    QCOMPARE(html.toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n'), startupReport());
     QVERIFY(fixture.errors.isEmpty());
 }
 
@@ -122,7 +104,7 @@ void TestReportButton::twoClicksGiveOneReport()
     click(fixture);
     click(fixture);
     QCOMPARE(m_copies.size(), 2);
-    QCOMPARE(copiedLines(), startupReport);
+    QCOMPARE(copiedLines(), startupReport());
 }
 
 void TestReportButton::commaSeparator()
