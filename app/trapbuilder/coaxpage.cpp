@@ -2,10 +2,10 @@
 
 #include "app/trapbuilder/builderfields.h"
 #include "app/trapbuilder/notetexts.h"
+#include "app/trapbuilder/presetfields.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +27,6 @@ using kelvane::trapsettings::Setting;
 
 namespace {
 
-constexpr int customCable = -1;
 // The capacitor spin box of the main window: 1 to 200 pF, one decimal.
 constexpr double smallestC = 1;
 constexpr double largestC = 200;
@@ -38,14 +37,12 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
 {
     auto* settingsBox = new QGroupBox(tr("Coax trap"));
     auto* form = new QFormLayout(settingsBox);
-    m_cable = new QComboBox;
-    m_cable->setObjectName(QStringLiteral("cable"));
-    for (std::size_t i = 0; i < cablePresets().size(); ++i)
-        m_cable->addItem(QString::fromStdString(cablePresets()[i].name), int(i));
-    m_cable->addItem(tr("Other cable"), customCable);
-    form->addRow(tr("Cable:"), m_cable);
-    m_capacitancePerMetre = addSettingField(*form, Setting::CableCapacitance, "capacitancePerMetre");
-    m_cableDiameter = addSettingField(*form, Setting::CableDiameter, "cableDiameter");
+    QList<Preset> cables;
+    for (const kelvane::calc::CablePreset& cable : cablePresets())
+        cables << Preset{QString::fromStdString(cable.name), cable.name, cable.picofaradsPerMetre, cable.outerMm};
+    m_cable = new PresetFields(*form, tr("Cable:"), "cable", cables, tr("Other cable"),
+                               {Setting::CableCapacitance, "capacitancePerMetre"}, {Setting::CableDiameter, "cableDiameter"},
+                               this);
     m_formDiameter = addSettingField(*form, Setting::CoaxFormDiameter, "coaxFormDiameter");
     m_tailLength = addSettingField(*form, Setting::TailLength, "tailLength");
 
@@ -85,9 +82,7 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
 
     setSettings(CoaxSettings{});
 
-    connect(m_cable, &QComboBox::currentIndexChanged, this, &CoaxPage::cablePresetChosen);
-    whenEdited(m_capacitancePerMetre, this, &CoaxPage::cableEdited);
-    whenEdited(m_cableDiameter, this, &CoaxPage::cableEdited);
+    connect(m_cable, &PresetFields::edited, this, &CoaxPage::edited);
     whenEdited(m_formDiameter, this, &CoaxPage::edited);
     whenEdited(m_tailLength, this, &CoaxPage::edited);
     connect(m_use, &QPushButton::clicked, this, [this] { emit useInDesign(m_capacitanceForDesign); });
@@ -96,10 +91,9 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
 CoaxSettings CoaxPage::settings() const
 {
     CoaxSettings s;
-    const int preset = m_cable->currentData().toInt();
-    s.cablePreset = preset == customCable ? std::string() : cablePresets()[std::size_t(preset)].name;
-    s.picofaradsPerMetre = m_capacitancePerMetre->Value();
-    s.cableOuterMm = m_cableDiameter->Value();
+    s.cablePreset = m_cable->presetName();
+    s.picofaradsPerMetre = m_cable->first();
+    s.cableOuterMm = m_cable->second();
     s.formDiameterMm = m_formDiameter->Value();
     s.tailLengthMm = m_tailLength->Value();
     return s;
@@ -109,46 +103,11 @@ void CoaxPage::setSettings(const CoaxSettings& s)
 {
     {
         const QScopedValueRollback<bool> loading(m_loading, true);
-        const QScopedValueRollback<bool> settingCable(m_settingCable, true);
-        int preset = m_cable->findData(customCable);
-        for (std::size_t i = 0; i < cablePresets().size(); ++i)
-            if (cablePresets()[i].name == s.cablePreset)
-                preset = int(i);
-        m_cable->setCurrentIndex(preset);
-        m_capacitancePerMetre->setValue(s.picofaradsPerMetre);
-        m_cableDiameter->setValue(s.cableOuterMm);
+        m_cable->show(s.cablePreset, s.picofaradsPerMetre, s.cableOuterMm);
         m_formDiameter->setValue(s.formDiameterMm);
         m_tailLength->setValue(s.tailLengthMm);
     }
     emit settingsChanged();
-}
-
-void CoaxPage::cablePresetChosen()
-{
-    const int preset = m_cable->currentData().toInt();
-    if (preset != customCable && !m_settingCable) {
-        const QScopedValueRollback<bool> loading(m_loading, true);
-        const QScopedValueRollback<bool> settingCable(m_settingCable, true);
-        m_capacitancePerMetre->setValue(cablePresets()[std::size_t(preset)].picofaradsPerMetre);
-        m_cableDiameter->setValue(cablePresets()[std::size_t(preset)].outerMm);
-    }
-    edited();
-}
-
-// Figures typed over a preset's are the user's own cable.
-void CoaxPage::cableEdited()
-{
-    if (m_settingCable)
-        return;
-    const int preset = m_cable->currentData().toInt();
-    if (preset != customCable) {
-        const auto& cable = cablePresets()[std::size_t(preset)];
-        if (m_capacitancePerMetre->Value() != cable.picofaradsPerMetre || m_cableDiameter->Value() != cable.outerMm) {
-            const QScopedValueRollback<bool> settingCable(m_settingCable, true);
-            m_cable->setCurrentIndex(m_cable->findData(customCable));
-        }
-    }
-    edited();
 }
 
 void CoaxPage::edited()

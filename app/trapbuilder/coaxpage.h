@@ -5,12 +5,13 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class TDecimalNumberEdit;
 
 namespace kelvane::trapbuilder {
+
+class PresetFields;
 
 // The coax trap: the cable and form, and the trap worked out from them.
 class CoaxPage : public QWidget {
@@ -29,13 +30,9 @@ signals:
     void useInDesign(double capacitancePf);
 
 private:
-    void cablePresetChosen();
-    void cableEdited();
     void edited();
 
-    QComboBox* m_cable = nullptr;
-    TDecimalNumberEdit* m_capacitancePerMetre = nullptr;
-    TDecimalNumberEdit* m_cableDiameter = nullptr;
+    PresetFields* m_cable = nullptr;
     TDecimalNumberEdit* m_formDiameter = nullptr;
     TDecimalNumberEdit* m_tailLength = nullptr;
 
@@ -54,7 +51,6 @@ private:
     QPushButton* m_use = nullptr;
 
     double m_capacitanceForDesign = 0;
-    bool m_settingCable = false;
     bool m_loading = false;
 };
 

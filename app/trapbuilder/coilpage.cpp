@@ -2,6 +2,7 @@
 
 #include "app/trapbuilder/builderfields.h"
 #include "app/trapbuilder/notetexts.h"
+#include "app/trapbuilder/presetfields.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
 
@@ -31,7 +32,6 @@ using kelvane::trapsettings::Setting;
 
 namespace {
 
-constexpr int customWire = -1;
 // The Q field of the main window holds whole numbers up to this.
 constexpr double largestQ = 999;
 
@@ -50,14 +50,11 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
     auto* settingsBox = new QGroupBox(tr("Coil"));
     auto* form = new QFormLayout(settingsBox);
     m_formDiameter = addSettingField(*form, Setting::CoilFormDiameter, "formDiameter");
-    m_wirePreset = new QComboBox;
-    m_wirePreset->setObjectName(QStringLiteral("wirePreset"));
-    for (std::size_t i = 0; i < wirePresets().size(); ++i)
-        m_wirePreset->addItem(presetCaption(wirePresets()[i]), int(i));
-    m_wirePreset->addItem(tr("Other wire"), customWire);
-    form->addRow(tr("Wire:"), m_wirePreset);
-    m_wireBare = addSettingField(*form, Setting::WireBare, "wireBare");
-    m_wireOuter = addSettingField(*form, Setting::WireOuter, "wireOuter");
+    QList<Preset> wires;
+    for (const kelvane::calc::WirePreset& wire : wirePresets())
+        wires << Preset{presetCaption(wire), wire.name, wire.bareMm, wire.outerMm};
+    m_wire = new PresetFields(*form, tr("Wire:"), "wirePreset", wires, tr("Other wire"),
+                              {Setting::WireBare, "wireBare"}, {Setting::WireOuter, "wireOuter"}, this);
     m_closeWound = new QCheckBox(tr("Close-wound"));
     m_closeWound->setObjectName(QStringLiteral("closeWound"));
     form->addRow(QString(), m_closeWound);
@@ -113,9 +110,7 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
 
     setSettings(CoilSettings{});
 
-    connect(m_wirePreset, &QComboBox::currentIndexChanged, this, &CoilPage::wirePresetChosen);
-    whenEdited(m_wireBare, this, &CoilPage::wireEdited);
-    whenEdited(m_wireOuter, this, &CoilPage::wireEdited);
+    connect(m_wire, &PresetFields::edited, this, &CoilPage::edited);
     connect(m_closeWound, &QCheckBox::toggled, this, &CoilPage::windingChosen);
     for (TDecimalNumberEdit* field : {m_formDiameter, m_pitch, m_leadLength})
         whenEdited(field, this, &CoilPage::edited);
@@ -127,11 +122,10 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
 CoilSettings CoilPage::settings() const
 {
     CoilSettings s;
-    const int preset = m_wirePreset->currentData().toInt();
-    s.wirePreset = preset == customWire ? std::string() : wirePresets()[std::size_t(preset)].name;
+    s.wirePreset = m_wire->presetName();
     s.formDiameterMm = m_formDiameter->Value();
-    s.wireBareMm = m_wireBare->Value();
-    s.wireOuterMm = m_wireOuter->Value();
+    s.wireBareMm = m_wire->first();
+    s.wireOuterMm = m_wire->second();
     s.closeWound = m_closeWound->isChecked();
     s.pitchMm = m_pitch->Value();
     s.form = FormMaterial(m_formMaterial->currentData().toInt());
@@ -144,15 +138,8 @@ void CoilPage::setSettings(const CoilSettings& s)
 {
     {
         const QScopedValueRollback<bool> loading(m_loading, true);
-        const QScopedValueRollback<bool> settingWire(m_settingWire, true);
-        int preset = m_wirePreset->findData(customWire);
-        for (std::size_t i = 0; i < wirePresets().size(); ++i)
-            if (wirePresets()[i].name == s.wirePreset)
-                preset = int(i);
-        m_wirePreset->setCurrentIndex(preset);
+        m_wire->show(s.wirePreset, s.wireBareMm, s.wireOuterMm);
         m_formDiameter->setValue(s.formDiameterMm);
-        m_wireBare->setValue(s.wireBareMm);
-        m_wireOuter->setValue(s.wireOuterMm);
         m_closeWound->setChecked(s.closeWound);
         m_pitch->setValue(s.pitchMm);
         m_pitch->setEnabled(!s.closeWound);
@@ -161,34 +148,6 @@ void CoilPage::setSettings(const CoilSettings& s)
         m_leadLength->setValue(s.leadLengthMm);
     }
     emit settingsChanged();
-}
-
-void CoilPage::wirePresetChosen()
-{
-    const int preset = m_wirePreset->currentData().toInt();
-    if (preset != customWire && !m_settingWire) {
-        const QScopedValueRollback<bool> loading(m_loading, true);
-        const QScopedValueRollback<bool> settingWire(m_settingWire, true);
-        m_wireBare->setValue(wirePresets()[std::size_t(preset)].bareMm);
-        m_wireOuter->setValue(wirePresets()[std::size_t(preset)].outerMm);
-    }
-    edited();
-}
-
-// Figures typed over a preset's are the user's own wire.
-void CoilPage::wireEdited()
-{
-    if (m_settingWire)
-        return;
-    const int preset = m_wirePreset->currentData().toInt();
-    if (preset != customWire) {
-        const auto& wire = wirePresets()[std::size_t(preset)];
-        if (m_wireBare->Value() != wire.bareMm || m_wireOuter->Value() != wire.outerMm) {
-            const QScopedValueRollback<bool> settingWire(m_settingWire, true);
-            m_wirePreset->setCurrentIndex(m_wirePreset->findData(customWire));
-        }
-    }
-    edited();
 }
 
 void CoilPage::windingChosen()

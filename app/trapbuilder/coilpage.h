@@ -13,6 +13,8 @@ class TDecimalNumberEdit;
 
 namespace kelvane::trapbuilder {
 
+class PresetFields;
+
 // The air-wound coil: its settings, and the coil worked out from them.
 class CoilPage : public QWidget {
     Q_OBJECT
@@ -30,16 +32,12 @@ signals:
     void useInDesign(double q);
 
 private:
-    void wirePresetChosen();
-    void wireEdited();
     void windingChosen();
     void edited();
     void showNotes(const kelvane::calc::CoilResult& result);
 
-    QComboBox* m_wirePreset = nullptr;
+    PresetFields* m_wire = nullptr;
     TDecimalNumberEdit* m_formDiameter = nullptr;
-    TDecimalNumberEdit* m_wireBare = nullptr;
-    TDecimalNumberEdit* m_wireOuter = nullptr;
     QCheckBox* m_closeWound = nullptr;
     TDecimalNumberEdit* m_pitch = nullptr;
     QComboBox* m_formMaterial = nullptr;
@@ -63,7 +61,6 @@ private:
     QPushButton* m_use = nullptr;
 
     double m_qForDesign = 0;
-    bool m_settingWire = false;
     bool m_loading = false;
 };
 

@@ -51,7 +51,8 @@ private slots:
     void useInDesignSetsQAsTypingWould();
     void useInDesignSetsTheCoaxCapacitorAsTypingWould();
     void aPitchUnderTheWireIsRefusedOnThePage();
-    void typingOverAPresetMakesTheWireYourOwn();
+    void typingOverAPresetMakesTheFiguresYourOwn_data();
+    void typingOverAPresetMakesTheFiguresYourOwn();
     void settingsComeBackAsGiven();
     void settingsSetBeforeOpeningAreKept();
     void aDesignWithoutResonanceLeavesNoStaleTrap_data();
@@ -233,21 +234,75 @@ void TestTrapBuilder::aPitchUnderTheWireIsRefusedOnThePage()
     QVERIFY(builder->findChild<QPushButton*>("useCoil")->isEnabled());
 }
 
-void TestTrapBuilder::typingOverAPresetMakesTheWireYourOwn()
+void TestTrapBuilder::typingOverAPresetMakesTheFiguresYourOwn_data()
 {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("firstField");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QString>("secondField");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("diameterMm");
+
+    QTest::newRow("coil wire AWG 12") << 0 << "wirePreset" << 2 << "AWG 12" << "wireBare" << 2.053 << "2.053"
+                                      << "wireOuter" << "2.3" << 2.3 << 32 + 2.3;
+    QTest::newRow("coax cable RG-213") << 1 << "cable" << 4 << "RG-213" << "capacitancePerMetre" << 101.0 << "101.0"
+                                       << "cableDiameter" << "6" << 6.0 << 32 + 6.0;
+}
+
+namespace {
+
+// The preset, its two figures and the form's diameter that follows from them,
+// for the coil (page 0) or the coax trap (page 1).
+struct PresetShown {
+    std::string preset;
+    double first = 0;
+    double second = 0;
+    double diameterMm = 0;
+};
+
+PresetShown presetShown(const TrapBuilderWindow& builder, int page)
+{
+    const auto s = builder.settings();
+    const auto r = builder.results();
+    if (page == 0)
+        return {s.coil.wirePreset, s.coil.wireBareMm, s.coil.wireOuterMm, r.coil.diameterMm};
+    return {s.coax.cablePreset, s.coax.picofaradsPerMetre, s.coax.cableOuterMm, r.coax.diameterMm};
+}
+
+} // namespace
+
+void TestTrapBuilder::typingOverAPresetMakesTheFiguresYourOwn()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(QString, preset);
+    QFETCH(QString, firstField);
+    QFETCH(double, first);
+    QFETCH(QString, firstText);
+    QFETCH(QString, secondField);
+    QFETCH(QString, typed);
+    QFETCH(double, second);
+    QFETCH(double, diameterMm);
+
     WindowFixture fixture;
     TrapBuilderWindow* builder = openBuilder(fixture);
     activate(builder);
-    auto* preset = builder->findChild<QComboBox*>("wirePreset");
-    preset->setCurrentIndex(2); // AWG 12
-    QCOMPARE(builder->settings().coil.wirePreset, std::string("AWG 12"));
-    QCOMPARE(builder->settings().coil.wireBareMm, 2.053);
-    QCOMPARE(builder->findChild<TDecimalNumberEdit*>("wireBare")->text(), QStringLiteral("2.053"));
-    fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("wireOuter"), QStringLiteral("2.3"));
-    QCOMPARE(builder->settings().coil.wirePreset, std::string());
-    QCOMPARE(builder->settings().coil.wireBareMm, 2.053);
-    QCOMPARE(builder->settings().coil.wireOuterMm, 2.3);
-    QCOMPARE(builder->results().coil.diameterMm, 32 + 2.3);
+    builder->findChild<QTabWidget*>("pages")->setCurrentIndex(page);
+    builder->findChild<QComboBox*>(list)->setCurrentIndex(index);
+    QCOMPARE(presetShown(*builder, page).preset, preset.toStdString());
+    QCOMPARE(presetShown(*builder, page).first, first);
+    QCOMPARE(builder->findChild<TDecimalNumberEdit*>(firstField)->text(), firstText);
+    fixture.typeInto(builder->findChild<TDecimalNumberEdit*>(secondField), typed);
+    QCOMPARE(presetShown(*builder, page).preset, std::string());
+    QCOMPARE(presetShown(*builder, page).first, first);
+    QCOMPARE(presetShown(*builder, page).second, second);
+    QCOMPARE(presetShown(*builder, page).diameterMm, diameterMm);
 }
 
 void TestTrapBuilder::settingsComeBackAsGiven()
