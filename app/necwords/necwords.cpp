@@ -207,7 +207,8 @@ QString NecWords::sentence() const
     case ReasonCode::Cancelled:
         return tr("Cancelled.");
     case ReasonCode::EngineTimedOut:
-        return tr("nec2c did not finish within %1 s and was stopped.").arg(significant(0, 6));
+        // Milliseconds in seconds: ten digits write any limit whole.
+        return tr("nec2c did not finish within %1 s and was stopped.").arg(significant(0, 10));
     case ReasonCode::EngineCrashed:
         return tr("nec2c crashed.");
     case ReasonCode::OutputTooLarge:

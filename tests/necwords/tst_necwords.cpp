@@ -102,6 +102,8 @@ void TestNecWords::sentences_data()
 
     QTest::newRow("a time limit in seconds") << because(ReasonCode::EngineTimedOut, {0.3}) << comma
         << "nec2c did not finish within 0,3 s and was stopped.";
+    QTest::newRow("a long time limit to the millisecond") << because(ReasonCode::EngineTimedOut, {1234.567}) << point
+        << "nec2c did not finish within 1234.567 s and was stopped.";
 
     QTest::newRow("a path passes unchanged") << because(ReasonCode::EngineNotAtPath, {}, QStringList{"/opt/nec 2.1/nec2c"})
         << comma
