@@ -4,6 +4,7 @@
 // output reading, the studies' logic); it should stay under 20% of the engine's
 // own time.
 
+#include "app/necwords/necwords.h"
 #include "nec/bandcheck.h"
 #include "nec/bandcheckplan.h"
 #include "nec/capacitorsweep.h"
@@ -120,7 +121,7 @@ void compare(benchmark::State& state, const std::function<std::unique_ptr<Study>
         runStudy(*study, runner);
         const auto t1 = Clock::now();
         if (study->failed()) {
-            state.SkipWithError(qPrintable(study->error()));
+            state.SkipWithError(qPrintable(kelvane::necSentence(study->error(), QLatin1Char('.'))));
             return;
         }
         if (!runEngineDirectly(engine, *decks)) {
@@ -213,7 +214,7 @@ void bandCheck(benchmark::State& state)
         const auto report = runCheck(design);
         const auto t1 = Clock::now();
         if (!report.ok()) {
-            state.SkipWithError(qPrintable(report.error()));
+            state.SkipWithError(qPrintable(kelvane::necSentence(report.error(), QLatin1Char('.'))));
             return;
         }
         if (!runEngineDirectly(engine, recorded->decks)) {

@@ -27,6 +27,14 @@ QString formatFixed(double x, int decimals, QChar separator)
     return text;
 }
 
+QString formatSignificant(double x, int digits, QChar separator)
+{
+    // QString::number ignores the locale: always a point, never a group separator.
+    QString text = QString::number(x, 'g', std::max(digits, 1));
+    text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
 QString formatForUser(double x, int decimals)
 {
     return formatFixed(x, decimals, decimalSeparator());

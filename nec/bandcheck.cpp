@@ -49,16 +49,16 @@ QString NecCheck::resolvedEngine() const
     return m_pool.resolvedEngine();
 }
 
-QString NecCheck::missingEngineMessage() const
+Reason NecCheck::missingEngine() const
 {
-    return m_pool.missingEngineMessage();
+    return m_pool.missingEngine();
 }
 
 void NecCheck::start(const Design& design, const BandCheckOptions& options)
 {
     if (m_running)
         return;
-    m_error.clear();
+    m_error = {};
     m_succeeded = false;
     m_cancelled = false;
     m_report = {};
@@ -67,7 +67,7 @@ void NecCheck::start(const Design& design, const BandCheckOptions& options)
     m_running = std::make_unique<RunningCheck>(RunningCheck{BandCheckPlan(design, options, m_pool.size()), {}, {}, 0, false});
     m_running->clock.start();
     if (m_pool.resolvedEngine().isEmpty()) {
-        const QString why = m_pool.missingEngineMessage();
+        const Reason why = m_pool.missingEngine();
         QMetaObject::invokeMethod(this, [this, why] { end(why); }, Qt::QueuedConnection);
         return;
     }
@@ -81,7 +81,7 @@ void NecCheck::cancel()
         return;
     m_cancelled = true;
     m_running->stopping = true;
-    m_error = QStringLiteral("Cancelled.");
+    m_error = because(ReasonCode::Cancelled);
     m_pool.cancel();  // every engine is killed now; their last reports follow
     if (!m_pool.isBusy())
         QMetaObject::invokeMethod(this, [this] { end(m_error); }, Qt::QueuedConnection);
@@ -93,14 +93,14 @@ void NecCheck::dispatch()
     const QList<BandCheckPlan::Job> jobs = r.plan.takeReady();
     for (const BandCheckPlan::Job& job : jobs)
         r.jobs.insert(m_pool.start(job.deck.deck), job);
-    if (!r.plan.error().isEmpty()) {
+    if (r.plan.error().isSet()) {
         r.stopping = true;
         m_error = r.plan.error();
         m_pool.cancel();
     }
     if (!m_pool.isBusy() && (r.plan.finished() || r.stopping)) {
         // Answer after the caller has returned, as after a run.
-        const QString why = r.plan.error();
+        const Reason why = r.plan.error();
         QMetaObject::invokeMethod(this, [this, why] { end(why); }, Qt::QueuedConnection);
     }
 }
@@ -130,17 +130,17 @@ void NecCheck::onJobFinished(int job, const RunResult& result)
     dispatch();
 }
 
-void NecCheck::end(const QString& error)
+void NecCheck::end(const Reason& error)
 {
     if (!m_running)
         return;
     std::unique_ptr<RunningCheck> r = std::move(m_running);
-    if (!m_cancelled && error.isEmpty() && r->plan.finished()) {
+    if (!m_cancelled && !error.isSet() && r->plan.finished()) {
         m_report = r->plan.report();
         m_report.elapsedMs = r->clock.elapsed();
         m_succeeded = true;
         emit progress(m_report.engineFrequencies, m_report.engineFrequencies);
-    } else if (m_error.isEmpty()) {
+    } else if (!m_error.isSet()) {
         m_error = error;
     }
     emit finished();

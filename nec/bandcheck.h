@@ -53,11 +53,11 @@ public:
     // After finished(): the report when it succeeded, otherwise the reason.
     bool succeeded() const { return m_succeeded; }
     bool cancelled() const { return m_cancelled; }
-    const QString& error() const { return m_error; }
+    const Reason& error() const { return m_error; }
     const CheckReport& report() const { return m_report; }
-    // The program that would run, or empty with missingEngineMessage() to show.
+    // The program that would run, or empty with missingEngine() to show.
     QString resolvedEngine() const;
-    QString missingEngineMessage() const;
+    Reason missingEngine() const;
 
 signals:
     void progress(int done, int total);
@@ -66,12 +66,12 @@ signals:
 private:
     void onJobFinished(int job, const RunResult& result);
     void dispatch();
-    void end(const QString& error);
+    void end(const Reason& error);
 
     EnginePool m_pool;
     std::unique_ptr<RunningCheck> m_running;
     CheckReport m_report;
-    QString m_error;
+    Reason m_error;
     bool m_succeeded = false;
     bool m_cancelled = false;
 };

@@ -106,20 +106,20 @@ int BandCheckPlan::expectedFrequencies() const
 
 bool BandCheckPlan::finished() const
 {
-    return !m_error.isEmpty() || (m_bands[0]->done && m_bands[1]->done);
+    return m_error.isSet() || (m_bands[0]->done && m_bands[1]->done);
 }
 
-bool BandCheckPlan::fail(const QString& why)
+bool BandCheckPlan::fail(Reason why)
 {
-    if (m_error.isEmpty())
-        m_error = why;
+    if (!m_error.isSet())
+        m_error = std::move(why);
     return false;
 }
 
 QList<BandCheckPlan::Job> BandCheckPlan::takeReady()
 {
     QList<Job> jobs;
-    if (!m_error.isEmpty())
+    if (m_error.isSet())
         return jobs;
     const bool overGround = m_design.ground != Ground::FreeSpace;
     for (const auto& bp : m_bands) {
@@ -155,7 +155,7 @@ QList<BandCheckPlan::Job> BandCheckPlan::takeReady()
         if (auto job = nextRound(band)) {
             jobs << *job;
             band.roundOutstanding = true;
-        } else if (!m_error.isEmpty()) {
+        } else if (m_error.isSet()) {
             return {};
         } else {
             finishBand(band);
@@ -198,7 +198,7 @@ std::optional<BandCheckPlan::Job> BandCheckPlan::nextRound(Band& band)
 
 bool BandCheckPlan::take(const Job& job, const RunResult& result)
 {
-    if (!m_error.isEmpty())
+    if (m_error.isSet())
         return false;
     if (!result.ok())
         return fail(result.error);
@@ -206,9 +206,8 @@ bool BandCheckPlan::take(const Job& job, const RunResult& result)
     m_frequencies += int(result.points.size());
     Band& band = *m_bands[job.band];
     if (result.points.size() != job.deck.deck.frequenciesMhz.size())
-        return fail(QStringLiteral("The check stopped: a run gave %1 results where %2 were expected.")
-                        .arg(result.points.size())
-                        .arg(job.deck.deck.frequenciesMhz.size()));
+        return fail(because(ReasonCode::CheckRunMismatch,
+                            {double(result.points.size()), double(job.deck.deck.frequenciesMhz.size())}));
     QList<FeedPoint> points = result.points;
     if (job.focus) {
         const FeedPoint focus = points.takeLast();
@@ -221,7 +220,7 @@ bool BandCheckPlan::take(const Job& job, const RunResult& result)
             if (!tables.ok())
                 return fail(tables.error());
             if (tables->size() != 1)
-                return fail(QStringLiteral("nec2c gave %1 radiation patterns where 1 was asked for.").arg(tables->size()));
+                return fail(because(ReasonCode::PatternCountWrong, {double(tables->size()), 1.0}));
             band.report.azimuth = azimuthCut(tables->first());
             band.azimuthPending = false;
         }
@@ -242,7 +241,7 @@ bool BandCheckPlan::take(const Job& job, const RunResult& result)
                 band.edges[owner].search->add(p.frequencyMhz, standingWaveRatio(p.impedanceOhm, m_options.referenceOhm));
         }
     }
-    return m_error.isEmpty();
+    return !m_error.isSet();
 }
 
 void BandCheckPlan::analyseCoarse(Band& band)
@@ -279,7 +278,7 @@ void BandCheckPlan::analyseCoarse(Band& band)
     }
     const qsizetype wanted = overGround ? 1 : 2;
     if (tables->size() != wanted) {
-        fail(QStringLiteral("nec2c gave %1 radiation patterns where %2 were asked for.").arg(tables->size()).arg(wanted));
+        fail(because(ReasonCode::PatternCountWrong, {double(tables->size()), double(wanted)}));
         return;
     }
     r.elevation = elevationCut(tables->at(0), 0);

@@ -33,7 +33,7 @@ public:
     bool take(const Job& job, const RunResult& result);
 
     bool finished() const;
-    const QString& error() const { return m_error; }
+    const Reason& error() const { return m_error; }
     CheckReport report() const;
     int expectedFrequencies() const;
 
@@ -45,7 +45,7 @@ public:
 
 private:
     struct Band;
-    bool fail(const QString& why);
+    bool fail(Reason why);
     void analyseCoarse(Band& band);
     std::optional<Job> nextRound(Band& band);
     void finishBand(Band& band);
@@ -54,7 +54,7 @@ private:
     BandCheckOptions m_options;
     int m_processes = 1;
     std::array<std::shared_ptr<Band>, 2> m_bands;
-    QString m_error;
+    Reason m_error;
     int m_runs = 0;
     int m_frequencies = 0;
 };

@@ -71,25 +71,25 @@ private:
     bool m_tooLong = false;
 };
 
-QString checkFrequencies(const BandRun& run)
+Reason checkFrequencies(const BandRun& run)
 {
     qint64 total = run.focusMhz ? 1 : 0;
     if (run.sweeps.isEmpty() && !run.focusMhz)
-        return QStringLiteral("No frequencies to simulate.");
+        return because(ReasonCode::NoFrequencies);
     for (const FrequencySweep& s : run.sweeps) {
         if (s.count < 1 || !std::isfinite(s.startMhz) || !std::isfinite(s.stepMhz) || s.startMhz <= 0
             || s.stepMhz < 0 || !std::isfinite(s.lastMhz()))
-            return QStringLiteral("A frequency to simulate is not a positive number.");
+            return because(ReasonCode::FrequencyNotPositive);
         total += s.count;
     }
     if (run.focusMhz && !(std::isfinite(*run.focusMhz) && *run.focusMhz > 0))
-        return QStringLiteral("A frequency to simulate is not a positive number.");
+        return because(ReasonCode::FrequencyNotPositive);
     if (total > maxFrequencies)
-        return QStringLiteral("Too many frequencies to simulate at once (%1; at most %2).").arg(total).arg(maxFrequencies);
+        return because(ReasonCode::TooManyFrequencies, {double(total), double(maxFrequencies)});
     for (const PatternRequest& p : run.patterns)
         if (!std::isfinite(p.fixedDeg) || p.fixedDeg < 0 || p.fixedDeg > 90)
-            return QStringLiteral("A pattern's angle is out of range.");
-    return QString();
+            return because(ReasonCode::PatternAngleOutOfRange);
+    return {};
 }
 
 QString metres(double m)
@@ -118,13 +118,13 @@ QString groundComment(const Design& d)
 Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, DeckUse use, const QString& programVersion)
 {
     if (band != 0 && band != 1)
-        return Outcome<BandDeck>::failure(QStringLiteral("A deck is written for band 1 or band 2."));
-    if (const QStringList problems = validate(d); !problems.isEmpty())
-        return Outcome<BandDeck>::failure(problems.join(QLatin1Char(' ')));
-    if (const QString bad = checkFrequencies(run); !bad.isEmpty())
-        return Outcome<BandDeck>::failure(bad);
+        return Outcome<BandDeck>::failure(because(ReasonCode::BandOutOfRange));
+    if (Reason problems = designProblems(d); problems.isSet())
+        return Outcome<BandDeck>::failure(std::move(problems));
+    if (Reason bad = checkFrequencies(run); bad.isSet())
+        return Outcome<BandDeck>::failure(std::move(bad));
     if (!run.patterns.isEmpty() && !run.focusMhz)
-        return Outcome<BandDeck>::failure(QStringLiteral("Patterns are computed at one frequency only."));
+        return Outcome<BandDeck>::failure(because(ReasonCode::PatternsNeedOneFrequency));
     const auto plan = planSegments(d);
     if (!plan.ok())
         return Outcome<BandDeck>::failure(plan.error());
@@ -165,10 +165,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
     // Values that pass as positive can still vanish or overflow in ohms, henries
     // and farads; the engine would then read a short or no trap at all.
     if (!std::isnormal(r) || !std::isnormal(d.inductanceUh * 1e-6) || !std::isnormal(d.capacitancePf * 1e-12))
-        return Outcome<BandDeck>::failure(
-            QStringLiteral("The trap's values (L, C and its loss resistance Q 2 pi f L at %1 MHz) are too small or too "
-                           "large to write into a deck.")
-                .arg(QString::number(f, 'g', 6)));
+        return Outcome<BandDeck>::failure(because(ReasonCode::TrapValuesOutOfRange, {f}));
     const QByteArray zero("0");
 
     Cards w(portable ? portableCardLength : longestCard);
@@ -265,7 +262,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
     }
     w.card("EN", {});
     if (w.tooLong())
-        return Outcome<BandDeck>::failure(QStringLiteral("A number of the design is too long to write into a deck."));
+        return Outcome<BandDeck>::failure(because(ReasonCode::NumberTooLong));
 
     BandDeck out;
     out.band = band;

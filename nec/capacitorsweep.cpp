@@ -104,7 +104,7 @@ void CapacitorStudy::takeRun(const QList<FeedPoint>& points)
     ++m_point.runs;
     m_ended = true;
     if (points.size() != 2 * sweepPoints) {
-        fail(QStringLiteral("A run gave %1 results where %2 were expected.").arg(points.size()).arg(2 * sweepPoints));
+        fail(because(ReasonCode::SweepRunMismatch, {double(points.size()), double(2 * sweepPoints)}));
         return;
     }
     const double targets[] = {m_refine->start().f1Mhz, m_refine->start().f2Mhz};

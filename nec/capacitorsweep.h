@@ -17,7 +17,7 @@ QList<double> choiceCapacitors();
 struct CapacitorPoint {
     double capacitancePf = 0;
     bool converged = false;
-    QString reason;                         // why there are no lengths, when there are none
+    Reason reason;                          // why there are no lengths, when there are none
     double s1M = 0;
     double s2M = 0;
     std::array<double, 2> efficiencyPercent{};

@@ -50,7 +50,7 @@ void CheckStudy::takeRun(const QList<FeedPoint>& points)
     // would repeat the same run for ever.
     const qsizetype expected = m_phase == Phase::Sweep ? 2 * m_options.pointsPerBand : 1;
     if (points.size() != expected) {
-        fail(QStringLiteral("The check stopped: a run gave %1 results where %2 were expected.").arg(points.size()).arg(expected));
+        fail(because(ReasonCode::CheckRunMismatch, {double(points.size()), double(expected)}));
         m_phase = Phase::Done;
         return;
     }

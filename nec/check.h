@@ -14,7 +14,7 @@ struct BandCheck {
     double targetMhz = 0;                  // f1 or f2
     QList<FeedPoint> sweep;                // evenly spaced around the target, the target in the middle
     std::optional<double> resonanceMhz;    // nearest the target
-    QString resonanceNote;                 // why there is no resonance, when there is none
+    Reason resonanceNote;                  // why there is no resonance, when there is none
 
     const FeedPoint& atTarget() const { return sweep[sweep.size() / 2]; }
 };

@@ -37,28 +37,28 @@ private:
     bool m_tooLong = false;
 };
 
-QString checkSweeps(const QList<FrequencySweep>& sweeps)
+Reason checkSweeps(const QList<FrequencySweep>& sweeps)
 {
     if (sweeps.isEmpty())
-        return QStringLiteral("No frequencies to simulate.");
+        return because(ReasonCode::NoFrequencies);
     qint64 total = 0;
     for (const FrequencySweep& s : sweeps) {
         if (s.count < 1 || !std::isfinite(s.startMhz) || !std::isfinite(s.stepMhz) || s.startMhz <= 0
             || s.stepMhz < 0 || !std::isfinite(s.lastMhz()))
-            return QStringLiteral("A frequency to simulate is not a positive number.");
+            return because(ReasonCode::FrequencyNotPositive);
         total += s.count;
     }
     if (total > maxFrequencies)
-        return QStringLiteral("Too many frequencies to simulate at once (%1; at most %2).").arg(total).arg(maxFrequencies);
-    return QString();
+        return because(ReasonCode::TooManyFrequencies, {double(total), double(maxFrequencies)});
+    return {};
 }
 
 } // namespace
 
 Outcome<Deck> writeDeck(const Design& design, const QList<FrequencySweep>& sweeps)
 {
-    if (const QStringList problems = validate(design); !problems.isEmpty())
-        return Outcome<Deck>::failure(problems.join(QLatin1Char(' ')));
+    if (Reason problems = designProblems(design); problems.isSet())
+        return Outcome<Deck>::failure(std::move(problems));
     const auto plan = planSegments(design);
     if (!plan.ok())
         return Outcome<Deck>::failure(plan.error());
@@ -67,10 +67,10 @@ Outcome<Deck> writeDeck(const Design& design, const QList<FrequencySweep>& sweep
 
 Outcome<Deck> writeDeck(const Design& d, const SegmentPlan& plan, const QList<FrequencySweep>& sweeps)
 {
-    if (const QStringList problems = validate(d); !problems.isEmpty())
-        return Outcome<Deck>::failure(problems.join(QLatin1Char(' ')));
-    if (const QString bad = checkSweeps(sweeps); !bad.isEmpty())
-        return Outcome<Deck>::failure(bad);
+    if (Reason problems = designProblems(d); problems.isSet())
+        return Outcome<Deck>::failure(std::move(problems));
+    if (Reason bad = checkSweeps(sweeps); bad.isSet())
+        return Outcome<Deck>::failure(std::move(bad));
     const auto lengths = segmentLengths(d, plan);
     if (!lengths.ok())
         return Outcome<Deck>::failure(lengths.error());
@@ -123,7 +123,7 @@ Outcome<Deck> writeDeck(const Design& d, const SegmentPlan& plan, const QList<Fr
     }
     w.card("EN", {});
     if (w.tooLong())
-        return Outcome<Deck>::failure(QStringLiteral("A number of the design is too long to write into a deck."));
+        return Outcome<Deck>::failure(because(ReasonCode::NumberTooLong));
 
     Deck deck;
     deck.text = w.text();

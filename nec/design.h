@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "nec/reason.h"
+
+#include <QList>
 
 #include <optional>
 
@@ -42,10 +43,11 @@ struct Design {
     double wireRadiusM() const { return wireDiameterMm / 2000.0; }
 };
 
-// Every problem found, one sentence each; empty when the design can be simulated.
-QStringList validate(const Design& design);
+// Every problem found, one reason each; empty when the design can be simulated.
+QList<Reason> validate(const Design& design);
 
-QString groundName(Ground ground);
+// All the problems of a design as one reason; none when it can be simulated.
+Reason designProblems(const Design& design);
 
 // The same antenna, field by field; a NaN equals a NaN, so that a design with an
 // empty field is not taken for a new one each time it is compared.

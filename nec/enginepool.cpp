@@ -52,9 +52,9 @@ QString EnginePool::resolvedEngine() const
     return m_engines.front()->runner.resolvedEngine();
 }
 
-QString EnginePool::missingEngineMessage() const
+Reason EnginePool::missingEngine() const
 {
-    return m_engines.front()->runner.missingEngineMessage();
+    return m_engines.front()->runner.missingEngine();
 }
 
 int EnginePool::start(const Deck& deck)

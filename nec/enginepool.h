@@ -22,7 +22,7 @@ public:
     int size() const { return int(m_engines.size()); }
     void setEnginePath(const QString& path);
     QString resolvedEngine() const;
-    QString missingEngineMessage() const;
+    Reason missingEngine() const;
 
     // Queues a run; returns its number.
     int start(const Deck& deck);

@@ -3,6 +3,7 @@
 #include "nec/design.h"
 #include "nec/outputreader.h"
 #include "nec/pattern.h"
+#include "nec/reason.h"
 #include "nec/swrbandwidth.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ struct BandReport {
     double swrAtTarget = 0;             // against the reference impedance
 
     std::optional<double> resonanceMhz; // X = 0 rising, nearest targetMhz
-    QString resonanceNote;              // why there is none, when there is none
+    Reason resonanceNote;               // why there is none, when there is none
 
     SwrBandwidth swr2;                  // 2:1
     SwrBandwidth swr15;                 // 1.5:1

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QString>
+#include "nec/reason.h"
 
 #include <optional>
 #include <utility>
 
 namespace kelvane::nec {
 
-// A value, or the sentence that explains why there is none.
+// A value, or the reason why there is none.
 template <class T>
 class Outcome {
 public:
     Outcome(T value) : m_value(std::move(value)) {}
-    static Outcome failure(QString message)
+    static Outcome failure(Reason reason)
     {
         Outcome o;
-        o.m_error = std::move(message);
+        o.m_error = std::move(reason);
         return o;
     }
 
@@ -23,12 +23,12 @@ public:
     const T& value() const { return *m_value; }
     T& value() { return *m_value; }
     const T* operator->() const { return &*m_value; }
-    const QString& error() const { return m_error; }
+    const Reason& error() const { return m_error; }
 
 private:
     Outcome() = default;
     std::optional<T> m_value;
-    QString m_error;
+    Reason m_error;
 };
 
 } // namespace kelvane::nec

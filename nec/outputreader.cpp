@@ -19,11 +19,6 @@ using outputtext::quoted;
 
 using Result = Outcome<QList<FeedPoint>>;
 
-QString mhz(double f)
-{
-    return QString::number(f, 'g', 8) + QStringLiteral(" MHz");
-}
-
 // After "LABEL :" or "LABEL =", the first token.
 QByteArrayView valueAfter(QByteArrayView line, char sign)
 {
@@ -65,7 +60,7 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
                 message += QStringLiteral(" ") + quoted(lines[j]);
                 break;
             }
-        return Result::failure(QStringLiteral("nec2c reported an error: %1").arg(message));
+        return Result::failure(because(ReasonCode::EngineReportedError, {}, QStringList{message}));
     }
 
     QByteArrayView lastWords;
@@ -81,12 +76,11 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             const QByteArrayView token = valueAfter(trimmed, ':');
             const auto f = number(token);
             if (!f)
-                return Result::failure(QStringLiteral("nec2c's output is garbled: a frequency reads \"%1\".")
-                                           .arg(quoted(token)));
+                return Result::failure(because(ReasonCode::GarbledFrequency, {}, QStringList{quoted(token)}));
             blocks << Block{*f, {}, {}};
         } else if (trimmed.contains("ANTENNA INPUT PARAMETERS")) {
             if (blocks.isEmpty() || blocks.last().impedance)
-                return Result::failure(QStringLiteral("nec2c's output is garbled: feed impedances out of place."));
+                return Result::failure(because(ReasonCode::ImpedancesOutOfPlace));
             Block& b = blocks.last();
             // Two heading lines, then one line per source: tag, segment, voltage,
             // current, impedance, admittance (each real and imaginary), power.
@@ -100,13 +94,11 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             const auto r = t.size() == 11 ? number(t[6]) : std::nullopt;
             const auto x = t.size() == 11 ? number(t[7]) : std::nullopt;
             if (!tag || !segment || !r || !x)
-                return Result::failure(QStringLiteral("nec2c's output is garbled: the feed impedance at %1 reads \"%2\".")
-                                           .arg(mhz(b.printedMhz), quoted(lines[row])));
+                return Result::failure(because(ReasonCode::GarbledImpedance, {b.printedMhz}, QStringList{quoted(lines[row])}));
             const int feedSegment = expected.feedSegmentAt(blocks.size() - 1);
             if (*tag != expected.feedTag || *segment != feedSegment)
-                return Result::failure(QStringLiteral("nec2c reported the impedance of segment %1 of wire %2, "
-                                                      "not of the feed (segment %3 of wire %4).")
-                                           .arg(*segment).arg(*tag).arg(feedSegment).arg(expected.feedTag));
+                return Result::failure(because(ReasonCode::WrongFeedSegment, {double(*segment), double(*tag), double(feedSegment),
+                                                                             double(expected.feedTag)}));
             b.impedance = std::complex<double>(*r, *x);
             i = row;
         } else if (trimmed.startsWith("EFFICIENCY")) {
@@ -115,8 +107,8 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             const QByteArrayView token = valueAfter(trimmed, '=');
             const auto e = number(token);
             if (!e)
-                return Result::failure(QStringLiteral("nec2c's output is garbled: the efficiency at %1 reads \"%2\".")
-                                           .arg(mhz(blocks.last().printedMhz), quoted(token)));
+                return Result::failure(
+                    because(ReasonCode::GarbledEfficiency, {blocks.last().printedMhz}, QStringList{quoted(token)}));
             blocks.last().efficiency = *e;
         } else if (trimmed.startsWith("TOTAL RUN TIME")) {
             finished = true;
@@ -126,16 +118,14 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
     const qsizetype complete = std::count_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.impedance.has_value(); });
     if (!finished) {
         if (lastWords.isEmpty())
-            return Result::failure(QStringLiteral("nec2c wrote no output."));
-        return Result::failure(QStringLiteral("nec2c's output ends early, after %1 of %2 frequencies; its last line reads \"%3\".")
-                                   .arg(complete)
-                                   .arg(expected.frequenciesMhz.size())
-                                   .arg(quoted(lastWords)));
+            return Result::failure(because(ReasonCode::NoOutput));
+        return Result::failure(because(ReasonCode::OutputEndsEarly,
+                                       {double(complete), double(expected.frequenciesMhz.size())},
+                                       QStringList{quoted(lastWords)}));
     }
     if (blocks.size() != expected.frequenciesMhz.size())
-        return Result::failure(QStringLiteral("nec2c reported %1 frequencies where %2 were asked for.")
-                                   .arg(blocks.size())
-                                   .arg(expected.frequenciesMhz.size()));
+        return Result::failure(because(ReasonCode::WrongFrequencyCount,
+                                       {double(blocks.size()), double(expected.frequenciesMhz.size())}));
 
     QList<FeedPoint> points;
     for (qsizetype k = 0; k < blocks.size(); ++k) {
@@ -143,9 +133,9 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
         const double asked = expected.frequenciesMhz[k];
         // Printed with five significant digits.
         if (!(std::abs(b.printedMhz - asked) <= 1e-4 * asked))
-            return Result::failure(QStringLiteral("nec2c reported %1 where %2 was asked for.").arg(mhz(b.printedMhz), mhz(asked)));
+            return Result::failure(because(ReasonCode::WrongFrequency, {b.printedMhz, asked}));
         if (!b.impedance)
-            return Result::failure(QStringLiteral("nec2c reported no feed impedance at %1.").arg(mhz(asked)));
+            return Result::failure(because(ReasonCode::NoFeedImpedance, {asked}));
         points << FeedPoint{asked, *b.impedance, b.efficiency};
     }
     return points;

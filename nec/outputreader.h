@@ -36,7 +36,7 @@ struct OutputExpectation {
 };
 
 // Reads the engine's printed output. Anything else than a complete run that
-// answers exactly the frequencies asked for is an error with a sentence that says
+// answers exactly the frequencies asked for is an error with a reason that says
 // what is wrong, quoting the engine's own words where it gave some.
 Outcome<QList<FeedPoint>> readOutput(QByteArrayView text, const OutputExpectation& expected);
 

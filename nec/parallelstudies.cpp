@@ -78,7 +78,7 @@ void ParallelStudies::cancel()
     m_cancelled = true;
     // The studies that never started end here; the running ones when their engine stops.
     for (int i = m_next; i < m_studies.size(); ++i)
-        m_studies[i]->stop(QStringLiteral("Cancelled."));
+        m_studies[i]->stop(because(ReasonCode::Cancelled));
     m_done += int(m_studies.size()) - m_next;
     m_next = int(m_studies.size());
     for (const auto& runner : m_slots)

@@ -6,20 +6,6 @@
 
 namespace kelvane::nec {
 
-namespace {
-
-QString mhz(double f)
-{
-    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
-}
-
-QString steps(int n)
-{
-    return n == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(n);
-}
-
-} // namespace
-
 RefineStudy::RefineStudy(const Design& start, const RefineOptions& options) : m_options(options), m_design(start)
 {
     m_result.s1M = start.s1M;
@@ -62,12 +48,8 @@ std::optional<Deck> RefineStudy::nextRun()
             if (m_result.steps == 0)
                 fail(plan.error());
             else
-                fail(QStringLiteral("Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be "
-                                    "simulated (%4) No pair of lengths seems to tune this band pair with this trap.")
-                         .arg(steps(m_result.steps))
-                         .arg(m_design.s1M, 0, 'f', 3)
-                         .arg(m_design.s2M, 0, 'f', 3)
-                         .arg(plan.error()));
+                fail(because(ReasonCode::RefineNotSimulable, {double(m_result.steps), m_design.s1M, m_design.s2M},
+                             plan.error()));
             m_ended = true;
             return std::nullopt;
         }
@@ -91,7 +73,7 @@ void RefineStudy::takeRun(const QList<FeedPoint>& points)
     // would repeat the same run for ever.
     const qsizetype expected = m_next == Run::AsDesigned ? 6 : 2;
     if (points.size() != expected) {
-        fail(QStringLiteral("Refinement stopped: a run gave %1 results where %2 were expected.").arg(points.size()).arg(expected));
+        fail(because(ReasonCode::RefineRunMismatch, {double(points.size()), double(expected)}));
         m_ended = true;
         return;
     }
@@ -138,36 +120,23 @@ void RefineStudy::takeBase(const QList<FeedPoint>& points)
         return;
     }
     if (antiResonance) {
-        fail(QStringLiteral("Refinement stopped after %1: the lengths S1 %2 m and S2 %3 m put an anti-resonance "
-                            "(a very high impedance) at f1 or f2, not a resonance. Start from lengths nearer the design.")
-                 .arg(steps(m_result.steps))
-                 .arg(m_design.s1M, 0, 'f', 3)
-                 .arg(m_design.s2M, 0, 'f', 3));
+        fail(because(ReasonCode::RefineAntiResonance, {double(m_result.steps), m_design.s1M, m_design.s2M}));
         m_ended = true;
         return;
     }
     if (m_result.steps >= m_options.maxSteps) {
-        fail(QStringLiteral("Refinement did not converge in %1. %2 There may be no pair of lengths that "
-                            "tunes this band pair with this trap.")
-                 .arg(steps(m_options.maxSteps))
-                 .arg(resonancesNow()));
+        fail(because(ReasonCode::RefineNotConverged, {double(m_options.maxSteps)}, resonancesNow()));
         m_ended = true;
         return;
     }
     m_next = Run::ProbeS1;
 }
 
-QString RefineStudy::resonancesNow() const
+Reason RefineStudy::resonancesNow() const
 {
-    QStringList parts;
-    const char* names[] = {"f1", "f2"};
-    for (int b = 0; b < 2; ++b)
-        parts << (std::isfinite(m_estimate[b]) ? QStringLiteral("near %1 it resonates at about %2").arg(QLatin1String(names[b]), mhz(m_estimate[b]))
-                                              : QStringLiteral("near %1 it does not resonate").arg(QLatin1String(names[b])));
-    return QStringLiteral("At S1 %1 m and S2 %2 m, %3.")
-        .arg(m_design.s1M, 0, 'f', 3)
-        .arg(m_design.s2M, 0, 'f', 3)
-        .arg(parts.join(QStringLiteral(" and ")));
+    // A resonance that is not there stays NaN: the words say "does not resonate".
+    const auto near = [](double f) { return std::isfinite(f) ? f : std::nan(""); };
+    return because(ReasonCode::ResonancesAt, {m_design.s1M, m_design.s2M, near(m_estimate[0]), near(m_estimate[1])});
 }
 
 void RefineStudy::step()
@@ -182,10 +151,7 @@ void RefineStudy::step()
     // Near 1 when each length tunes mostly one band; near 0 when they act alike. The
     // engine prints five digits, so the probes cannot tell much below a percent.
     if (!(std::abs(det) > 0.01 * scale) || !std::isfinite(det)) {
-        fail(QStringLiteral("Refinement stopped after %1: the reactances at f1 and f2 do not respond independently "
-                            "to S1 and S2, so no pair of lengths tunes both bands. %2")
-                 .arg(steps(m_result.steps))
-                 .arg(resonancesNow()));
+        fail(because(ReasonCode::RefineNotIndependent, {double(m_result.steps)}, resonancesNow()));
         m_ended = true;
         return;
     }

@@ -44,7 +44,7 @@ private:
     void takeBase(const QList<FeedPoint>& points);
     void step();
     Design withProbedLength(int which) const;
-    QString resonancesNow() const;
+    Reason resonancesNow() const;
 
     RefineOptions m_options;
     Design m_design;            // the lengths being evaluated

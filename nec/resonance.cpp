@@ -33,8 +33,7 @@ NearestCrossing nearestCrossing(const QList<FeedPoint>& sweep, double targetMhz)
     if (result.crossing || sweep.isEmpty())
         return result;
 
-    const QString from = QString::number(sweep.first().frequencyMhz, 'f', 3);
-    const QString to = QString::number(sweep.last().frequencyMhz, 'f', 3);
+    const QList<double> range{sweep.first().frequencyMhz, sweep.last().frequencyMhz};
     bool allBelow = true;
     bool allAbove = true;
     for (const FeedPoint& p : sweep) {
@@ -42,14 +41,11 @@ NearestCrossing nearestCrossing(const QList<FeedPoint>& sweep, double targetMhz)
         allAbove = allAbove && p.impedanceOhm.imag() >= 0;
     }
     if (allBelow)
-        result.note = QStringLiteral("No resonance between %1 and %2 MHz: the antenna is capacitive throughout, "
-                                     "so it resonates higher.").arg(from, to);
+        result.note = because(ReasonCode::NoResonanceCapacitive, range);
     else if (allAbove)
-        result.note = QStringLiteral("No resonance between %1 and %2 MHz: the antenna is inductive throughout, "
-                                     "so it resonates lower.").arg(from, to);
+        result.note = because(ReasonCode::NoResonanceInductive, range);
     else
-        result.note = QStringLiteral("No resonance between %1 and %2 MHz: the reactance passes zero only "
-                                     "going down (an anti-resonance).").arg(from, to);
+        result.note = because(ReasonCode::NoResonanceAntiResonance, range);
     return result;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "nec/outputreader.h"
+#include "nec/reason.h"
 
 #include <QList>
-#include <QString>
 
 #include <optional>
 
@@ -24,11 +24,10 @@ struct Crossing {
 
 QList<Crossing> risingCrossings(const QList<FeedPoint>& sweep);
 
-// The resonance closest to target in a sweep, or a sentence that says why there
-// is none in it.
+// The resonance closest to target in a sweep, or the reason why there is none in it.
 struct NearestCrossing {
     std::optional<Crossing> crossing;
-    QString note;
+    Reason note;
 };
 NearestCrossing nearestCrossing(const QList<FeedPoint>& sweep, double targetMhz);
 

@@ -18,16 +18,6 @@ constexpr double slowProgress = 0.7;
 // ... twice in a row.
 constexpr int slowStepsAllowed = 2;
 
-QString metres(double m)
-{
-    return QString::number(m, 'f', 3) + QStringLiteral(" m");
-}
-
-QString ohms(double x)
-{
-    return QString::number(x, 'f', 0) + QStringLiteral(" Ω");
-}
-
 } // namespace
 
 // Regula falsi with the Illinois modification: the bracket always holds the
@@ -148,29 +138,23 @@ bool RobustRefineStudy::insideBounds(const Design& d) const
     return d.s1M >= shortest && d.s2M >= shortest && d.s1M + d.s2M <= m_result.longestLegM;
 }
 
-QString RobustRefineStudy::mhz(double f) const
-{
-    return QString::number(f, 'f', 3) + QStringLiteral(" MHz");
-}
-
 StudyTask<bool> RobustRefineStudy::refine()
 {
-    QString why;
+    Reason why;
     if (insideBounds(m_start)) {
         if (co_await newton(m_start, m_options.newtonSteps, true, &why))
             co_return true;
         if (failed())
             co_return false;
     } else {
-        why = QStringLiteral("the starting lengths S1 %1 and S2 %2 lie outside the bounds")
-                  .arg(metres(m_start.s1M), metres(m_start.s2M));
+        why = because(ReasonCode::StartOutsideBounds, {m_start.s1M, m_start.s2M});
     }
     m_result.searched = true;
     m_result.newtonStopped = why;
     co_return co_await search();
 }
 
-StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall, QString* why)
+StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall, Reason* why)
 {
     RefineOptions options;
     options.tolerance = m_options.tolerance;
@@ -180,8 +164,7 @@ StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall,
     int slow = 0;
     while (std::optional<Deck> deck = refine.nextRun()) {
         if (!insideBounds(deck->design)) {
-            *why = QStringLiteral("Newton steps led to S1 %1 and S2 %2, outside the bounds")
-                       .arg(metres(deck->design.s1M), metres(deck->design.s2M));
+            *why = because(ReasonCode::NewtonLeftBounds, {deck->design.s1M, deck->design.s2M});
             co_return false;
         }
         const bool base = deck->frequenciesMhz.size() == 6;
@@ -196,8 +179,7 @@ StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall,
             error = infinity;
         slow = error < slowProgress * previous ? 0 : slow + 1;
         if (mayStall && slow >= slowStepsAllowed) {
-            *why = QStringLiteral("Newton steps stopped making progress at S1 %1 and S2 %2")
-                       .arg(metres(r.s1M), metres(r.s2M));
+            *why = because(ReasonCode::NewtonStalled, {r.s1M, r.s2M});
             co_return false;
         }
         previous = error;
@@ -223,7 +205,7 @@ StudyTask<RobustRefineStudy::Sample> RobustRefineStudy::sample(double s1M, doubl
     const QList<FeedPoint> points = co_await m_channel.run(deck.value());
     ++m_result.runs;
     if (points.size() != 2) {
-        fail(QStringLiteral("Refinement stopped: a run gave %1 results where 2 were expected.").arg(points.size()));
+        fail(because(ReasonCode::RefineRunMismatch, {double(points.size()), 2.0}));
         co_return Sample{};
     }
     co_return Sample{true, points[0].impedanceOhm.imag(), points[1].impedanceOhm.imag()};
@@ -249,9 +231,7 @@ StudyTask<QList<RobustRefineStudy::Sample>> RobustRefineStudy::sampleAll(const Q
     ++m_result.runs;
     const QList<QList<FeedPoint>> answers = splitAnswers(combined, points);
     if (answers.size() != decks.size()) {
-        fail(QStringLiteral("Refinement stopped: a run gave %1 results where %2 were expected.")
-                 .arg(points.size())
-                 .arg(combined.frequenciesMhz.size()));
+        fail(because(ReasonCode::RefineRunMismatch, {double(points.size()), double(combined.frequenciesMhz.size())}));
         co_return samples;
     }
     for (qsizetype k = 0; k < decks.size(); ++k)
@@ -434,7 +414,7 @@ StudyTask<bool> RobustRefineStudy::search()
         return std::abs(m_result.scan[x].s1M - m_start.s1M) < std::abs(m_result.scan[y].s1M - m_start.s1M);
     });
 
-    QString lastWhy;
+    Reason lastWhy;
     bool onlyAntiResonances = true;
     for (const int i : std::as_const(crossings)) {
         double a = m_result.scan[i].s1M, b = m_result.scan[i + 1].s1M;
@@ -472,12 +452,12 @@ StudyTask<bool> RobustRefineStudy::search()
         if (failed())
             co_return false;
         // From here Newton gets all its steps: the search found nothing better.
-        QString why;
+        Reason why;
         if (co_await newton(at(s1, s2), m_options.polishSteps, false, &why))
             co_return true;
         if (failed())
             co_return false;
-        if (rising(i) || !why.contains(QStringLiteral("anti-resonance")))
+        if (rising(i) || why.code != ReasonCode::RefineAntiResonance)
             onlyAntiResonances = false;
         lastWhy = why;
     }
@@ -488,19 +468,14 @@ StudyTask<bool> RobustRefineStudy::search()
         m_result.noSolution = true;
         fail(noSolutionReason());
     } else {
-        fail(QStringLiteral("The search found where the resonances at %1 and %2 meet, but Newton steps from there "
-                            "did not settle: %3")
-                 .arg(mhz(m_start.f1Mhz), mhz(m_start.f2Mhz), lastWhy));
+        fail(because(ReasonCode::SearchDidNotSettle, {m_start.f1Mhz, m_start.f2Mhz}, lastWhy));
     }
     co_return false;
 }
 
-QString RobustRefineStudy::noSolutionReason() const
+Reason RobustRefineStudy::noSolutionReason() const
 {
-    const QString capacitor = QString::number(m_start.capacitancePf, 'g', 4) + QStringLiteral(" pF");
-    const QString bounds = QStringLiteral("(each leg at most %1, a plain half-wave dipole's leg at %2, and each "
-                                          "section at least %3)")
-                               .arg(metres(m_result.longestLegM), mhz(m_start.f1Mhz), metres(m_result.shortestSectionM));
+    const QList<double> bounds{m_start.f1Mhz, m_start.capacitancePf, m_result.longestLegM, m_result.shortestSectionM};
     QList<const ScanRow*> tuned;
     bool alwaysShort = true;
     for (const ScanRow& row : m_result.scan) {
@@ -512,10 +487,9 @@ QString RobustRefineStudy::noSolutionReason() const
     if (tuned.isEmpty()) {
         // A capacitive antenna is too short electrically: a smaller capacitor
         // means a larger coil, which loads the leg more at f1.
-        return QStringLiteral("No length of the outer section makes the antenna resonate at %1 with %2, whatever "
-                              "the inner section %3; try a %4 capacitor.")
-            .arg(mhz(m_start.f1Mhz), capacitor, bounds,
-                 alwaysShort ? QStringLiteral("smaller") : QStringLiteral("larger"));
+        return because(alwaysShort ? ReasonCode::NoF1ResonanceTrySmallerCapacitor
+                                   : ReasonCode::NoF1ResonanceTryLargerCapacitor,
+                       bounds);
     }
     double lowest = infinity, highest = -infinity;
     int inductive = 0;
@@ -524,23 +498,18 @@ QString RobustRefineStudy::noSolutionReason() const
         highest = std::max(highest, row->reactanceF2);
         inductive += row->reactanceF2 >= 0 ? 1 : 0;
     }
-    const QString where = QStringLiteral("Wherever the antenna resonates at %1 with %2 (S1 from %3 to %4 %5)")
-                              .arg(mhz(m_start.f1Mhz), capacitor, metres(tuned.first()->s1M), metres(tuned.last()->s1M), bounds);
+    const QList<double> found = bounds + QList<double>{tuned.first()->s1M, tuned.last()->s1M, m_start.f2Mhz, lowest, highest};
     // Above its resonance the trap is a capacitor in the leg: a larger one
-    // shortens the leg less at f2, a smaller one more.
-    const bool mostlyInductive = 2 * inductive >= tuned.size();
-    const QString hint = mostlyInductive ? QStringLiteral("try a smaller capacitor.") : QStringLiteral("try a larger capacitor.");
+    // shortens the leg less at f2, a smaller one more. Capacitive everywhere
+    // asks for a larger one, inductive everywhere for a smaller one.
     if (highest < 0)
-        return QStringLiteral("%1, it is capacitive at %2 (%3 to %4): the two resonances never meet. No pair of "
-                              "lengths tunes both bands; %5")
-            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest), hint);
+        return because(ReasonCode::F2AlwaysCapacitive, found);
     if (lowest >= 0)
-        return QStringLiteral("%1, it is inductive at %2 (%3 to %4): the two resonances never meet. No pair of "
-                              "lengths tunes both bands; %5")
-            .arg(where, mhz(m_start.f2Mhz), ohms(lowest), ohms(highest), hint);
-    return QStringLiteral("%1, it is mostly %2 at %3 and changes sign only through an anti-resonance: the two "
-                          "resonances never meet. No pair of lengths tunes both bands; %4")
-        .arg(where, mostlyInductive ? QStringLiteral("inductive") : QStringLiteral("capacitive"), mhz(m_start.f2Mhz), hint);
+        return because(ReasonCode::F2AlwaysInductive, found);
+    const bool mostlyInductive = 2 * inductive >= tuned.size();
+    return because(mostlyInductive ? ReasonCode::F2MostlyInductiveAntiResonance
+                                   : ReasonCode::F2MostlyCapacitiveAntiResonance,
+                   found);
 }
 
 } // namespace kelvane::nec

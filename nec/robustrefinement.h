@@ -40,7 +40,7 @@ struct RobustRefineResult {
     std::array<double, 2> resonanceMhz{};
     int runs = 0;                // engine runs in all
     bool searched = false;       // Newton alone did not do it
-    QString newtonStopped;       // why Newton handed over to the search
+    Reason newtonStopped;        // why Newton handed over to the search
     double longestLegM = 0;      // S1 + S2 at most: the plain half-wave dipole's leg at f1
     double shortestSectionM = 0;
     QList<ScanRow> scan;
@@ -53,7 +53,7 @@ struct RobustRefineResult {
 // a bounded search takes over: for each S1 on a grid it finds the S2 that makes
 // the antenna resonate at f1, then the S1 at which it also resonates at f2, and
 // Newton polishes that point. When the f1 curve never meets the f2 curve inside
-// the bounds, the study fails with a sentence that says what was found and
+// the bounds, the study fails with a reason that says what was found and
 // which way to change the capacitor, and the scan that shows it.
 class RobustRefineStudy : public Study {
 public:
@@ -94,7 +94,7 @@ private:
     struct Bracket;
 
     StudyTask<bool> refine();
-    StudyTask<bool> newton(Design from, int steps, bool mayStall, QString* why);
+    StudyTask<bool> newton(Design from, int steps, bool mayStall, Reason* why);
     StudyTask<bool> search();
     StudyTask<Sample> sample(double s1M, double s2M);
     // Every pair of lengths in one engine run; those that cannot be simulated stay unsimulated.
@@ -105,8 +105,7 @@ private:
     StudyTask<std::optional<F1Root>> narrowS2(double s1M, double lowS2, Sample low, double highS2, Sample high);
     bool insideBounds(const Design& d) const;
     Design at(double s1M, double s2M) const;
-    QString noSolutionReason() const;
-    QString mhz(double f) const;
+    Reason noSolutionReason() const;
 
     RobustRefineOptions m_options;
     Design m_start;

@@ -17,11 +17,11 @@ const QString engineName = QStringLiteral("nec2c");
 const QString deckFile = QStringLiteral("design.nec");
 const QString outputFile = QStringLiteral("design.out");
 
-RunResult failed(RunResult::Status status, const QString& error)
+RunResult failed(RunResult::Status status, Reason error)
 {
     RunResult r;
     r.status = status;
-    r.error = error;
+    r.error = std::move(error);
     return r;
 }
 
@@ -67,33 +67,31 @@ QString EngineRunner::resolvedEngine() const
     return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
 }
 
-QString EngineRunner::missingEngineMessage() const
+Reason EngineRunner::missingEngine() const
 {
-    const QString where = m_enginePath.isEmpty() ? QStringLiteral("on the search path")
-                                                 : QStringLiteral("at %1").arg(QDir::toNativeSeparators(m_enginePath));
-    return QStringLiteral("The NEC-2 engine nec2c was not found %1. Install the Debian package nec2c "
-                          "(sudo apt install nec2c) and try again.")
-        .arg(where);
+    if (m_enginePath.isEmpty())
+        return because(ReasonCode::EngineNotOnSearchPath);
+    return because(ReasonCode::EngineNotAtPath, {}, QStringList{QDir::toNativeSeparators(m_enginePath)});
 }
 
 bool EngineRunner::prepare(const Deck& deck, RunResult& failure)
 {
     const QString program = resolvedEngine();
     if (program.isEmpty()) {
-        failure = failed(RunResult::Status::EngineMissing, missingEngineMessage());
+        failure = failed(RunResult::Status::EngineMissing, missingEngine());
         return false;
     }
     m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelvane-nec-XXXXXX"));
     if (!m_dir->isValid()) {
         failure = failed(RunResult::Status::Failed,
-                         QStringLiteral("No temporary folder for the simulation: %1").arg(m_dir->errorString()));
+                         because(ReasonCode::NoTemporaryFolder, {}, QStringList{m_dir->errorString()}));
         cleanUp();
         return false;
     }
     QFile file(m_dir->filePath(deckFile));
     if (!file.open(QIODevice::WriteOnly) || file.write(deck.text) != deck.text.size() || !file.flush()) {
         failure = failed(RunResult::Status::Failed,
-                         QStringLiteral("The simulation's input could not be written: %1").arg(file.errorString()));
+                         because(ReasonCode::InputNotWritten, {}, QStringList{file.errorString()}));
         file.close();
         cleanUp();
         return false;
@@ -132,7 +130,7 @@ void EngineRunner::start(const Deck& deck)
 RunResult EngineRunner::run(const Deck& deck)
 {
     if (m_running)
-        return failed(RunResult::Status::Failed, QStringLiteral("A simulation is already running."));
+        return failed(RunResult::Status::Failed, because(ReasonCode::AlreadyRunning));
     RunResult failure;
     if (!prepare(deck, failure))
         return failure;
@@ -140,7 +138,7 @@ RunResult EngineRunner::run(const Deck& deck)
     if (!m_process.waitForStarted(int(m_timeLimit.count()))) {
         const QString why = m_process.errorString();
         cleanUp();
-        return failed(RunResult::Status::Failed, QStringLiteral("nec2c could not be started: %1").arg(why));
+        return failed(RunResult::Status::Failed, because(ReasonCode::EngineNotStarted, {}, QStringList{why}));
     }
     if (!m_process.waitForFinished(int(std::max<qint64>(1, m_timeLimit.count() - m_clock.elapsed())))) {
         m_timedOut = true;
@@ -169,8 +167,8 @@ void EngineRunner::onErrorOccurred(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart || !m_running)
         return;
     const QString why = m_process.errorString();
-    RunResult r = m_cancelled ? failed(RunResult::Status::Cancelled, QStringLiteral("Cancelled."))
-                              : failed(RunResult::Status::Failed, QStringLiteral("nec2c could not be started: %1").arg(why));
+    RunResult r = m_cancelled ? failed(RunResult::Status::Cancelled, because(ReasonCode::Cancelled))
+                              : failed(RunResult::Status::Failed, because(ReasonCode::EngineNotStarted, {}, QStringList{why}));
     r.elapsedMs = m_clock.elapsed();
     cleanUp();
     finish(r);
@@ -204,30 +202,25 @@ RunResult EngineRunner::collect(int exitCode, QProcess::ExitStatus status)
     r.elapsedMs = m_clock.elapsed();
     if (m_cancelled) {
         r.status = RunResult::Status::Cancelled;
-        r.error = QStringLiteral("Cancelled.");
+        r.error = because(ReasonCode::Cancelled);
     } else if (m_timedOut) {
-        r.error = QStringLiteral("nec2c did not finish within %1 s and was stopped.").arg(m_timeLimit.count() / 1000.0);
+        r.error = because(ReasonCode::EngineTimedOut, {m_timeLimit.count() / 1000.0});
     } else if (status == QProcess::CrashExit) {
-        r.error = QStringLiteral("nec2c crashed.");
+        r.error = because(ReasonCode::EngineCrashed);
     } else {
         QFile out(m_dir->filePath(outputFile));
         QByteArray text;
         if (out.open(QIODevice::ReadOnly)) {
             if (out.size() > largestOutput)
-                r.error = QStringLiteral("nec2c's output is too large to read (%1 bytes).").arg(out.size());
+                r.error = because(ReasonCode::OutputTooLarge, {double(out.size())});
             else
                 text = out.readAll();
         }
-        if (r.error.isEmpty()) {
+        if (!r.error.isSet()) {
             auto points = readOutput(text, m_expected);
             if (exitCode != 0) {
-                QString why = points.ok() ? QStringLiteral("nec2c ended with an error.") : points.error();
-                const QString code = QStringLiteral(" (exit code %1)").arg(exitCode);
-                if (why.endsWith(QLatin1Char('.')))
-                    why.insert(why.size() - 1, code);
-                else
-                    why += code;
-                r.error = why;
+                r.error = because(ReasonCode::EngineExitCode, {double(exitCode)},
+                                  points.ok() ? because(ReasonCode::EngineEndedWithError) : points.error());
             }
             else if (!points.ok())
                 r.error = points.error();

@@ -2,6 +2,7 @@
 
 #include "nec/deckwriter.h"
 #include "nec/outputreader.h"
+#include "nec/reason.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,7 +21,7 @@ struct RunResult {
     Status status = Status::Failed;
     QList<FeedPoint> points;  // only when Ok
     QByteArray output;        // the engine's printed output, when Ok (patterns, currents)
-    QString error;            // a sentence for the user, unless Ok
+    Reason error;             // why there are no points, unless Ok
     qint64 elapsedMs = 0;     // from start to the output read
 
     bool ok() const { return status == Status::Ok; }
@@ -39,9 +40,9 @@ public:
     // The engine program; empty (the default) looks "nec2c" up on PATH.
     void setEnginePath(const QString& path);
     QString enginePath() const { return m_enginePath; }
-    // The program that would run, or empty with missingEngineMessage() to show.
+    // The program that would run, or empty with missingEngine() to show.
     QString resolvedEngine() const;
-    QString missingEngineMessage() const;
+    Reason missingEngine() const;
 
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
     std::chrono::milliseconds timeLimit() const { return m_timeLimit; }

@@ -2,6 +2,7 @@
 
 #include "nec/deckwriter.h"
 #include "nec/outputreader.h"
+#include "nec/reason.h"
 #include "nec/runner.h"
 
 #include <QObject>
@@ -25,15 +26,15 @@ public:
     virtual int expectedFrequencies() const = 0;
 
     // Ends the study from outside: the engine failed or the user cancelled.
-    void stop(const QString& why) { m_error = why; }
-    bool failed() const { return !m_error.isEmpty(); }
-    const QString& error() const { return m_error; }
+    void stop(Reason why) { m_error = std::move(why); }
+    bool failed() const { return m_error.isSet(); }
+    const Reason& error() const { return m_error; }
 
 protected:
-    void fail(const QString& why) { m_error = why; }
+    void fail(Reason why) { m_error = std::move(why); }
 
 private:
-    QString m_error;
+    Reason m_error;
 };
 
 struct StudyStats {
@@ -57,7 +58,7 @@ public:
     bool isRunning() const { return m_study != nullptr; }
     // Ignored while a study is running.
     void start(Study* study);
-    // Stops the running engine: the study ends with "Cancelled." and finished() follows.
+    // Stops the running engine: the study ends as cancelled and finished() follows.
     void cancel();
 
 signals:

@@ -13,21 +13,15 @@ namespace {
 // traps or the lengths are off by more than trimming mends.
 constexpr double largestTrimShare = 0.15;
 
-QString centimetres(double cm)
-{
-    return QString::number(std::abs(cm), 'f', 1) + QStringLiteral(" cm");
-}
-
 } // namespace
 
 Outcome<TrimAdvice> solveTrim(const TrimTable& table, const std::array<double, 2>& measuredMhz)
 {
     for (int b = 0; b < 2; ++b)
         if (!(measuredMhz[b] > 0) || !std::isfinite(measuredMhz[b]))
-            return Outcome<TrimAdvice>::failure(QStringLiteral("Enter both measured resonances in MHz, above zero."));
+            return Outcome<TrimAdvice>::failure(because(ReasonCode::MeasuredResonancesMissing));
     if (!(measuredMhz[0] < measuredMhz[1]))
-        return Outcome<TrimAdvice>::failure(
-            QStringLiteral("The resonance measured near f1 must lie below the one measured near f2."));
+        return Outcome<TrimAdvice>::failure(because(ReasonCode::MeasuredResonancesOutOfOrder));
 
     // kHz to move on each band, from the measured resonances to the targets.
     const double want0 = (table.targetMhz[0] - measuredMhz[0]) * 1000;
@@ -36,24 +30,17 @@ Outcome<TrimAdvice> solveTrim(const TrimTable& table, const std::array<double, 2
     const double det = k[0][0] * k[1][1] - k[0][1] * k[1][0];
     const double scale = std::max(std::abs(k[0][0] * k[1][1]), std::abs(k[0][1] * k[1][0]));
     if (!(std::abs(det) > 0.01 * scale))
-        return Outcome<TrimAdvice>::failure(
-            QStringLiteral("S1 and S2 move both resonances alike, so trimming cannot set them apart."));
+        return Outcome<TrimAdvice>::failure(because(ReasonCode::TrimLengthsAlike));
     TrimAdvice advice;
     advice.changeCm[0] = (want0 * k[1][1] - want1 * k[0][1]) / det;
     advice.changeCm[1] = (k[0][0] * want1 - k[1][0] * want0) / det;
     const double lengths[] = {table.s1M, table.s2M};
-    const char* names[] = {"S1", "S2"};
+    const ReasonCode tooLarge[] = {ReasonCode::TrimS1TooLarge, ReasonCode::TrimS2TooLarge};
     for (int j = 0; j < 2; ++j) {
         advice.newLengthM[j] = lengths[j] + advice.changeCm[j] / 100;
         const double share = std::abs(advice.changeCm[j] / 100) / lengths[j];
         if (advice.newLengthM[j] < table.shortestSectionM || share > largestTrimShare)
-            return Outcome<TrimAdvice>::failure(
-                QStringLiteral("The measured pair cannot be reached by trimming alone: it would take %1 %2 %3 "
-                               "(%4% of it). Check the traps' resonance and the feed line before cutting.")
-                    .arg(centimetres(advice.changeCm[j]),
-                         advice.changeCm[j] < 0 ? QStringLiteral("off") : QStringLiteral("added to"),
-                         QLatin1String(names[j]))
-                    .arg(std::round(share * 100)));
+            return Outcome<TrimAdvice>::failure(because(tooLarge[j], {advice.changeCm[j], std::round(share * 100)}));
     }
     return advice;
 }
@@ -89,15 +76,13 @@ void TrimStudy::takeRun(const QList<FeedPoint>& points)
     if (m_run >= 3 || failed())
         return;
     if (points.size() != 2 * pointsPerBand) {
-        fail(QStringLiteral("The trimming table stopped: a run gave %1 results where %2 were expected.")
-                 .arg(points.size())
-                 .arg(2 * pointsPerBand));
+        fail(because(ReasonCode::TrimRunMismatch, {double(points.size()), double(2 * pointsPerBand)}));
         return;
     }
     for (int b = 0; b < 2; ++b) {
         const NearestCrossing nearest = nearestCrossing(points.mid(b * pointsPerBand, pointsPerBand), m_table.targetMhz[b]);
         if (!nearest.crossing) {
-            fail(QStringLiteral("The trimming table needs the antenna to resonate near both targets. %1").arg(nearest.note));
+            fail(because(ReasonCode::TrimNeedsResonances, {}, nearest.note));
             return;
         }
         m_resonance[m_run][b] = nearest.crossing->estimateMhz();

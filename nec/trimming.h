@@ -27,7 +27,7 @@ struct TrimAdvice {
 };
 
 // Trims that bring the two resonances measured on the built antenna to the
-// targets, in the straight-line model the table gives; a sentence instead when
+// targets, in the straight-line model the table gives; a reason instead when
 // the measured pair cannot be reached by trimming alone.
 Outcome<TrimAdvice> solveTrim(const TrimTable& table, const std::array<double, 2>& measuredMhz);
 

@@ -2,6 +2,7 @@
 
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
+#include "app/necwords/necwords.h"
 #include "nec/portabledecks.h"
 #include "nec/check.h"
 #include "nec/refiner.h"
@@ -30,13 +31,12 @@ QJsonValue number(double value)
 
 QString notSimulable(const nec::Design& design)
 {
-    const QStringList problems = nec::validate(design);
-    return problems.isEmpty() ? QString() : problems.join(QLatin1Char(' '));
+    return necSentences(nec::validate(design), QLatin1Char('.'));
 }
 
 QString engineError(const nec::Study& study)
 {
-    return study.error().isEmpty() ? tr("The NEC-2 run ended without a result") : study.error();
+    return study.error().isSet() ? necSentence(study.error(), QLatin1Char('.')) : tr("The NEC-2 run ended without a result");
 }
 
 } // namespace
@@ -67,7 +67,7 @@ NecOutput runNecCheck(const nec::Design& design, double referenceOhm)
              feed.efficiencyPercent ? number(*feed.efficiencyPercent) : QJsonValue()},
         };
         if (!check.resonanceMhz)
-            object.insert(QStringLiteral("resonanceNote"), check.resonanceNote);
+            object.insert(QStringLiteral("resonanceNote"), necSentence(check.resonanceNote, QLatin1Char('.')));
         bands.append(object);
     }
     return {QJsonObject{
@@ -121,7 +121,7 @@ QString exportNecDecks(const nec::Design& design, const QString& folder, const Q
         return tr("The folder “%1” cannot be made").arg(folder);
     const nec::Outcome<QList<nec::PortableDeck>> decks = nec::portableDecks(design);
     if (!decks.ok())
-        return decks.error();
+        return necSentence(decks.error(), QLatin1Char('.'));
     const char* names[] = {"f1", "f2"};
     for (const nec::PortableDeck& deck : decks.value()) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.nec").arg(stem, QLatin1String(names[deck.band])));

@@ -1,6 +1,7 @@
 #include "app/cli/sheetsimulation.h"
 
 #include "app/cli/necresults.h"
+#include "app/necwords/necwords.h"
 #include "nec/bandcheck.h"
 #include "nec/runner.h"
 #include "nec/trimming.h"
@@ -35,7 +36,8 @@ QString simulateForSheet(const nec::Design& design, bool refine, bool check, dou
         nec::EngineRunner engine;
         nec::runStudy(trim, engine);
         if (!trim.finished())
-            return trim.error().isEmpty() ? tr("The trim table could not be measured") : trim.error();
+            return trim.error().isSet() ? necSentence(trim.error(), QLatin1Char('.'))
+                                        : tr("The trim table could not be measured");
         simulation.trim = trim.table();
     }
     if (check) {
@@ -43,7 +45,7 @@ QString simulateForSheet(const nec::Design& design, bool refine, bool check, dou
         options.referenceOhm = referenceOhm;
         const nec::Outcome<nec::CheckReport> report = nec::runCheck(cut, options);
         if (!report.ok())
-            return report.error();
+            return necSentence(report.error(), QLatin1Char('.'));
         (refine ? simulation.refinedCheck : simulation.check) = report.value();
     }
     return QString();

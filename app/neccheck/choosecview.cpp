@@ -1,6 +1,7 @@
 #include "app/neccheck/choosecview.h"
 
 #include "app/neccheckviews/axisticks.h"
+#include "app/necwords/necwords.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
 
@@ -155,7 +156,7 @@ void ChooseCView::setDesign(const Design& design)
     m_designLabel->setText(tr("%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window's method "
                               "and is refined with nec2c.")
                                .arg(kelvane::formatForUser(design.f1Mhz, 3), kelvane::formatForUser(design.f2Mhz, 3), kelvane::formatForUser(design.wireDiameterMm, 2),
-                                    kelvane::formatForUser(design.q, 0), groundName(design.ground)));
+                                    kelvane::formatForUser(design.q, 0), kelvane::groundName(design.ground)));
     clearResults();
 }
 
@@ -229,8 +230,8 @@ void ChooseCView::start()
 {
     if (m_engines.isRunning())
         return;
-    if (const QStringList problems = validate(m_design); !problems.isEmpty()) {
-        m_status->setText(problems.join(QLatin1Char(' ')));
+    if (const QList<Reason> problems = validate(m_design); !problems.isEmpty()) {
+        m_status->setText(kelvane::necSentences(problems));
         return;
     }
     clearResults();
@@ -323,12 +324,12 @@ void ChooseCView::fillRow(int row)
         m_table->setSpan(row, ColS1, 1, columns);
     };
     if (study.failed()) {
-        explain(study.error(), ColumnCount - ColS1);
+        explain(kelvane::necSentence(study.error()), ColumnCount - ColS1);
         return;
     }
     const CapacitorPoint& p = study.point();
     if (!p.converged) {
-        explain(p.reason, ColRuns - ColS1);
+        explain(kelvane::necSentence(p.reason), ColRuns - ColS1);
         set(ColRuns, QString::number(p.runs));
         return;
     }

@@ -9,6 +9,7 @@
 #include "app/neccheckviews/sweepexport.h"
 #include "app/neccheck/swrchart.h"
 #include "app/neccheck/trimview.h"
+#include "app/necwords/necwords.h"
 #include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
 #include "controls/numberformatting.h"
@@ -81,7 +82,7 @@ void NecCheckWindow::buildLayout()
     m_ground = new QComboBox;
     m_ground->setObjectName(QStringLiteral("groundCombo"));
     for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal})
-        m_ground->addItem(groundName(g), int(g));
+        m_ground->addItem(kelvane::groundName(g), int(g));
     connect(m_ground, &QComboBox::activated, this, &NecCheckWindow::onGroundChosen);
 
     m_reference = new QDoubleSpinBox;
@@ -465,7 +466,7 @@ bool NecCheckWindow::engineReady()
 {
     if (!m_runner.engine().resolvedEngine().isEmpty())
         return true;
-    setStatus(m_runner.engine().missingEngineMessage(), true);
+    setStatus(kelvane::necSentence(m_runner.engine().missingEngine()), true);
     clearCheck(tr("Nothing to plot: the NEC-2 engine nec2c is not installed."));
     return false;
 }
@@ -488,13 +489,13 @@ void NecCheckWindow::start(Job job)
     }
     if (!engineReady())
         return;
-    if (const QStringList problems = validate(m_design); !problems.isEmpty()) {
-        setStatus(problems.join(QLatin1Char(' ')), true);
+    if (const QList<Reason> problems = validate(m_design); !problems.isEmpty()) {
+        setStatus(kelvane::necSentences(problems), true);
         return;
     }
     if (job == Job::Check) {
         clearCheck(tr("The check is running..."));
-        setStatus(tr("Checking the design with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setStatus(tr("Checking the design with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
         setBusy(job);
         m_check.start(m_design, checkOptions());
     } else if (job == Job::Refine) {
@@ -505,11 +506,11 @@ void NecCheckWindow::start(Job job)
                           "Press \"Run check\" to check the design shown."));
         clearRefinement();
         m_refine = std::make_unique<RobustRefineStudy>(m_design);
-        setStatus(tr("Refining S1 and S2 with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setStatus(tr("Refining S1 and S2 with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
         setBusy(job);
         m_runner.start(m_refine.get());
     } else if (job == Job::RefinedCheck) {
-        setStatus(tr("Checking the refined lengths with nec2c (%1)...").arg(groundName(m_design.ground)));
+        setStatus(tr("Checking the refined lengths with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
         setBusy(job);
         m_refinedCheck.start(m_refinedDesign, checkOptions());
     }
@@ -568,13 +569,13 @@ void NecCheckWindow::onCheckFinished()
         showCheck();
         const CheckReport& r = *m_report;
         setStatus(tr("Checked in %1 of nec2c, %2 (%3).")
-                      .arg(runCount(r.engineRuns), duration(r.elapsedMs), groundName(m_design.ground)));
+                      .arg(runCount(r.engineRuns), duration(r.elapsedMs), kelvane::groundName(m_design.ground)));
         emit checkFinished();
     } else {
         const bool cancelled = m_check.cancelled();
         clearCheck(cancelled ? tr("Nothing to plot: the check was cancelled.")
                              : tr("Nothing to plot: the check did not finish (see the message above)."));
-        setStatus(m_check.error(), !cancelled);
+        setStatus(kelvane::necSentence(m_check.error()), !cancelled);
         emit checkFinished();
     }
     startPending();
@@ -598,7 +599,7 @@ void NecCheckWindow::onRefinedCheckFinished()
             setStatus(tr("Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show "
                          "the window's lengths only."));
         } else {
-            setStatus(tr("Refined S1 and S2, but the check of the refined lengths failed: %1").arg(m_refinedCheck.error()),
+            setStatus(tr("Refined S1 and S2, but the check of the refined lengths failed: %1").arg(kelvane::necSentence(m_refinedCheck.error())),
                       true);
         }
         emit refineFinished();
@@ -698,7 +699,7 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
         m_s2Refined->setText(metres(r.s2M));
         m_refineStats->setText(tr("Resonates at %1 and %2: %3.%4")
                                    .arg(mhz(r.resonanceMhz[0]), mhz(r.resonanceMhz[1]), effort,
-                                        r.searched ? tr(" Found by a search over the lengths, because %1.").arg(r.newtonStopped)
+                                        r.searched ? tr(" Found by a search over the lengths, because %1.").arg(kelvane::necSentence(r.newtonStopped))
                                                    : QString()));
         setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands."));
         keepViewsCurrent();
@@ -707,7 +708,7 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
         const bool cancelled = stats.lastStatus == RunResult::Status::Cancelled;
         m_refineStats->setText(cancelled ? tr("Cancelled.")
                                          : tr("Not refined (%1).").arg(effort));
-        setStatus(m_refine->error(), !cancelled);
+        setStatus(kelvane::necSentence(m_refine->error()), !cancelled);
     }
 }
 
@@ -811,7 +812,7 @@ QStringList NecCheckWindow::exportComments() const
                 .arg(plain(d.f1Mhz, 3), plain(d.f2Mhz, 3), plain(d.s1M, 3), plain(d.s2M, 3), plain(d.wireDiameterMm, 2),
                      plain(d.inductanceUh, 3), plain(d.capacitancePf, 1), plain(d.q, 0)),
             d.ground == Ground::FreeSpace ? QStringLiteral("free space")
-                                          : QStringLiteral("%1, %2 m high").arg(groundName(d.ground), plain(d.heightM, 2)),
+                                          : QStringLiteral("%1, %2 m high").arg(kelvane::groundName(d.ground, QLatin1Char('.')), plain(d.heightM, 2)),
             QStringLiteral("Kelvane %1").arg(programVersion())};
 }
 
@@ -832,7 +833,7 @@ void NecCheckWindow::exportDeck()
         return;
     const auto decks = portableDecks(*m_report);
     if (!decks.ok()) {
-        setStatus(decks.error(), true);
+        setStatus(kelvane::necSentence(decks.error()), true);
         return;
     }
     // One deck a band, each with its own trap loss; each saved where the user says.

@@ -1,5 +1,6 @@
 #include "app/neccheck/trimview.h"
 
+#include "app/necwords/necwords.h"
 #include "controls/numberformatting.h"
 
 #include <QDoubleSpinBox>
@@ -89,7 +90,7 @@ void TrimView::setDesign(const Design& design)
     m_table.reset();
     m_designLabel->setText(tr("%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.")
                                .arg(kelvane::formatForUser(design.f1Mhz, 3), kelvane::formatForUser(design.f2Mhz, 3), kelvane::formatForUser(design.s1M, 3),
-                                    kelvane::formatForUser(design.s2M, 3), kelvane::formatForUser(design.capacitancePf, 0), groundName(design.ground)));
+                                    kelvane::formatForUser(design.s2M, 3), kelvane::formatForUser(design.capacitancePf, 0), kelvane::groundName(design.ground)));
     for (int b = 0; b < 2; ++b)
         m_measured[b]->setValue(b == 0 ? design.f1Mhz : design.f2Mhz);
     m_advice->clear();
@@ -122,8 +123,8 @@ void TrimView::measureTable()
 {
     if (m_runner.isRunning())
         return;
-    if (const QStringList problems = validate(m_design); !problems.isEmpty()) {
-        m_status->setText(problems.join(QLatin1Char(' ')));
+    if (const QList<Reason> problems = validate(m_design); !problems.isEmpty()) {
+        m_status->setText(kelvane::necSentences(problems));
         return;
     }
     m_table.reset();
@@ -155,7 +156,7 @@ void TrimView::onStudyFinished(const StudyStats& stats)
         showTable();
         emit tableReady();
     } else {
-        m_status->setText(m_study->error());
+        m_status->setText(kelvane::necSentence(m_study->error()));
     }
     m_study.reset();
 }
@@ -174,7 +175,7 @@ void TrimView::solve()
         return;
     const Outcome<TrimAdvice> advice = solveTrim(*m_table, {m_measured[0]->value(), m_measured[1]->value()});
     if (!advice.ok()) {
-        m_advice->setText(advice.error());
+        m_advice->setText(kelvane::necSentence(advice.error()));
         return;
     }
     auto change = [this](double cm, const QString& name) {

@@ -1,5 +1,6 @@
 #include "app/neccheckviews/bandsummaryview.h"
 
+#include "app/necwords/necwords.h"
 #include "controls/numberformatting.h"
 #include "nec/swr.h"
 
@@ -144,7 +145,7 @@ void BandSummaryView::fill()
                                               .arg(mhz(*band.resonanceMhz), (off >= 0 ? QStringLiteral("+") : QString()) + kelvane::formatForUser(off, 2))
                                               .arg(b + 1));
         } else {
-            m_resonance.value[b]->setText(band.resonanceNote);
+            m_resonance.value[b]->setText(kelvane::necSentence(band.resonanceNote));
         }
         m_impedance.value[b]->setText(impedanceText(band.atTarget.impedanceOhm));
         m_swr.value[b]->setText(swrText(standingWaveRatio(band.atTarget.impedanceOhm, m_reference)));

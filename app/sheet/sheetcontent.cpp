@@ -3,6 +3,7 @@
 #include "app/sheet/lengthtext.h"
 #include "app/design/fieldtext.h"
 #include "app/design/necdesignof.h"
+#include "app/necwords/necwords.h"
 #include "calc/trapnotes.h"
 #include "controls/numberformatting.h"
 
@@ -96,7 +97,7 @@ LengthSet lengthSet(LengthSource source, const QString& label, double s1M, doubl
 
 QString groundText(nec::Ground ground)
 {
-    return nec::groundName(ground);
+    return kelvane::groundName(ground);
 }
 
 QList<LengthSet> lengthSets(const SheetInput& input, const std::optional<Refinement>& refined)
@@ -243,7 +244,7 @@ Table bandTable(const nec::CheckReport& report, const QString& lengths)
                     tr("2:1 SWR bandwidth")};
     for (const nec::BandReport& band : report.bands) {
         const QString resonance = band.resonanceMhz ? khz(*band.resonanceMhz)
-                                                    : (band.resonanceNote.isEmpty() ? tr("none found") : band.resonanceNote);
+                                                    : (band.resonanceNote.isSet() ? necSentence(band.resonanceNote) : tr("none found"));
         table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(band.band + 1, 0), khz(band.targetMhz)), resonance,
                                 kelvane::formatForUser(band.swrAtTarget, 2), bandwidthText(band.swr2)},
                                false};

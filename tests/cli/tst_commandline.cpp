@@ -2,6 +2,7 @@
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
+#include "app/necwords/necwords.h"
 #include "app/design/trapdesignof.h"
 #include "calc/trapbuilder.h"
 #include "nec/portabledecks.h"
@@ -311,7 +312,7 @@ private slots:
             kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::AverageReal));
         kelvane::nec::EngineRunner engine;
         kelvane::nec::runStudy(check, engine);
-        QVERIFY2(check.finished(), qPrintable(check.error()));
+        QVERIFY2(check.finished(), qPrintable(kelvane::necSentence(check.error(), QLatin1Char('.'))));
         for (int band = 0; band < 2; ++band) {
             const auto& expected = check.result().bands[std::size_t(band)];
             const QJsonObject shown = bands[band].toObject();
@@ -379,7 +380,7 @@ private slots:
             QVERIFY(printed.open(QIODevice::ReadOnly));
             const kelvane::nec::Deck& deck = decks->at(band).deck;
             const auto points = kelvane::nec::readOutput(printed.readAll(), kelvane::nec::expectedOutput(deck));
-            QVERIFY2(points.ok(), qPrintable(points.error()));
+            QVERIFY2(points.ok(), qPrintable(kelvane::necSentence(points.error(), QLatin1Char('.'))));
             QCOMPARE(points->size(), deck.frequenciesMhz.size());
         }
     }

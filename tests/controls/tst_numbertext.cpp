@@ -19,6 +19,8 @@ private slots:
     void formatting_data();
     void formatting();
     void formattingUnreadableNumbers();
+    void significantFormatting_data();
+    void significantFormatting();
 };
 
 namespace {
@@ -177,6 +179,46 @@ void TestNumberText::formattingUnreadableNumbers()
         QVERIFY2(!kelvane::readNumber(text, QLatin1Char('.')), qPrintable(text));
     }
     QCOMPARE(kelvane::formatFixed(-std::numeric_limits<double>::max(), 0, QLatin1Char('.')).size(), 310);
+}
+
+void TestNumberText::significantFormatting_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("text");  // with a point
+
+    QTest::newRow("whole") << 13.0 << 6 << "13";
+    QTest::newRow("trailing zeros dropped") << 0.005 << 6 << "0.005";
+    QTest::newRow("rounded to the digits") << 14.123456789 << 6 << "14.1235";
+    QTest::newRow("few digits") << 1.23456 << 4 << "1.235";
+    QTest::newRow("negative entry") << -14.2 << 10 << "-14.2";
+    QTest::newRow("zero") << 0.0 << 10 << "0";
+    QTest::newRow("minus zero as zero") << -0.0 << 10 << "0";
+    QTest::newRow("exact binary tie away from zero") << 0.125 << 2 << "0.13";
+    QTest::newRow("negative tie away from zero") << -0.125 << 2 << "-0.13";
+    QTest::newRow("small: exponent") << 0.00001234 << 4 << "1.234e-05";
+    QTest::newRow("just not small") << 0.0001234 << 4 << "0.0001234";
+    QTest::newRow("large: exponent") << 12345.0 << 4 << "1.235e+04";
+    QTest::newRow("as many digits as the whole part") << 1234.0 << 4 << "1234";
+    QTest::newRow("a whole count of segments") << 2001.0 << 12 << "2001";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 6 << "nan";
+    QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 6 << "-inf";
+}
+
+void TestNumberText::significantFormatting()
+{
+    QFETCH(double, x);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
+
+    QCOMPARE(kelvane::formatSignificant(x, digits, QLatin1Char('.')), text);
+    // Qt's own 'g' writes the same, so that a sentence written by either reads alike.
+    QCOMPARE(QString::number(x, 'g', digits), text);
+
+    // A comma takes the point's place and nothing else changes.
+    QString withComma = text;
+    withComma.replace(QLatin1Char('.'), QLatin1Char(','));
+    QCOMPARE(kelvane::formatSignificant(x, digits, QLatin1Char(',')), withComma);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -1,5 +1,5 @@
 // The band deck writer, fed any design and any request: it either refuses with
-// a message, or writes a deck that every NEC-2 reader takes (for other
+// a reason, or writes a deck that every NEC-2 reader takes (for other
 // programs) and that asks the engine for exactly the frequencies it lists.
 
 #include "nec/banddeck.h"
@@ -168,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (DeckUse use : {DeckUse::Portable, DeckUse::OwnRun}) {
         const auto deck = writeBandDeck(d, band, run, use, QStringLiteral("0.1.0"));
         if (!deck.ok()) {
-            if (deck.error().isEmpty())
-                fail("a refusal without a message");
+            if (!deck.error().isSet())
+                fail("a refusal without a reason");
             continue;
         }
         if (band == 2)

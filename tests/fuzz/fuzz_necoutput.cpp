@@ -1,6 +1,6 @@
 // The NEC-2 engine's printed output, as the reader gets it from the engine's
 // output file: any bytes give either feed-point values that are all finite and
-// answer exactly the frequencies asked for, or a failure with a message.
+// answer exactly the frequencies asked for, or a failure with a reason.
 //
 // An input that starts with byte 1 is no output itself but the numbers of one:
 // newline-separated tokens that take the place, in order, of the numbers of a
@@ -33,12 +33,14 @@ void check(QByteArrayView text, const OutputExpectation& expected)
 {
     const auto points = kelvane::nec::readOutput(text, expected);
     if (!points.ok()) {
-        const QString& message = points.error();
-        if (message.isEmpty())
-            fail("a failure without a message");
-        for (const QChar c : message)
-            if (c.unicode() < 32 || c.unicode() == 127)
-                fail("a message with a control character");
+        const kelvane::nec::Reason& why = points.error();
+        if (!why.isSet())
+            fail("a failure without a reason");
+        // The engine's own words go on screen as they are.
+        for (const QString& text : why.texts)
+            for (const QChar c : text)
+                if (c.unicode() < 32 || c.unicode() == 127)
+                    fail("a quoted text with a control character");
         return;
     }
     if (points->size() != expected.frequenciesMhz.size())

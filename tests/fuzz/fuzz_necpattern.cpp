@@ -1,6 +1,6 @@
 // The readers of the engine's radiation patterns, segment currents and power
 // budget: any bytes give finite numbers (a null gain kept as none), or a
-// failure with a printable message; the cuts and the lowest lobe made from
+// failure with a reason whose quoted words are printable; the cuts and the lowest lobe made from
 // what was read stay within the angles read.
 
 #include "nec/focusreader.h"
@@ -24,13 +24,14 @@ using namespace kelvane::nec;
     std::abort();
 }
 
-void checkMessage(const QString& message)
+void checkReason(const Reason& why)
 {
-    if (message.isEmpty())
-        fail("a failure without a message");
-    for (const QChar c : message)
-        if (c.unicode() < 32 || c.unicode() == 127)
-            fail("a message with a control character");
+    if (!why.isSet())
+        fail("a failure without a reason");
+    for (const QString& text : why.texts)
+        for (const QChar c : text)
+            if (c.unicode() < 32 || c.unicode() == 127)
+                fail("a quoted text with a control character");
 }
 
 void checkCut(const PatternCut& cut)
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const auto tables = readPatterns(text);
     if (!tables.ok()) {
-        checkMessage(tables.error());
+        checkReason(tables.error());
     } else {
         for (const PatternTable& t : tables.value()) {
             if (t.isEmpty())
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto focus = readFocusOutput(text);
     if (!focus.ok()) {
-        checkMessage(focus.error());
+        checkReason(focus.error());
     } else {
         for (const SegmentCurrent& c : focus->currents)
             if (!std::isfinite(c.yWavelengths) || !std::isfinite(c.amps.real()) || !std::isfinite(c.amps.imag()))

@@ -3,6 +3,7 @@
 #include "nec/check.h"
 #include "nec/swr.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 #include "needengine.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ QList<FeedPoint> dipoleSweep()
         frequencies << 12.0 + 0.2 * i;
     const auto points = readOutput(fixture(QStringLiteral("dipole_sweep.out")), {1, 11, frequencies, {}});
     if (!points.ok())
-        qFatal("%s", qPrintable(points.error()));
+        qFatal("%s", qPrintable(sentence(points.error())));
     return points.value();
 }
 
@@ -220,7 +221,7 @@ private slots:
         KELVANE_REQUIRE_NEC2C();
         const Design d = over(necdesigns::twentyFifteen(), Ground::AverageReal);
         const auto report = runCheck(d);
-        QVERIFY2(report.ok(), qPrintable(report.error()));
+        QVERIFY2(report.ok(), qPrintable(sentence(report.error())));
         for (const BandReport& b : report->bands) {
             qInfo("band %d: resonance %.4f MHz, Z %.1f%+.1fj, SWR %.2f, 2:1 %s-%s, 1.5:1 %s-%s, take-off %.1f deg, "
                   "gain %.2f dBi, efficiency %.1f%% (traps %.2f%%, wire %.2f%%)",
@@ -277,7 +278,7 @@ private slots:
         parallel.parallelRuns = 5;  // the sweeps in chunks, some engines waiting for work
         const auto a = runCheck(design, serial);
         const auto b = runCheck(design, parallel);
-        QVERIFY2(a.ok() && b.ok(), qPrintable(a.error() + b.error()));
+        QVERIFY2(a.ok() && b.ok(), qPrintable(sentence(a.error()) + sentence(b.error())));
         const QString diff = difference(a.value(), b.value());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QVERIFY(b->engineRuns > a->engineRuns);
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QVERIFY(check.cancelled());
         QVERIFY(!check.succeeded());
-        QCOMPARE(check.error(), QStringLiteral("Cancelled."));
+        QCOMPARE(sentence(check.error()), QStringLiteral("Cancelled."));
         QCOMPARE(engineChildren(), 0);
         QVERIFY(!check.isRunning());
     }
@@ -313,8 +314,8 @@ private slots:
         check.start(necdesigns::twentyFifteen(), options);
         QVERIFY(finished.wait(5000));
         QVERIFY(!check.succeeded());
-        QCOMPARE(check.error(), check.missingEngineMessage());
-        QVERIFY(check.error().contains(QStringLiteral("apt install nec2c")));
+        QCOMPARE(sentence(check.error()), sentence(check.missingEngine()));
+        QVERIFY(sentence(check.error()).contains(QStringLiteral("apt install nec2c")));
     }
 
     void oneFailedRunEndsTheCheck()
@@ -331,7 +332,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QVERIFY(!check.succeeded());
         QVERIFY(!check.cancelled());
-        QVERIFY2(check.error().contains(QStringLiteral("exit code 3")), qPrintable(check.error()));
+        QVERIFY2(sentence(check.error()).contains(QStringLiteral("exit code 3")), qPrintable(sentence(check.error())));
         QCOMPARE(engineChildren(), 0);
     }
 
@@ -341,7 +342,7 @@ private slots:
         d.q = -1;
         const auto report = runCheck(d);
         QVERIFY(!report.ok());
-        QCOMPARE(report.error(), QStringLiteral("The trap's Q must be above 0 (it is -1)."));
+        QCOMPARE(sentence(report.error()), QStringLiteral("The trap's Q must be above 0 (it is -1)."));
     }
 };
 

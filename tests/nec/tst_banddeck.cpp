@@ -3,6 +3,7 @@
 #include "nec/deckbatch.h"
 #include "nec/portabledecks.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 #include "needengine.h"
 
 #include <QProcess>
@@ -340,7 +341,7 @@ private slots:
         QFETCH(int, band);
         const Design d = necdesigns::twentyFifteen();
         const auto decks = portableDecks(d);
-        QVERIFY2(decks.ok(), qPrintable(decks.error()));
+        QVERIFY2(decks.ok(), qPrintable(sentence(decks.error())));
         QCOMPARE(decks->size(), 2);
         const double f = band == 0 ? d.f1Mhz : d.f2Mhz;
         QCOMPARE(decks->at(band).band, band);
@@ -378,7 +379,7 @@ private slots:
         QFETCH(Rule, rule);
         for (const auto& [name, design] : designs()) {
             const auto decks = portableDecks(design);
-            QVERIFY2(decks.ok(), qPrintable(name + ": " + decks.error()));
+            QVERIFY2(decks.ok(), qPrintable(name + ": " + sentence(decks.error())));
             for (const PortableDeck& deck : decks.value()) {
                 const QString why = breaks(rule, deck.text, design, deck.band);
                 QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("%1, band %2: %3\n%4")
@@ -463,7 +464,7 @@ private slots:
         run.focusMhz = 14.0;
         const auto deck = writeBandDeck(design, band, run, DeckUse::Portable);
         QVERIFY(!deck.ok());
-        QCOMPARE(deck.error(), message);
+        QCOMPARE(sentence(deck.error()), message);
     }
 
     void exportedDecksRunInTheEngine_data()
@@ -478,9 +479,9 @@ private slots:
         KELVANE_REQUIRE_NEC2C();
         QFETCH(Design, design);
         const auto check = runCheck(design);
-        QVERIFY2(check.ok(), qPrintable(check.error()));
+        QVERIFY2(check.ok(), qPrintable(sentence(check.error())));
         const auto decks = portableDecks(check.value());
-        QVERIFY2(decks.ok(), qPrintable(decks.error()));
+        QVERIFY2(decks.ok(), qPrintable(sentence(decks.error())));
         for (const PortableDeck& deck : decks.value()) {
             QTemporaryDir dir;
             int exitCode = -2;
@@ -494,7 +495,7 @@ private slots:
             QCOMPARE(int(out.count("ANTENNA INPUT PARAMETERS")), frequencies);
             QCOMPARE(frequencies, int(deck.deck.frequenciesMhz.size()));
             const auto points = readOutput(out, expectedOutput(deck.deck));
-            QVERIFY2(points.ok(), qPrintable(points.error()));
+            QVERIFY2(points.ok(), qPrintable(sentence(points.error())));
             // The band's frequency comes last, as the check has it.
             const FeedPoint& ours = check->bands[deck.band].atTarget;
             QCOMPARE(points->last().frequencyMhz, ours.frequencyMhz);

@@ -1,6 +1,7 @@
 #include "nec/deckbatch.h"
 #include "nec/runner.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 #include "needengine.h"
 
 #include <QTest>
@@ -18,7 +19,7 @@ Deck deckFor(double scale, Ground ground)
     d.ground = ground;
     const Outcome<Deck> deck = writeDeck(d, {{d.f1Mhz, d.f2Mhz - d.f1Mhz, 2}});
     if (!deck.ok())
-        qFatal("%s", qPrintable(deck.error()));
+        qFatal("%s", qPrintable(sentence(deck.error())));
     return deck.value();
 }
 
@@ -48,12 +49,12 @@ private slots:
         QVERIFY(combined.text.endsWith("\nEN\n"));
         QCOMPARE(combined.text.count("EN\n"), 1);
         const RunResult together = engine.run(combined);
-        QVERIFY2(together.ok(), qPrintable(together.error));
+        QVERIFY2(together.ok(), qPrintable(sentence(together.error)));
         const QList<QList<FeedPoint>> answers = splitAnswers(combined, together.points);
         QCOMPARE(answers.size(), decks.size());
         for (qsizetype i = 0; i < decks.size(); ++i) {
             const RunResult alone = engine.run(decks[i]);
-            QVERIFY2(alone.ok(), qPrintable(alone.error));
+            QVERIFY2(alone.ok(), qPrintable(sentence(alone.error)));
             QCOMPARE(answers[i].size(), alone.points.size());
             for (qsizetype k = 0; k < alone.points.size(); ++k) {
                 QCOMPARE(answers[i][k].frequencyMhz, alone.points[k].frequencyMhz);

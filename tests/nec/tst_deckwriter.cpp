@@ -1,5 +1,6 @@
 #include "nec/deckwriter.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 
 #include <QTest>
 
@@ -84,7 +85,7 @@ private slots:
         const QList<FrequencySweep> sweeps{FrequencySweep::around(design.f1Mhz, 0.15, 41),
                                            FrequencySweep::single(design.f2Mhz)};
         const auto deck = writeDeck(design, sweeps);
-        QVERIFY2(deck.ok(), qPrintable(deck.error()));
+        QVERIFY2(deck.ok(), qPrintable(sentence(deck.error())));
         const QList<Card> cards = cardsOf(deck->text);
         for (const QByteArray& line : deck->text.split('\n'))
             QVERIFY(line.size() <= longestCard);
@@ -201,7 +202,7 @@ private slots:
         d.s1M *= 0.9;
         d.s2M *= 1.1;
         const auto deck = writeDeck(d, plan.value(), {FrequencySweep::single(14.15)});
-        QVERIFY2(deck.ok(), qPrintable(deck.error()));
+        QVERIFY2(deck.ok(), qPrintable(sentence(deck.error())));
         QCOMPARE(deck->plan, plan.value());
         QVERIFY(near(deck->lengths.innerM, d.s1M / plan->innerPerSide));
     }
@@ -248,7 +249,7 @@ private slots:
         QFETCH(QString, message);
         const auto deck = writeDeck(design, sweeps);
         QVERIFY(!deck.ok());
-        QCOMPARE(deck.error(), message);
+        QCOMPARE(sentence(deck.error()), message);
     }
 
     void aKeptPlanThatNoLongerFitsIsRefused()
@@ -259,7 +260,7 @@ private slots:
         d.s2M = 0.05;  // shorter than half a trap segment
         const auto deck = writeDeck(d, plan.value(), {FrequencySweep::single(14.15)});
         QVERIFY(!deck.ok());
-        QCOMPARE(deck.error(), QStringLiteral("S2 (0.05 m) is shorter than half the trap's segment (0.08766 m)."));
+        QCOMPARE(sentence(deck.error()), QStringLiteral("S2 (0.05 m) is shorter than half the trap's segment (0.08766 m)."));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "necsentence.h"
 #include "nec/design.h"
 
 #include <QTest>
@@ -48,7 +49,7 @@ private slots:
         for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal}) {
             Design d = defaultDesign();
             d.ground = g;
-            QVERIFY2(kelvane::nec::validate(d).isEmpty(), qPrintable(kelvane::nec::validate(d).join(' ')));
+            QVERIFY2(kelvane::nec::validate(d).isEmpty(), qPrintable(sentences(kelvane::nec::validate(d)).join(' ')));
         }
     }
 
@@ -91,7 +92,7 @@ private slots:
         double* fields[] = {&d.f1Mhz, &d.f2Mhz, &d.s1M, &d.s2M, &d.wireDiameterMm, &d.heightM,
                             &d.inductanceUh, &d.capacitancePf, &d.q, &*d.wireConductivity};
         *fields[field] = value;
-        QCOMPARE(kelvane::nec::validate(d), QStringList{message});
+        QCOMPARE(sentences(kelvane::nec::validate(d)), QStringList{message});
     }
 
     void heightIgnoredInFreeSpace()

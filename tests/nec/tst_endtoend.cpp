@@ -1,6 +1,7 @@
 #include "nec/check.h"
 #include "nec/refiner.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -39,7 +40,7 @@ private slots:
         EngineRunner engine;
         CheckStudy check(necdesigns::twentyFifteen());
         runStudy(check, engine);
-        QVERIFY2(check.finished(), qPrintable(check.error()));
+        QVERIFY2(check.finished(), qPrintable(sentence(check.error())));
         const auto& bands = check.result().bands;
         QVERIFY(bands[0].resonanceMhz && bands[1].resonanceMhz);
         qInfo("free space: resonances at %.4f and %.4f MHz", *bands[0].resonanceMhz, *bands[1].resonanceMhz);
@@ -67,7 +68,7 @@ private slots:
         EngineRunner engine;
         RefineStudy refine(design);
         const StudyStats stats = runStudy(refine, engine);
-        QVERIFY2(refine.converged(), qPrintable(refine.error()));
+        QVERIFY2(refine.converged(), qPrintable(sentence(refine.error())));
         const RefineResult& r = refine.result();
         qInfo("S1 %.4f -> %.4f m, S2 %.4f -> %.4f m in %d steps, %d runs, %lld ms", design.s1M, r.s1M, design.s2M,
               r.s2M, r.steps, stats.runs, static_cast<long long>(stats.elapsedMs));
@@ -79,7 +80,7 @@ private slots:
         refined.s2M = r.s2M;
         CheckStudy check(refined);
         runStudy(check, engine);
-        QVERIFY2(check.finished(), qPrintable(check.error()));
+        QVERIFY2(check.finished(), qPrintable(sentence(check.error())));
         for (const BandCheck& b : check.result().bands) {
             QVERIFY(b.resonanceMhz);
             qInfo("  resonance %.5f MHz for %.3f MHz", *b.resonanceMhz, b.targetMhz);
@@ -100,8 +101,8 @@ private slots:
         RefineStudy refine(d);
         runStudy(refine, engine);
         QVERIFY(!refine.converged());
-        QVERIFY2(refine.error().startsWith(QStringLiteral("Refinement did not converge in 12 steps. At S1 ")),
-                 qPrintable(refine.error()));
+        QVERIFY2(sentence(refine.error()).startsWith(QStringLiteral("Refinement did not converge in 12 steps. At S1 ")),
+                 qPrintable(sentence(refine.error())));
     }
 
     void inTheBackground()
@@ -120,7 +121,7 @@ private slots:
         QVERIFY(finished.wait(30000));
         QVERIFY(!runner.isRunning());
         const auto stats = finished.first().at(0).value<StudyStats>();
-        QVERIFY2(check.finished(), qPrintable(check.error()));
+        QVERIFY2(check.finished(), qPrintable(sentence(check.error())));
         QCOMPARE(stats.lastStatus, RunResult::Status::Ok);
         QVERIFY(stats.runs >= 2);
         for (int b = 0; b < 2; ++b)
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.first().at(0).value<StudyStats>().lastStatus, RunResult::Status::Cancelled);
         QVERIFY(!check.finished());
-        QCOMPARE(check.error(), QStringLiteral("Cancelled."));
+        QCOMPARE(sentence(check.error()), QStringLiteral("Cancelled."));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "necsentence.h"
 #include "nec/outputreader.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ private slots:
     void threeFrequenciesInFreeSpace()
     {
         const auto points = readOutput(fixture("three_frequencies.out"), threeFrequencies());
-        QVERIFY2(points.ok(), qPrintable(points.error()));
+        QVERIFY2(points.ok(), qPrintable(sentence(points.error())));
         QCOMPARE(points->size(), 3);
         const QList<FeedPoint>& p = points.value();
         QCOMPARE(p[0].frequencyMhz, 13.0);
@@ -55,7 +56,7 @@ private slots:
     {
         // Two frequency cards, one run each, over a Sommerfeld ground.
         const auto points = readOutput(fixture("average_ground.out"), {1, 14, {14.15, 21.2}, {}});
-        QVERIFY2(points.ok(), qPrintable(points.error()));
+        QVERIFY2(points.ok(), qPrintable(sentence(points.error())));
         QCOMPARE(points->size(), 2);
         QCOMPARE(points->at(0).impedanceOhm, std::complex<double>(101.41, 274.15));
         QCOMPARE(points->at(1).frequencyMhz, 21.2);
@@ -68,7 +69,7 @@ private slots:
         QByteArray text = fixture("three_frequencies.out");
         text.replace("\n", "\r\n");
         const auto points = readOutput(text, threeFrequencies());
-        QVERIFY2(points.ok(), qPrintable(points.error()));
+        QVERIFY2(points.ok(), qPrintable(sentence(points.error())));
         QCOMPARE(points->at(2).impedanceOhm, std::complex<double>(79.118, 197.20));
     }
 
@@ -77,7 +78,7 @@ private slots:
         QByteArray text = fixture("three_frequencies.out");
         text.replace("EFFICIENCY", "EFFICACITY");
         const auto points = readOutput(text, threeFrequencies());
-        QVERIFY2(points.ok(), qPrintable(points.error()));
+        QVERIFY2(points.ok(), qPrintable(sentence(points.error())));
         QVERIFY(!points->at(0).efficiencyPercent);
     }
 
@@ -133,7 +134,7 @@ private slots:
         QFETCH(QString, message);
         const auto points = readOutput(text, expected);
         QVERIFY(!points.ok());
-        QCOMPARE(points.error(), message);
+        QCOMPARE(sentence(points.error()), message);
     }
 };
 

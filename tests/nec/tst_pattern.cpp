@@ -1,3 +1,4 @@
+#include "necsentence.h"
 #include "nec/focusreader.h"
 #include "nec/pattern.h"
 
@@ -58,7 +59,7 @@ private slots:
         QFETCH(double, takeOffDeg);
         QFETCH(double, overallMaxDeg);
         const auto tables = readPatterns(fixture(file));
-        QVERIFY2(tables.ok(), qPrintable(tables.error()));
+        QVERIFY2(tables.ok(), qPrintable(sentence(tables.error())));
         QCOMPARE(tables->size(), 1);
         const PatternCut cut = elevationCut(tables->first(), 0);
         QCOMPARE(cut.points.size(), 361);
@@ -97,7 +98,7 @@ private slots:
     void freeSpaceCuts()
     {
         const auto tables = readPatterns(fixture(QStringLiteral("dipole_free_space.out")));
-        QVERIFY2(tables.ok(), qPrintable(tables.error()));
+        QVERIFY2(tables.ok(), qPrintable(sentence(tables.error())));
         QCOMPARE(tables->size(), 2);
         // Broadside to the wire: a circle, the same gain all round.
         const PatternCut elevation = elevationCut(tables->at(0), 0);
@@ -129,7 +130,7 @@ private slots:
             "   0.00     90.00   -999.99   -999.99  -999.99    0.0000      0.00\n"
             "\n";
         const auto tables = readPatterns(text);
-        QVERIFY2(tables.ok(), qPrintable(tables.error()));
+        QVERIFY2(tables.ok(), qPrintable(sentence(tables.error())));
         QCOMPARE(tables->size(), 1);
         QCOMPARE(tables->first().size(), 2);
         QCOMPARE(tables->first()[0].thetaDeg, 80.0);
@@ -162,7 +163,7 @@ private slots:
         QFETCH(QString, message);
         const auto tables = readPatterns(text);
         QVERIFY(!tables.ok());
-        QCOMPARE(tables.error(), message);
+        QCOMPARE(sentence(tables.error()), message);
     }
 
     void lobes_data()
@@ -208,7 +209,7 @@ private slots:
     void currentsAndPowerBudget()
     {
         const auto focus = readFocusOutput(fixture(QStringLiteral("dipole_free_space.out")));
-        QVERIFY2(focus.ok(), qPrintable(focus.error()));
+        QVERIFY2(focus.ok(), qPrintable(sentence(focus.error())));
         QCOMPARE(focus->currents.size(), 11);  // the deck asks for segments 11 to 21
         QCOMPARE(focus->currents.first().segment, 11);
         QCOMPARE(focus->currents.first().tag, 1);

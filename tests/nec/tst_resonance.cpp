@@ -1,3 +1,4 @@
+#include "necsentence.h"
 #include "nec/resonance.h"
 #include "nec/swr.h"
 
@@ -53,7 +54,7 @@ private slots:
         QFETCH(double, resonance);
         QFETCH(QString, note);
         const NearestCrossing n = nearestCrossing(points, 14.15);
-        QCOMPARE(n.note, note);
+        QCOMPARE(sentence(n.note), note);
         QCOMPARE(n.crossing.has_value(), resonance > 0);
         if (resonance > 0) {
             QVERIFY(n.crossing->belowX < 0 && n.crossing->aboveX >= 0);

@@ -2,6 +2,7 @@
 #include "nec/methodlengths.h"
 #include "nec/robustrefinement.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 #include "responsemodels.h"
 
 #include <QStandardPaths>
@@ -63,7 +64,7 @@ private slots:
         Design d = necdesigns::twentyFifteen();
         RobustRefineStudy refine(d);
         const int runs = runWith(refine, model);
-        QVERIFY2(refine.converged(), qPrintable(refine.error()));
+        QVERIFY2(refine.converged(), qPrintable(sentence(refine.error())));
         QVERIFY(!refine.result().searched);
         QCOMPARE(refine.result().runs, runs);
         QVERIFY(std::abs(refine.result().s1M - model.s1) < 0.01);
@@ -104,9 +105,9 @@ private slots:
         RobustRefineStudy refine(d);
         const int runs = runWith(refine, model);
         const RobustRefineResult& r = refine.result();
-        QVERIFY2(refine.converged(), qPrintable(refine.error()));
+        QVERIFY2(refine.converged(), qPrintable(sentence(refine.error())));
         QVERIFY(r.searched);
-        QVERIFY2(r.newtonStopped.startsWith(newtonStopped), qPrintable(r.newtonStopped));
+        QVERIFY2(sentence(r.newtonStopped).startsWith(newtonStopped), qPrintable(sentence(r.newtonStopped)));
         QCOMPARE(r.runs, runs);
         QVERIFY(!r.scan.isEmpty());
         Design refined = d;
@@ -143,8 +144,8 @@ private slots:
         const RobustRefineResult& r = refine.result();
         QVERIFY(!refine.converged());
         QVERIFY(r.noSolution);
-        QVERIFY2(refine.error().startsWith(reason), qPrintable(refine.error()));
-        QVERIFY(refine.error().contains(QStringLiteral("try a ")));
+        QVERIFY2(sentence(refine.error()).startsWith(reason), qPrintable(sentence(refine.error())));
+        QVERIFY(sentence(refine.error()).contains(QStringLiteral("try a ")));
         // No half-finished result: the lengths are the ones it started from.
         QCOMPARE(r.s1M, d.s1M);
         QCOMPARE(r.s2M, d.s2M);
@@ -163,13 +164,13 @@ private slots:
         int runs = 0;
         while (const auto deck = refine.nextRun()) {
             if (++runs == 5) {
-                refine.stop(QStringLiteral("nec2c crashed."));
+                refine.stop(because(ReasonCode::EngineCrashed));
                 continue;
             }
             refine.takeRun(LegModel()(*deck));
         }
         QCOMPARE(runs, 5);
-        QCOMPARE(refine.error(), QStringLiteral("nec2c crashed."));
+        QCOMPARE(sentence(refine.error()), QStringLiteral("nec2c crashed."));
         QVERIFY(!refine.converged());
     }
 
@@ -199,16 +200,16 @@ private slots:
         const RobustRefineResult& r = refine.result();
         qInfo("%s: S1 %.3f -> %.3f m, S2 %.3f -> %.3f m, %d runs, %lld ms%s%s", solvable ? "solvable" : "none",
               design.s1M, r.s1M, design.s2M, r.s2M, r.runs, static_cast<long long>(stats.elapsedMs),
-              r.searched ? ", searched after: " : "", qPrintable(r.newtonStopped));
+              r.searched ? ", searched after: " : "", qPrintable(sentence(r.newtonStopped)));
         QCOMPARE(refine.converged(), solvable);
         if (!solvable) {
             QVERIFY(r.noSolution);
-            QVERIFY2(refine.error().startsWith(QStringLiteral("Wherever the antenna resonates at 7.050 MHz with 100 pF")),
-                     qPrintable(refine.error()));
-            QVERIFY(refine.error().endsWith(QStringLiteral("try a smaller capacitor.")));
+            QVERIFY2(sentence(refine.error()).startsWith(QStringLiteral("Wherever the antenna resonates at 7.050 MHz with 100 pF")),
+                     qPrintable(sentence(refine.error())));
+            QVERIFY(sentence(refine.error()).endsWith(QStringLiteral("try a smaller capacitor.")));
             return;
         }
-        QVERIFY2(refine.converged(), qPrintable(refine.error()));
+        QVERIFY2(refine.converged(), qPrintable(sentence(refine.error())));
         QVERIFY(r.s1M + r.s2M <= r.longestLegM);
         // An independent check of the refined lengths.
         Design refined = design;
@@ -216,7 +217,7 @@ private slots:
         refined.s2M = r.s2M;
         CheckStudy check(refined);
         runStudy(check, engine);
-        QVERIFY2(check.finished(), qPrintable(check.error()));
+        QVERIFY2(check.finished(), qPrintable(sentence(check.error())));
         for (const BandCheck& b : check.result().bands) {
             QVERIFY(b.resonanceMhz);
             QVERIFY2(withinTolerance(*b.resonanceMhz, b.targetMhz), qPrintable(QString::number(*b.resonanceMhz)));

@@ -1,5 +1,6 @@
 #include "nec/runner.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ Deck threeFrequencies()
 {
     const auto deck = writeDeck(necdesigns::twentyFifteen(), {{13.0, 0.5, 3}});
     if (!deck.ok())
-        qFatal("%s", qPrintable(deck.error()));
+        qFatal("%s", qPrintable(sentence(deck.error())));
     return deck.value();
 }
 
@@ -75,14 +76,14 @@ private slots:
         QVERIFY(runner.resolvedEngine().isEmpty());
         const RunResult blocking = runner.run(threeFrequencies());
         QCOMPARE(blocking.status, RunResult::Status::EngineMissing);
-        QCOMPARE(blocking.error, message);
+        QCOMPARE(sentence(blocking.error), message);
 
         QSignalSpy spy(&runner, &EngineRunner::finished);
         runner.start(threeFrequencies());
         QVERIFY(spy.isEmpty());  // answered after start() returned
         const RunResult async = awaitFinished(spy);
         QCOMPARE(async.status, RunResult::Status::EngineMissing);
-        QCOMPARE(async.error, message);
+        QCOMPARE(sentence(async.error), message);
         QVERIFY(tmpIsEmpty());
     }
 
@@ -91,7 +92,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", m_tmp.path().toLocal8Bit());
         EngineRunner runner;
-        const QString message = runner.missingEngineMessage();
+        const QString message = sentence(runner.missingEngine());
         const bool found = !runner.resolvedEngine().isEmpty();
         qputenv("PATH", path);
         QVERIFY(!found);
@@ -105,7 +106,7 @@ private slots:
         EngineRunner runner;
         runner.setEnginePath(fakeEngine);
         const RunResult r = runner.run(threeFrequencies());
-        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(sentence(r.error)));
         QCOMPARE(r.points.size(), 3);
         QCOMPARE(r.points[1].impedanceOhm, std::complex<double>(60.527, 24.388));
         QVERIFY(tmpIsEmpty());
@@ -135,14 +136,14 @@ private slots:
         runner.setEnginePath(fakeEngine);
         const RunResult blocking = runner.run(threeFrequencies());
         QCOMPARE(blocking.status, RunResult::Status::Failed);
-        QCOMPARE(blocking.error, message);
+        QCOMPARE(sentence(blocking.error), message);
         QVERIFY(blocking.points.isEmpty());
 
         QSignalSpy spy(&runner, &EngineRunner::finished);
         runner.start(threeFrequencies());
         const RunResult async = awaitFinished(spy);
         QCOMPARE(async.status, RunResult::Status::Failed);
-        QCOMPARE(async.error, message);
+        QCOMPARE(sentence(async.error), message);
         QVERIFY(tmpIsEmpty());
     }
 
@@ -153,13 +154,13 @@ private slots:
         runner.setEnginePath(fakeEngine);
         runner.setTimeLimit(300ms);
         const RunResult blocking = runner.run(threeFrequencies());
-        QCOMPARE(blocking.error, QStringLiteral("nec2c did not finish within 0.3 s and was stopped."));
+        QCOMPARE(sentence(blocking.error), QStringLiteral("nec2c did not finish within 0.3 s and was stopped."));
 
         QSignalSpy spy(&runner, &EngineRunner::finished);
         runner.start(threeFrequencies());
         const RunResult async = awaitFinished(spy);
         QCOMPARE(async.status, RunResult::Status::Failed);
-        QCOMPARE(async.error, QStringLiteral("nec2c did not finish within 0.3 s and was stopped."));
+        QCOMPARE(sentence(async.error), QStringLiteral("nec2c did not finish within 0.3 s and was stopped."));
         QVERIFY(tmpIsEmpty());
     }
 
@@ -177,7 +178,7 @@ private slots:
         runner.cancel();
         const RunResult r = awaitFinished(spy);
         QCOMPARE(r.status, RunResult::Status::Cancelled);
-        QCOMPARE(r.error, QStringLiteral("Cancelled."));
+        QCOMPARE(sentence(r.error), QStringLiteral("Cancelled."));
         QVERIFY(!runner.isRunning());
         QTest::qWait(50);
         QVERIFY(spy.isEmpty());  // one answer only
@@ -209,7 +210,7 @@ private slots:
         QSignalSpy spy(&runner, &EngineRunner::finished);
         runner.start(threeFrequencies());
         const RunResult r = awaitFinished(spy);
-        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(sentence(r.error)));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.first().at(0).toInt(), 1);
         QCOMPARE(progress.first().at(1).toInt(), 3);
@@ -222,7 +223,7 @@ private slots:
         qunsetenv("FAKE_NEC2C_MODE");
         EngineRunner runner;
         const RunResult r = runner.run(threeFrequencies());
-        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(sentence(r.error)));
         QCOMPARE(r.points.size(), 3);
         // The same deck as the fixture, so the same numbers.
         QVERIFY(std::abs(r.points[0].impedanceOhm - std::complex<double>(49.082, -102.65)) < 0.01);
@@ -237,7 +238,7 @@ private slots:
         deck.text = bad.readAll();
         const RunResult refused = runner.run(deck);
         QCOMPARE(refused.status, RunResult::Status::Failed);
-        QCOMPARE(refused.error, QStringLiteral("nec2c reported an error: LOADING DATA CARD ERROR, NO SEGMENT HAS AN ITAG = 4 "
+        QCOMPARE(sentence(refused.error), QStringLiteral("nec2c reported an error: LOADING DATA CARD ERROR, NO SEGMENT HAS AN ITAG = 4 "
                                                "(exit code 255)"));
         QVERIFY(tmpIsEmpty());
     }

@@ -1,6 +1,7 @@
 #include "nec/check.h"
 #include "nec/refiner.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 
 #include <QTest>
 
@@ -47,7 +48,7 @@ int runWith(Study& study, const std::function<QList<FeedPoint>(const Deck&)>& en
     int runs = 0;
     while (const auto deck = study.nextRun()) {
         if (runs == failAtRun) {
-            study.stop(QStringLiteral("nec2c crashed."));
+            study.stop(because(ReasonCode::EngineCrashed));
             return runs + 1;
         }
         ++runs;
@@ -69,7 +70,7 @@ private slots:
         const Model model;
         CheckStudy check(d);
         const int runs = runWith(check, model);
-        QVERIFY2(check.finished(), qPrintable(check.error()));
+        QVERIFY2(check.finished(), qPrintable(sentence(check.error())));
         QVERIFY(runs <= 1 + 2 * 4);  // one sweep, a few runs a band
         for (int b = 0; b < 2; ++b) {
             const BandCheck& band = check.result().bands[b];
@@ -81,7 +82,7 @@ private slots:
             const double r = model.resonance(d, b);
             QVERIFY(band.resonanceMhz);
             QVERIFY2(std::abs(*band.resonanceMhz - r) < 1e-5 * r, qPrintable(QString::number(*band.resonanceMhz, 'g', 10)));
-            QVERIFY(band.resonanceNote.isEmpty());
+            QVERIFY(!band.resonanceNote.isSet());
         }
     }
 
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(runs >= 2 && runs <= 1 + 4);  // pins f2's resonance only
         QVERIFY(check.finished());
         QVERIFY(!check.result().bands[0].resonanceMhz);
-        QCOMPARE(check.result().bands[0].resonanceNote,
+        QCOMPARE(sentence(check.result().bands[0].resonanceNote),
                  QStringLiteral("No resonance between 12.027 and 16.273 MHz: the antenna is capacitive throughout, so it "
                                 "resonates higher."));
         QVERIFY(check.result().bands[1].resonanceMhz);
@@ -105,7 +106,7 @@ private slots:
         CheckStudy check(necdesigns::twentyFifteen());
         runWith(check, Model(), 1);
         QVERIFY(!check.finished());
-        QCOMPARE(check.error(), QStringLiteral("nec2c crashed."));
+        QCOMPARE(sentence(check.error()), QStringLiteral("nec2c crashed."));
         QVERIFY(!check.nextRun());
     }
 
@@ -119,10 +120,10 @@ private slots:
         };
         CheckStudy check(necdesigns::twentyFifteen());
         QCOMPARE(runWith(check, dropLast), 1);
-        QCOMPARE(check.error(), QStringLiteral("The check stopped: a run gave 81 results where 82 were expected."));
+        QCOMPARE(sentence(check.error()), QStringLiteral("The check stopped: a run gave 81 results where 82 were expected."));
         RefineStudy refine(necdesigns::twentyFifteen());
         QCOMPARE(runWith(refine, dropLast), 1);
-        QCOMPARE(refine.error(), QStringLiteral("Refinement stopped: a run gave 5 results where 6 were expected."));
+        QCOMPARE(sentence(refine.error()), QStringLiteral("Refinement stopped: a run gave 5 results where 6 were expected."));
     }
 
     void checkOfAnInvalidDesign()
@@ -131,7 +132,7 @@ private slots:
         d.q = 0;
         CheckStudy check(d);
         QCOMPARE(runWith(check, Model()), 0);
-        QCOMPARE(check.error(), QStringLiteral("The trap's Q must be above 0 (it is 0)."));
+        QCOMPARE(sentence(check.error()), QStringLiteral("The trap's Q must be above 0 (it is 0)."));
     }
 
     void refineConverges_data()
@@ -154,7 +155,7 @@ private slots:
         const Model model;
         RefineStudy refine(d);
         const int runs = runWith(refine, model);
-        QVERIFY2(refine.converged(), qPrintable(refine.error()));
+        QVERIFY2(refine.converged(), qPrintable(sentence(refine.error())));
         QVERIFY(!refine.failed());
         const RefineResult& r = refine.result();
         QCOMPARE(runs, 3 * r.steps + 1);  // each step: the lengths and two probes; then the final check
@@ -196,7 +197,7 @@ private slots:
         RefineStudy refine(necdesigns::twentyFifteen());
         runWith(refine, model);
         QVERIFY(!refine.converged());
-        QVERIFY2(refine.error().startsWith(message), qPrintable(refine.error()));
+        QVERIFY2(sentence(refine.error()).startsWith(message), qPrintable(sentence(refine.error())));
         QVERIFY(!refine.nextRun());
     }
 
@@ -217,8 +218,8 @@ private slots:
         RefineStudy refine(necdesigns::twentyFifteen(), options);
         runWith(refine, drifting);
         QVERIFY(!refine.converged());
-        QVERIFY2(refine.error().startsWith(QStringLiteral("Refinement did not converge in 3 steps. At S1 ")), qPrintable(refine.error()));
-        QVERIFY(refine.error().endsWith(QStringLiteral("There may be no pair of lengths that tunes this band pair with this trap.")));
+        QVERIFY2(sentence(refine.error()).startsWith(QStringLiteral("Refinement did not converge in 3 steps. At S1 ")), qPrintable(sentence(refine.error())));
+        QVERIFY(sentence(refine.error()).endsWith(QStringLiteral("There may be no pair of lengths that tunes this band pair with this trap.")));
         QCOMPARE(refine.result().steps, 3);
     }
 
@@ -231,8 +232,8 @@ private slots:
         RefineStudy refine(necdesigns::twentyFifteen());
         runWith(refine, model);
         QVERIFY(!refine.converged());
-        QVERIFY2(refine.error().startsWith(QStringLiteral("Refinement stopped after ")), qPrintable(refine.error()));
-        QVERIFY(refine.error().contains(QStringLiteral("which cannot be simulated")));
+        QVERIFY2(sentence(refine.error()).startsWith(QStringLiteral("Refinement stopped after ")), qPrintable(sentence(refine.error())));
+        QVERIFY(sentence(refine.error()).contains(QStringLiteral("which cannot be simulated")));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "nec/trimming.h"
 #include "necdesigns.h"
+#include "necsentence.h"
 #include "responsemodels.h"
 
 #include <QTest>
@@ -41,7 +42,7 @@ TrimTable measuredTable(const LinearAntenna& antenna)
     TrimStudy study(antenna.refined);
     responsemodels::runWith(study, antenna);
     if (!study.finished())
-        qFatal("%s", qPrintable(study.error()));
+        qFatal("%s", qPrintable(sentence(study.error())));
     return study.table();
 }
 
@@ -84,7 +85,7 @@ private slots:
         // The built antenna resonates off the targets; the trims bring both back.
         const std::array<double, 2> measured{antenna.resonance(builtS1, builtS2, 0), antenna.resonance(builtS1, builtS2, 1)};
         const Outcome<TrimAdvice> advice = solveTrim(table, measured);
-        QVERIFY2(advice.ok(), qPrintable(advice.error()));
+        QVERIFY2(advice.ok(), qPrintable(sentence(advice.error())));
         const double s1 = builtS1 + advice->changeCm[0] / 100;
         const double s2 = builtS2 + advice->changeCm[1] / 100;
         QVERIFY(std::abs(antenna.resonance(s1, s2, 0) - d.f1Mhz) < 1e-6);
@@ -128,7 +129,7 @@ private slots:
         table.shortestSectionM = 0.3;
         const Outcome<TrimAdvice> advice = solveTrim(table, {measured1, measured2});
         QVERIFY(!advice.ok());
-        QVERIFY2(advice.error().startsWith(reason), qPrintable(advice.error()));
+        QVERIFY2(sentence(advice.error()).startsWith(reason), qPrintable(sentence(advice.error())));
     }
 
     void noResonanceNoTable()
@@ -139,9 +140,9 @@ private slots:
         TrimStudy study(d);
         responsemodels::runWith(study, antenna);
         QVERIFY(!study.finished());
-        QVERIFY2(study.error().startsWith(QStringLiteral("The trimming table needs the antenna to resonate near both "
+        QVERIFY2(sentence(study.error()).startsWith(QStringLiteral("The trimming table needs the antenna to resonate near both "
                                                          "targets. No resonance between ")),
-                 qPrintable(study.error()));
+                 qPrintable(sentence(study.error())));
     }
 };
 
