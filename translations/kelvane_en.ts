@@ -4,7 +4,7 @@
 <context>
     <name>BandSummaryView</name>
     <message>
-        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+69"/>
+        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+64"/>
         <source>Simulated</source>
         <translation type="unfinished"></translation>
     </message>
@@ -110,7 +110,7 @@
 <context>
     <name>ChooseCView</name>
     <message>
-        <location filename="../app/neccheck/choosecview.cpp" line="+37"/>
+        <location filename="../app/neccheck/choosecview.cpp" line="+38"/>
         <source>Choose C</source>
         <translation type="unfinished"></translation>
     </message>
@@ -243,7 +243,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window&apos;s method and is refined with nec2c.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -284,12 +284,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Other cable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -354,7 +354,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+58"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,22 +413,22 @@
 <context>
     <name>CoilPage</name>
     <message>
-        <location filename="../app/trapbuilder/coilpage.cpp" line="+49"/>
+        <location filename="../app/trapbuilder/coilpage.cpp" line="+50"/>
         <source>Coil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Other wire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wire:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Close-wound</source>
         <translation type="unfinished"></translation>
     </message>
@@ -538,7 +538,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+76"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,7 +608,7 @@
 <context>
     <name>CurrentPlot</name>
     <message>
-        <location filename="../app/neccheckviews/currentplot.cpp" line="+14"/>
+        <location filename="../app/neccheckviews/currentplot.cpp" line="+13"/>
         <source>Current along one leg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,7 +695,7 @@
 <context>
     <name>LinePlot</name>
     <message>
-        <location filename="../app/neccheckviews/lineplot.cpp" line="+163"/>
+        <location filename="../app/neccheckviews/lineplot.cpp" line="+157"/>
         <location line="+164"/>
         <source>beyond the axis, drawn at its edge</source>
         <translation type="unfinished"></translation>
@@ -970,7 +970,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>1 run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1043,9 +1043,563 @@
     </message>
 </context>
 <context>
+    <name>NecWords</name>
+    <message>
+        <location filename="../app/necwords/necwords.cpp" line="+41"/>
+        <source>1 step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>near f1 it resonates at about %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>near f1 it does not resonate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>near f2 it resonates at about %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>near f2 it does not resonate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At S1 %1 m and S2 %2 m, %3 and %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>(each leg at most %1 m, a plain half-wave dipole&apos;s leg at %2 MHz, and each section at least %3 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wherever the antenna resonates at %1 MHz with %2 pF (S1 from %3 m to %4 m %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+138"/>
+        <source>nec2c ended with an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source> (exit code %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The lowest frequency f1 is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The lowest frequency f1 must be above 0 MHz (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The highest frequency f2 is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The highest frequency f2 must be above 0 MHz (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The lowest frequency f1 (%1 MHz) must be below the highest frequency f2 (%2 MHz).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The length S1 from the feed point to the trap is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The length S1 from the feed point to the trap must be above 0 m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The length S2 from the trap to the end is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The length S2 from the trap to the end must be above 0 m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire diameter is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire diameter must be above 0 mm (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap inductance L is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap inductance L must be above 0 µH (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap capacitor C is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap capacitor C must be above 0 pF (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap&apos;s Q is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap&apos;s Q must be above 0 (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s conductivity is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s conductivity must be above 0 S/m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The height is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The height above ground is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The height above ground must be above 0 m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire (%1 mm thick) must hang above the ground, not touch it (height %2 m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The wire (%1 mm) is too thick to be modelled as a thin wire at %2 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S1 (%1 m) and S2 (%2 m) must each be at least %3 m for a wire this thick to be modelled as a thin wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The antenna is too long against the wavelength at f2 to simulate quickly (it would need %1 segments, at most %2 are allowed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The wire&apos;s segment counts are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S2 (%1 m) is shorter than half the trap&apos;s segment (%2 m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Segments of %1 m are too short for a wire of %2 mm: a thin-wire model needs at least %3 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The segments beside the traps (%1 m and %2 m) differ by more than a factor of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Segments of %1 m are too long for %2 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No frequencies to simulate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A frequency to simulate is not a positive number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Too many frequencies to simulate at once (%1; at most %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A pattern&apos;s angle is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A deck is written for band 1 or band 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Patterns are computed at one frequency only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap&apos;s values (L, C and its loss resistance Q 2 pi f L at %1 MHz) are too small or too large to write into a deck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A number of the design is too long to write into a deck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The NEC-2 engine nec2c was not found on the search path. Install the Debian package nec2c (sudo apt install nec2c) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The NEC-2 engine nec2c was not found at %1. Install the Debian package nec2c (sudo apt install nec2c) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No temporary folder for the simulation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The simulation&apos;s input could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A simulation is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c did not finish within %1 s and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c crashed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is too large to read (%1 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>nec2c reported an error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is garbled: a frequency reads &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is garbled: feed impedances out of place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is garbled: the feed impedance at %1 MHz reads &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c reported the impedance of segment %1 of wire %2, not of the feed (segment %3 of wire %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c&apos;s output is garbled: the efficiency at %1 MHz reads &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c wrote no output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output ends early, after %1 of %2 frequencies; its last line reads &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c reported %1 frequencies where %2 were asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c reported %1 MHz where %2 MHz was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c reported no feed impedance at %1 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s radiation pattern has no heading that names its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s radiation pattern is garbled: a row reads &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s radiation pattern has no rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s current table has no heading that names its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s current table is garbled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The check stopped: a run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refinement stopped: a run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trimming table stopped: a run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c gave %1 radiation patterns where 1 was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nec2c gave %1 radiation patterns where %2 were asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No resonance between %1 and %2 MHz: the antenna is capacitive throughout, so it resonates higher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No resonance between %1 and %2 MHz: the antenna is inductive throughout, so it resonates lower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No resonance between %1 and %2 MHz: the reactance passes zero only going down (an anti-resonance).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refinement stopped after %1: the lengths S1 %2 m and S2 %3 m put an anti-resonance (a very high impedance) at f1 or f2, not a resonance. Start from lengths nearer the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refinement did not converge in %1. %2 There may be no pair of lengths that tunes this band pair with this trap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refinement stopped after %1: the reactances at f1 and f2 do not respond independently to S1 and S2, so no pair of lengths tunes both bands. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the starting lengths S1 %1 m and S2 %2 m lie outside the bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Newton steps led to S1 %1 m and S2 %2 m, outside the bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Newton steps stopped making progress at S1 %1 m and S2 %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The search found where the resonances at %1 MHz and %2 MHz meet, but Newton steps from there did not settle: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No length of the outer section makes the antenna resonate at %1 MHz with %2 pF, whatever the inner section %3; try a smaller capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No length of the outer section makes the antenna resonate at %1 MHz with %2 pF, whatever the inner section %3; try a larger capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is capacitive at %2 MHz (%3 Ω to %4 Ω): the two resonances never meet. No pair of lengths tunes both bands; try a larger capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is inductive at %2 MHz (%3 Ω to %4 Ω): the two resonances never meet. No pair of lengths tunes both bands; try a smaller capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is mostly inductive at %2 MHz and changes sign only through an anti-resonance: the two resonances never meet. No pair of lengths tunes both bands; try a smaller capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is mostly capacitive at %2 MHz and changes sign only through an anti-resonance: the two resonances never meet. No pair of lengths tunes both bands; try a larger capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter both measured resonances in MHz, above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The resonance measured near f1 must lie below the one measured near f2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S1 and S2 move both resonances alike, so trimming cannot set them apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm off S1 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm added to S1 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm off S2 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm added to S2 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trimming table needs the antenna to resonate near both targets. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>perfect ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>average ground (%1 S/m, εr %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PolarPlot</name>
     <message>
-        <location filename="../app/neccheckviews/polarplot.cpp" line="+61"/>
+        <location filename="../app/neccheckviews/polarplot.cpp" line="+55"/>
         <source>The engine found no field in this cut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1541,7 +2095,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+311"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+302"/>
         <source>A = %1° and B = %2° solve both conditions exactly.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1604,7 +2158,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>TrapBuilder</name>
     <message>
-        <location filename="../app/trapbuilder/coilpage.cpp" line="-203"/>
+        <location filename="../app/trapbuilder/coilpage.cpp" line="-162"/>
         <source>%1 (%2 mm)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,7 +2171,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>TrapBuilderWindow</name>
     <message>
-        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+30"/>
+        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+31"/>
         <source>Trap builder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1700,7 +2254,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1764,7 +2318,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::buildsheet</name>
     <message>
-        <location filename="../app/sheet/lengthtext.cpp" line="+25"/>
+        <location filename="../app/sheet/lengthtext.cpp" line="+24"/>
         <source>%1 m</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,7 +2344,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+37"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+32"/>
         <location line="+233"/>
         <location line="+1"/>
         <source>%1 kHz</source>
@@ -2224,7 +2778,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+171"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+170"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2378,7 +2932,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/sheetsimulation.cpp" line="+38"/>
+        <location filename="../app/cli/sheetsimulation.cpp" line="+40"/>
         <source>The trim table could not be measured</source>
         <translation type="unfinished"></translation>
     </message>
