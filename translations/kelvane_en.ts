@@ -279,7 +279,7 @@
 <context>
     <name>CoaxPage</name>
     <message>
-        <location filename="../app/trapbuilder/coaxpage.cpp" line="+38"/>
+        <location filename="../app/trapbuilder/coaxpage.cpp" line="+36"/>
         <source>Coax trap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,12 +349,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Use in design</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+58"/>
+        <location line="+47"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,7 +408,7 @@
 <context>
     <name>CoilPage</name>
     <message>
-        <location filename="../app/trapbuilder/coilpage.cpp" line="+50"/>
+        <location filename="../app/trapbuilder/coilpage.cpp" line="+48"/>
         <source>Coil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -533,12 +528,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Use in design</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+76"/>
+        <location line="+65"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2158,13 +2148,18 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>TrapBuilder</name>
     <message>
-        <location filename="../app/trapbuilder/coilpage.cpp" line="-162"/>
+        <location filename="../app/trapbuilder/coilpage.cpp" line="-146"/>
         <source>%1 (%2 mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/trapbuilder/builderfields.cpp" line="+48"/>
+        <source>Use in design</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

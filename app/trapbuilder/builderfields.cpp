@@ -2,8 +2,12 @@
 
 #include "controls/numberformatting.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kelvane::trapbuilder {
 
@@ -32,6 +36,33 @@ QLabel* addResultRow(QFormLayout& form, const QString& caption, const char* obje
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form.addRow(caption, value);
     return value;
+}
+
+PageFooter layOutPage(QWidget& page, QWidget* settingsBox, QWidget* resultsBox, const char* notesName,
+                      const char* useName, const char* useNoteName)
+{
+    PageFooter footer;
+    footer.notes = new QLabel;
+    footer.notes->setObjectName(QString::fromLatin1(notesName));
+    footer.notes->setWordWrap(true);
+    footer.use = new QPushButton(QCoreApplication::translate("TrapBuilder", "Use in design"));
+    footer.use->setObjectName(QString::fromLatin1(useName));
+    footer.useNote = new QLabel;
+    footer.useNote->setObjectName(QString::fromLatin1(useNoteName));
+    footer.useNote->setWordWrap(true);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(settingsBox, 0, Qt::AlignTop);
+    columns->addWidget(resultsBox, 1);
+    auto* useRow = new QHBoxLayout;
+    useRow->addWidget(footer.useNote, 1);
+    useRow->addWidget(footer.use);
+    auto* layout = new QVBoxLayout(&page);
+    layout->addLayout(columns);
+    layout->addWidget(footer.notes);
+    layout->addStretch();
+    layout->addLayout(useRow);
+    return footer;
 }
 
 } // namespace kelvane::trapbuilder

@@ -8,6 +8,8 @@
 
 class QFormLayout;
 class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace kelvane::trapbuilder {
 
@@ -29,5 +31,18 @@ void whenEdited(TDecimalNumberEdit* field, Page* page, void (Page::*edited)())
 
 // A row of the results: a caption and a selectable value, found by its name.
 QLabel* addResultRow(QFormLayout& form, const QString& caption, const char* objectName);
+
+// What every trap page has below its settings and results: the notes, and the
+// "Use in design" button with the note beside it.
+struct PageFooter {
+    QLabel* notes = nullptr;
+    QPushButton* use = nullptr;
+    QLabel* useNote = nullptr;
+};
+
+// Lays a page out: settings and results side by side, the notes under them and
+// the button at the bottom. The names are the object names of the footer's widgets.
+PageFooter layOutPage(QWidget& page, QWidget* settingsBox, QWidget* resultsBox, const char* notesName,
+                      const char* useName, const char* useNoteName);
 
 } // namespace kelvane::trapbuilder

@@ -8,11 +8,9 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -59,26 +57,10 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
     m_forDesign = addResultRow(*results, tr("At its terminals, for the design:"), "coaxForDesign");
     m_forDesignC = addResultRow(*results, tr("in parallel with:"), "coaxForDesignC");
 
-    m_notes = new QLabel;
-    m_notes->setObjectName(QStringLiteral("coaxNotes"));
-    m_notes->setWordWrap(true);
-    m_use = new QPushButton(tr("Use in design"));
-    m_use->setObjectName(QStringLiteral("useCoax"));
-    m_useNote = new QLabel;
-    m_useNote->setObjectName(QStringLiteral("useCoaxNote"));
-    m_useNote->setWordWrap(true);
-
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(settingsBox, 0, Qt::AlignTop);
-    columns->addWidget(resultsBox, 1);
-    auto* useRow = new QHBoxLayout;
-    useRow->addWidget(m_useNote, 1);
-    useRow->addWidget(m_use);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addWidget(m_notes);
-    page->addStretch();
-    page->addLayout(useRow);
+    const PageFooter footer = layOutPage(*this, settingsBox, resultsBox, "coaxNotes", "useCoax", "useCoaxNote");
+    m_notes = footer.notes;
+    m_use = footer.use;
+    m_useNote = footer.useNote;
 
     setSettings(CoaxSettings{});
 

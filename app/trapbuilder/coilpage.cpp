@@ -11,11 +11,9 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -87,26 +85,10 @@ CoilPage::CoilPage(QWidget* parent) : QWidget(parent)
     m_lossResistance = addResultRow(*results, tr("Parallel loss resistance:"), "lossResistance");
     m_qBound = addResultRow(*results, tr("Medhurst's upper bound on Q:"), "qBound");
 
-    m_notes = new QLabel;
-    m_notes->setObjectName(QStringLiteral("coilNotes"));
-    m_notes->setWordWrap(true);
-    m_use = new QPushButton(tr("Use in design"));
-    m_use->setObjectName(QStringLiteral("useCoil"));
-    m_useNote = new QLabel;
-    m_useNote->setObjectName(QStringLiteral("useCoilNote"));
-    m_useNote->setWordWrap(true);
-
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(settingsBox, 0, Qt::AlignTop);
-    columns->addWidget(resultsBox, 1);
-    auto* useRow = new QHBoxLayout;
-    useRow->addWidget(m_useNote, 1);
-    useRow->addWidget(m_use);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addWidget(m_notes);
-    page->addStretch();
-    page->addLayout(useRow);
+    const PageFooter footer = layOutPage(*this, settingsBox, resultsBox, "coilNotes", "useCoil", "useCoilNote");
+    m_notes = footer.notes;
+    m_use = footer.use;
+    m_useNote = footer.useNote;
 
     setSettings(CoilSettings{});
 
