@@ -8,6 +8,7 @@
 // own). So a single odd number where the reader looks is one step away.
 
 #include "nec/outputreader.h"
+#include "reasoncheck.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,14 +34,8 @@ void check(QByteArrayView text, const OutputExpectation& expected)
 {
     const auto points = kelvane::nec::readOutput(text, expected);
     if (!points.ok()) {
-        const kelvane::nec::Reason& why = points.error();
-        if (!why.isSet())
-            fail("a failure without a reason");
-        // The engine's own words go on screen as they are.
-        for (const QString& text : why.texts)
-            for (const QChar c : text)
-                if (c.unicode() < 32 || c.unicode() == 127)
-                    fail("a quoted text with a control character");
+        if (const char* fault = reasonFault(points.error()))
+            fail(fault);
         return;
     }
     if (points->size() != expected.frequenciesMhz.size())

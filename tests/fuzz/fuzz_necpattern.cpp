@@ -5,6 +5,7 @@
 
 #include "nec/focusreader.h"
 #include "nec/pattern.h"
+#include "reasoncheck.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -26,12 +27,8 @@ using namespace kelvane::nec;
 
 void checkReason(const Reason& why)
 {
-    if (!why.isSet())
-        fail("a failure without a reason");
-    for (const QString& text : why.texts)
-        for (const QChar c : text)
-            if (c.unicode() < 32 || c.unicode() == 127)
-                fail("a quoted text with a control character");
+    if (const char* fault = reasonFault(why))
+        fail(fault);
 }
 
 void checkCut(const PatternCut& cut)
