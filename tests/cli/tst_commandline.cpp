@@ -11,6 +11,7 @@
 #include "nec/outputreader.h"
 #include "nec/refiner.h"
 #include "nec/runner.h"
+#include "tests/cli/terminalrun.h"
 #include "tests/designfile/testdesignfiles.h"
 
 #include <QDir>
@@ -36,30 +37,11 @@ using kelvane::testdesignfiles::fortyTwenty;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = kelvane::test::TerminalRun;
 
-// The program as a user starts it from a terminal without any display: no X
-// server, no Wayland, no platform chosen for Qt.
 Run runProgram(const QStringList& arguments, const QString& folder)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(KELVANE_PROGRAM), arguments);
-    if (!process.waitForFinished(120000))
-        qWarning("the program did not finish");
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return kelvane::test::runInTerminal(QStringLiteral(KELVANE_PROGRAM), arguments, folder);
 }
 
 void requireNec2c()

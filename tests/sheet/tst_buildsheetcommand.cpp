@@ -4,6 +4,7 @@
 #include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
 #include "controls/numberformatting.h"
+#include "tests/cli/terminalrun.h"
 #include "tests/designfile/testdesignfiles.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,39 +25,11 @@ using kelvane::testdesignfiles::fortyTwenty;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// As a user runs it from a terminal with no display at all, in a locale.
-Run run(const QString& program, const QStringList& arguments, const QString& folder, const QString& locale = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_NUMERIC",
-                             "LC_MEASUREMENT", "LC_PAPER"})
-        environment.remove(QLatin1String(name));
-    if (!locale.isEmpty()) {
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
-    }
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(180000))
-        qWarning("%s did not finish", qPrintable(program));
-    Run result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
+using Run = kelvane::test::TerminalRun;
 
 Run kelvaneRun(const QStringList& arguments, const QString& folder, const QString& locale = {})
 {
-    return run(QStringLiteral(KELVANE_PROGRAM), arguments, folder, locale);
+    return kelvane::test::runInTerminal(QStringLiteral(KELVANE_PROGRAM), arguments, folder, locale);
 }
 
 // A tool the tests need: under CI its absence fails the test.
@@ -76,13 +48,13 @@ bool haveTool(const char* tool)
 // The words of the page, in reading order, with all spacing made single.
 QString pdfText(const QString& pdf)
 {
-    const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, QFileInfo(pdf).absolutePath());
+    const Run text = kelvane::test::runInTerminal(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, QFileInfo(pdf).absolutePath());
     return QString::fromUtf8(text.out).simplified();
 }
 
 QString pageSize(const QString& pdf)
 {
-    const Run info = run(QStringLiteral("pdfinfo"), {pdf}, QFileInfo(pdf).absolutePath());
+    const Run info = kelvane::test::runInTerminal(QStringLiteral("pdfinfo"), {pdf}, QFileInfo(pdf).absolutePath());
     for (const QString& line : QString::fromUtf8(info.out).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("Page size:")))
             return line.section(QLatin1Char(':'), 1).simplified();
@@ -170,7 +142,7 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("drawn.pdf"));
         QCOMPARE(kelvaneRun({QStringLiteral("--build-sheet"), pdf, QStringLiteral("defaults.kelvane")}, m_dir.path()).status, 0);
         const QString stem = m_dir.filePath(QStringLiteral("drawn"));
-        QCOMPARE(run(QStringLiteral("pdftoppm"), {"-r", "50", "-gray", "-singlefile", pdf, stem}, m_dir.path()).status, 0);
+        QCOMPARE(kelvane::test::runInTerminal(QStringLiteral("pdftoppm"), {"-r", "50", "-gray", "-singlefile", pdf, stem}, m_dir.path()).status, 0);
         QImage page(stem + QStringLiteral(".pgm"));
         QVERIFY(!page.isNull());
         page = page.convertToFormat(QImage::Format_Grayscale8);
