@@ -60,8 +60,4 @@ struct CheckReport {
     qint64 elapsedMs = 0;
 };
 
-// The sentence to show beside the efficiency: the engine leaves the ground's
-// loss out, so over real ground the antenna radiates less than it says.
-QString efficiencyNote();
-
 } // namespace kelvane::nec

@@ -3262,14 +3262,6 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
-    <name>kelvane::nec</name>
-    <message>
-        <location filename="../nec/necreport.cpp" line="+9"/>
-        <source>NEC-2&apos;s efficiency counts the loss in the traps and in the wire, not in the ground: over real ground the antenna radiates less than it says.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>kelvane::trapbuilder</name>
     <message>
         <location filename="../app/trapbuilder/notetexts.cpp" line="+21"/>
