@@ -2,13 +2,14 @@
 
 #include "app/cli/necresults.h"
 #include "app/cli/resultsjson.h"
-#include "app/cli/trapresultsjson.h"
 #include "app/cli/sheetsimulation.h"
-#include "app/sheet/sheetcontent.h"
+#include "app/cli/translation.h"
+#include "app/cli/trapresultsjson.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
-#include "app/designfile/designfileio.h"
 #include "app/design/trapdesignof.h"
+#include "app/designfile/designfileio.h"
+#include "app/sheet/sheetcontent.h"
 #include "nec/swr.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -26,11 +28,6 @@
 namespace kelvane::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::cli", text);
-}
 
 // One line on standard error for each problem.
 int fail(int status, const QString& message)
@@ -278,8 +275,12 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
     }
     if (results) {
         const QByteArray json = QJsonDocument(output).toJson(QJsonDocument::Indented);
-        std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-        std::fflush(stdout);
+        // Standard output may be a file on a full disk: a cut answer is a failure.
+        errno = 0;
+        if (std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) != std::size_t(json.size())
+            || std::fflush(stdout) != 0)
+            return fail(exitCalculationFailed, tr("The results cannot be written to standard output: %1")
+                                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     return exitSuccess;
 }

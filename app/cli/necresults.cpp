@@ -1,10 +1,11 @@
 #include "app/cli/necresults.h"
 
+#include "app/cli/translation.h"
 #include "app/designfile/designfile.h"
-#include "app/designfile/designfileio.h"
+#include "app/filewrite/filewrite.h"
 #include "app/necwords/necwords.h"
-#include "nec/portabledecks.h"
 #include "nec/check.h"
+#include "nec/portabledecks.h"
 #include "nec/refiner.h"
 #include "nec/runner.h"
 #include "nec/swr.h"
@@ -18,11 +19,6 @@
 namespace kelvane::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::cli", text);
-}
 
 QJsonValue number(double value)
 {
@@ -125,8 +121,8 @@ QString exportNecDecks(const nec::Design& design, const QString& folder, const Q
     const char* names[] = {"f1", "f2"};
     for (const nec::PortableDeck& deck : decks.value()) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.nec").arg(stem, QLatin1String(names[deck.band])));
-        if (const QString problem = designfile::saveFileAtomically(path, deck.text); !problem.isEmpty())
-            return problem;
+        if (const auto failure = filewrite::replaceFile(path, deck.text))
+            return tr("“%1” cannot be written: %2. The file on disk is as it was.").arg(path, *failure);
         written << path;
     }
     return QString();

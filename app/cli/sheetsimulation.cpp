@@ -1,6 +1,7 @@
 #include "app/cli/sheetsimulation.h"
 
 #include "app/cli/necresults.h"
+#include "app/cli/translation.h"
 #include "app/necwords/necwords.h"
 #include "nec/bandcheck.h"
 #include "nec/runner.h"
@@ -9,15 +10,6 @@
 #include <QCoreApplication>
 
 namespace kelvane::cli {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::cli", text);
-}
-
-} // namespace
 
 QString simulateForSheet(const nec::Design& design, bool refine, bool check, double referenceOhm,
                          buildsheet::Simulation& simulation)

@@ -2,6 +2,7 @@
 
 #include "app/design/fieldtext.h"
 #include "app/designfile/jsonchecks.h"
+#include "app/designfile/translation.h"
 #include "app/designfile/trapbuildersection.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,6 @@ namespace kelvane::designfile {
 using calc::Quantity;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::designfile", text);
-}
 
 // Every input by its key; units are part of the names.
 constexpr std::array<const char*, calc::inputCount> inputKeys{

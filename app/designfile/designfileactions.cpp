@@ -2,6 +2,7 @@
 
 #include "app/designfile/designfileio.h"
 #include "app/designfile/filechoices.h"
+#include "app/shell/filedialogs.h"
 #include "app/windowfields/windowfields.h"
 #include "calc/quantity.h"
 
@@ -94,7 +95,7 @@ bool DesignFileActions::openFile(const QString& path)
 {
     const ReadResult read = loadDesignFile(path);
     if (!read.ok()) {
-        showProblem(&m_window, read.problem);
+        showFileProblem(&m_window, read.problem);
         return false;
     }
     m_access.apply(*read.file);
@@ -123,7 +124,7 @@ bool DesignFileActions::saveTo(const QString& path)
     const DesignFile design = m_access.current();
     const QString problem = saveDesignFile(path, design);
     if (!problem.isEmpty()) {
-        showProblem(&m_window, problem);
+        showFileProblem(&m_window, problem);
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();

@@ -1,18 +1,15 @@
 #include "app/designfile/designfileio.h"
 
+#include "app/designfile/translation.h"
+#include "app/filewrite/filewrite.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kelvane::designfile {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::designfile", text);
-}
 
 QString fileName(const QString& path)
 {
@@ -48,19 +45,11 @@ ReadResult loadDesignFile(const QString& path)
     return result;
 }
 
-QString saveFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("%1 cannot be saved: %2.").arg(fileName(path), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tr("%1 cannot be saved: %2. The file on disk is as it was.").arg(fileName(path), file.errorString());
-    return QString();
-}
-
 QString saveDesignFile(const QString& path, const DesignFile& file)
 {
-    return saveFileAtomically(path, writeDesignFile(file));
+    if (const auto failure = filewrite::replaceFile(path, writeDesignFile(file)))
+        return tr("%1 cannot be saved: %2. The file on disk is as it was.").arg(fileName(path), *failure);
+    return QString();
 }
 
 } // namespace kelvane::designfile

@@ -17,7 +17,4 @@ ReadResult loadDesignFile(const QString& path);
 // once it is complete. Returns the problem as a sentence, or empty on success.
 QString saveDesignFile(const QString& path, const DesignFile& file);
 
-// Writes bytes the same way.
-QString saveFileAtomically(const QString& path, const QByteArray& bytes);
-
 } // namespace kelvane::designfile

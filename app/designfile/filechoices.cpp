@@ -1,6 +1,7 @@
 #include "app/designfile/filechoices.h"
 
 #include "app/designfile/designfile.h"
+#include "app/designfile/translation.h"
 #include "app/shell/services.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,6 @@
 namespace kelvane::designfile {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::designfile", text);
-}
 
 QString filter()
 {
@@ -53,15 +49,6 @@ UnsavedChoice askUnsaved(QWidget* parent, const QString& fileName)
     if (answer == QMessageBox::Save)
         return UnsavedChoice::Save;
     return answer == QMessageBox::Discard ? UnsavedChoice::Discard : UnsavedChoice::Cancel;
-}
-
-void showProblem(QWidget* parent, const QString& message)
-{
-    if (const auto& replacement = services().showFileProblem) {
-        replacement(parent, message);
-        return;
-    }
-    QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
 }
 
 } // namespace kelvane::designfile

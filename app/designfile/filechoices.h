@@ -7,13 +7,11 @@ class QWidget;
 namespace kelvane::designfile {
 
 // The dialogs that file handling shows. Tests answer them instead of a user,
-// through the services (openDesignPath, saveDesignPath, askUnsaved,
-// showFileProblem); a service left empty shows the real dialog.
+// through the services (openDesignPath, saveDesignPath, askUnsaved); a service left empty shows the real dialog.
 enum class UnsavedChoice { Save, Discard, Cancel };
 
 QString askOpenPath(QWidget* parent, const QString& startFolder);
 QString askSavePath(QWidget* parent, const QString& suggested);
 UnsavedChoice askUnsaved(QWidget* parent, const QString& fileName);
-void showProblem(QWidget* parent, const QString& message);
 
 } // namespace kelvane::designfile

@@ -1,17 +1,10 @@
 #include "app/designfile/jsonchecks.h"
 
+#include "app/designfile/translation.h"
+
 #include <QCoreApplication>
 
 namespace kelvane::designfile {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::designfile", text);
-}
-
-} // namespace
 
 QString quoted(const QString& text)
 {

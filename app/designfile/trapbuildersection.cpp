@@ -1,6 +1,7 @@
 #include "app/designfile/trapbuildersection.h"
 
 #include "app/designfile/jsonchecks.h"
+#include "app/designfile/translation.h"
 #include "app/trapsettings/settingfields.h"
 #include "calc/wiregauge.h"
 
@@ -21,11 +22,6 @@ using calc::TrapKind;
 using trapsettings::Setting;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::designfile", text);
-}
 
 // What a preset list holds when the figures are the user's own.
 constexpr char customName[] = "custom";

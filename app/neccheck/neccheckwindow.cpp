@@ -5,7 +5,8 @@
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
-#include "app/neccheckviews/savefilehook.h"
+#include "app/filewrite/filewrite.h"
+#include "app/shell/filedialogs.h"
 #include "app/neccheckviews/sweepexport.h"
 #include "app/neccheck/swrchart.h"
 #include "app/neccheck/trimview.h"
@@ -28,7 +29,6 @@
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -818,10 +818,11 @@ QStringList NecCheckWindow::exportComments() const
 
 bool NecCheckWindow::saveFile(const QString& path, const QByteArray& bytes)
 {
-    // Written beside the old file and renamed over it: a failure leaves the old one whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        setStatus(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
+    if (const auto failure = kelvane::filewrite::replaceFile(path, bytes)) {
+        const QString problem = tr("Could not save %1: %2. The file on disk is as it was.")
+                                    .arg(QDir::toNativeSeparators(path), *failure);
+        setStatus(problem, true);
+        kelvane::showFileProblem(this, problem);
         return false;
     }
     return true;

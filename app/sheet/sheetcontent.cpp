@@ -1,9 +1,10 @@
 #include "app/sheet/sheetcontent.h"
 
-#include "app/sheet/lengthtext.h"
 #include "app/design/fieldtext.h"
 #include "app/design/necdesignof.h"
 #include "app/necwords/necwords.h"
+#include "app/sheet/lengthtext.h"
+#include "app/sheet/translation.h"
 #include "calc/trapnotes.h"
 #include "controls/numberformatting.h"
 
@@ -16,11 +17,6 @@ namespace kelvane::buildsheet {
 namespace {
 
 using calc::Quantity;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::buildsheet", text);
-}
 
 QString fromView(std::string_view text)
 {

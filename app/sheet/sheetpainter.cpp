@@ -1,5 +1,6 @@
 #include "app/sheet/sheetpainter.h"
 
+#include "app/sheet/translation.h"
 #include "controls/numberformatting.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,6 @@
 namespace kelvane::buildsheet {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::buildsheet", text);
-}
 
 constexpr double marginMm = 15;
 constexpr double lineWidthMm = 0.3;

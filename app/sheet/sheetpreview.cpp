@@ -4,16 +4,15 @@
 #include "app/sheet/sheetcontent.h"
 #include "app/sheet/sheetpainter.h"
 #include "app/sheet/sheetsettingsstore.h"
+#include "app/sheet/translation.h"
+#include "app/shell/filedialogs.h"
 #include "app/shell/services.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -26,11 +25,6 @@
 namespace kelvane::buildsheet {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::buildsheet", text);
-}
 
 // The preview and the choices it offers, for one sheet.
 class SheetPreview {
@@ -121,13 +115,11 @@ private:
     {
         if (!m_outcome.ok())
             return;
-        const QString path = QFileDialog::getSaveFileName(&m_dialog, tr("Save the build sheet"),
-                                                          QDir::home().filePath(tr("build-sheet.pdf")),
-                                                          tr("PDF (*.pdf)"));
+        const QString path = chooseSaveFile(&m_dialog, {tr("Save the build sheet"), tr("build-sheet.pdf"), tr("PDF (*.pdf)")});
         if (path.isEmpty())
             return;
         if (const QString problem = writeSheetPdf(*m_outcome.content, path); !problem.isEmpty())
-            QMessageBox::warning(&m_dialog, tr("Build sheet"), problem);
+            showFileProblem(&m_dialog, problem);
     }
 
     SheetInput m_input;

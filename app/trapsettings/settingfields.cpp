@@ -1,5 +1,6 @@
 #include "app/trapsettings/settingfields.h"
 
+#include "app/trapsettings/translation.h"
 #include "controls/decimalacceptance.h"
 #include "controls/numberformatting.h"
 #include "controls/numberreading.h"
@@ -35,11 +36,6 @@ constexpr std::array<Field, 9> fields{{
 const Field& fieldOf(Setting setting)
 {
     return fields[std::size_t(setting)];
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("kelvane::trapsettings", text);
 }
 
 // A point-separated number for messages: the shortest text that reads back.

@@ -3,22 +3,39 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace kelvane::test {
 
 TerminalRun runInTerminal(const QString& program, const QStringList& arguments, const QString& folder,
-                          const QString& locale)
+                          const TerminalOptions& options)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_NUMERIC",
                              "LC_MEASUREMENT", "LC_PAPER"})
         environment.remove(QLatin1String(name));
-    if (!locale.isEmpty()) {
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
+    if (!options.locale.isEmpty()) {
+        environment.insert(QStringLiteral("LC_ALL"), options.locale);
+        environment.insert(QStringLiteral("LANG"), options.locale);
     }
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+    if (!options.outputFile.isEmpty())
+        process.setStandardOutputFile(options.outputFile, QIODevice::Append);
+    if (options.fileSizeLimit >= 0) {
+        const auto limit = rlim_t(options.fileSizeLimit);
+        // In the child, before the program starts: the limit and the ignored
+        // signal both last across exec.
+        process.setChildProcessModifier([limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit fileSize{};
+            getrlimit(RLIMIT_FSIZE, &fileSize);
+            fileSize.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &fileSize);
+        });
+    }
     process.start(program, arguments);
     if (!process.waitForFinished(180000))
         qWarning("%s did not finish", qPrintable(program));
@@ -27,6 +44,12 @@ TerminalRun runInTerminal(const QString& program, const QStringList& arguments, 
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+TerminalRun runInTerminal(const QString& program, const QStringList& arguments, const QString& folder,
+                          const QString& locale)
+{
+    return runInTerminal(program, arguments, folder, TerminalOptions{locale, -1, {}});
 }
 
 } // namespace kelvane::test

@@ -13,9 +13,21 @@ struct TerminalRun {
     QByteArray err;
 };
 
+struct TerminalOptions {
+    // LC_ALL and LANG, when given; otherwise no locale setting of its own.
+    QString locale;
+    // When not negative: no file the program writes may grow past this many
+    // bytes. A write past it fails with EFBIG, as one fails with ENOSPC on a
+    // full disk.
+    qint64 fileSizeLimit = -1;
+    // When given, standard output goes into this file (out stays empty).
+    QString outputFile;
+};
+
 // Runs a program in `folder` as a user starts it from a terminal without any
-// display: no X server, no Wayland, no platform chosen for Qt, and no locale
-// setting of its own beyond `locale` (LC_ALL and LANG) when one is given.
+// display: no X server, no Wayland, no platform chosen for Qt.
+TerminalRun runInTerminal(const QString& program, const QStringList& arguments, const QString& folder,
+                          const TerminalOptions& options);
 TerminalRun runInTerminal(const QString& program, const QStringList& arguments, const QString& folder,
                           const QString& locale = {});
 

@@ -367,6 +367,72 @@ private slots:
         }
     }
 
+    // A write that fails part-way, on a full disk or past a file size limit as
+    // here, keeps the earlier file byte for byte; the program says so on one
+    // line and exits 1.
+    void aFailingWriteKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");  // what the command writes, each there before
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("error");  // the whole of standard error
+        const QStringList decks{"full/good-f1.nec", "full/good-f2.nec"};
+        QTest::newRow("decks, nothing written") << QStringList{"--export-nec", "full", "good.kelvane"} << decks
+                                                << qint64(0)
+                                                << "“full/good-f1.nec” cannot be written: File too large. "
+                                                   "The file on disk is as it was.";
+        QTest::newRow("decks, cut part-way") << QStringList{"--export-nec", "full", "good.kelvane"} << decks
+                                             << qint64(300)
+                                             << "“full/good-f1.nec” cannot be written: File too large. "
+                                                "The file on disk is as it was.";
+        QTest::newRow("build sheet, nothing written") << QStringList{"--build-sheet", "full/good.pdf", "good.kelvane"}
+                                                      << QStringList{"full/good.pdf"} << qint64(0)
+                                                      << "“full/good.pdf” cannot be written: File too large.";
+        QTest::newRow("build sheet, cut part-way") << QStringList{"--build-sheet", "full/good.pdf", "good.kelvane"}
+                                                   << QStringList{"full/good.pdf"} << qint64(4096)
+                                                   << "“full/good.pdf” cannot be written: File too large.";
+    }
+    void aFailingWriteKeepsTheEarlierFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QFETCH(qint64, limit);
+        QFETCH(QString, error);
+        QDir full(m_dir.filePath(QStringLiteral("full")));
+        QVERIFY(full.removeRecursively() && full.mkpath(QStringLiteral(".")));
+        QMap<QString, QByteArray> earlier;
+        for (const QString& name : files) {
+            earlier[name] = "written before, by hand: " + name.toUtf8() + '\n';
+            write(name, earlier[name]);
+        }
+        kelvane::test::TerminalOptions limited;
+        limited.fileSizeLimit = limit;
+        const Run run = kelvane::test::runInTerminal(QStringLiteral(KELVANE_PROGRAM), arguments, m_dir.path(), limited);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(QString::fromUtf8(run.err).trimmed(), error);
+        QCOMPARE(run.err.count('\n'), 1);
+        for (const QString& name : files) {
+            QFile file(m_dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier[name]);
+        }
+        // Nothing half-written is left beside them either.
+        QCOMPARE(full.entryList(QDir::Files).size(), files.size());
+    }
+
+    // Results sent into a file on a full disk are not an answer.
+    void resultsThatCannotBeWrittenFail()
+    {
+        kelvane::test::TerminalOptions full;
+        full.fileSizeLimit = 0;
+        full.outputFile = m_dir.filePath(QStringLiteral("results.json"));
+        const Run run = kelvane::test::runInTerminal(QStringLiteral(KELVANE_PROGRAM), {"--results", "good.kelvane"},
+                                                     m_dir.path(), full);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(QString::fromUtf8(run.err).trimmed(),
+                 QStringLiteral("The results cannot be written to standard output: File too large."));
+    }
+
 private:
     void write(const QString& name, const QByteArray& bytes)
     {

@@ -1,6 +1,6 @@
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
-#include "app/neccheckviews/savefilehook.h"
+#include "app/shell/filedialogs.h"
 #include "app/neccheck/choosecview.h"
 #include "app/neccheck/neccheckwindow.h"
 #include "app/neccheck/swrchart.h"
@@ -8,10 +8,12 @@
 #include "nec/portabledecks.h"
 #include "nec/swr.h"
 #include "tests/nec/necdesigns.h"
+#include "tests/filewrite/filesizelimit.h"
 #include "tests/neccheckviews/touchstonereader.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QFile>
@@ -506,14 +508,65 @@ private slots:
         QVERIFY(QDir(dir.path()).isEmpty());
         // A folder that is not there: a clear message, and the check stays on show.
         const QString nowhere = dir.filePath(QStringLiteral("missing/sweep.s1p"));
+        QStringList problems;
         answering.emplace([&](kelvane::Services& s) {
             s.chooseSaveFile = [&](QWidget*, const kelvane::SaveFileRequest&) { return nowhere; };
+            s.showFileProblem = [&](QWidget*, const QString& message) { problems << message; };
         });
         button(w, "exportTouchstoneButton")->click();
         QVERIFY2(text(w, "statusLabel").startsWith(QStringLiteral("Could not save ") + nowhere), qPrintable(text(w, "statusLabel")));
+        QCOMPARE(problems, QStringList{text(w, "statusLabel")});
         QVERIFY(w.findChild<QLabel*>(QStringLiteral("statusLabel"))->property("problem").toBool());
         QVERIFY(w.report());
         QVERIFY(chart(w, 1)->pointCount() > 0);
+    }
+
+    // On a full disk (here a file size limit) an export keeps the file it
+    // would have replaced byte for byte, and says so in a dialog.
+    void exportsOnAFullDiskKeepTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("exportButton");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("Touchstone, disk full") << "exportTouchstoneButton" << qint64(0);
+        QTest::newRow("Touchstone, full part-way") << "exportTouchstoneButton" << qint64(500);
+        QTest::newRow("CSV, disk full") << "exportCsvButton" << qint64(0);
+        QTest::newRow("deck, disk full") << "exportDeckButton" << qint64(0);
+        QTest::newRow("deck, full part-way") << "exportDeckButton" << qint64(300);
+    }
+    void exportsOnAFullDiskKeepTheEarlierFile()
+    {
+        QFETCH(QString, exportButton);
+        QFETCH(qint64, limit);
+        REQUIRE_ENGINE();
+        QTemporaryDir dir;
+        NecCheckWindow w;
+        w.setDesign(necdesigns::twentyFifteen());
+        QVERIFY(waitIdle(w));
+        const QString path = dir.filePath(QStringLiteral("earlier.export"));
+        const QByteArray before("exported last week, by hand\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        int asked = 0;
+        QStringList problems;
+        const kelvane::ScopedServices answering([&](kelvane::Services& s) {
+            s.chooseSaveFile = [&](QWidget*, const kelvane::SaveFileRequest&) { ++asked; return path; };
+            s.showFileProblem = [&](QWidget*, const QString& message) { problems << message; };
+        });
+        {
+            const kelvane::test::ScopedFileSizeLimit full(limit);
+            button(w, qPrintable(exportButton))->click();
+        }
+        QCOMPARE(contents(path), before);
+        QCOMPARE(asked, 1);  // the decks stop at the first that fails
+        QCOMPARE(problems, QStringList{QStringLiteral("Could not save %1: File too large. The file on disk is as it was.")
+                                           .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(text(w, "statusLabel"), problems.first());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"earlier.export"});
+        QVERIFY(w.report());
+        QVERIFY(button(w, qPrintable(exportButton))->isEnabled());
     }
 
     void aNewDesignDropsTheOldResults()

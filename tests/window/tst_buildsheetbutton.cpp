@@ -5,13 +5,22 @@
 #include "app/design/designcalculation.h"
 #include "app/designfile/designfile.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
+#include "app/shell/filedialogs.h"
 #include "nec/design.h"
+#include "tests/designfile/testdesignfiles.h"
+#include "tests/filewrite/filesizelimit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -174,6 +183,61 @@ private slots:
         click(fixture, "btnBuildSheet");
         QCOMPARE(preview.inputs.last().settings.wrapAllowanceM, 0.15);
         QSettings().clear();
+    }
+
+    // "Save as PDF…" in the real print preview: on a full disk (here a file
+    // size limit) the PDF saved before stays byte for byte, and a dialog says
+    // why; with room again the sheet is saved.
+    void savingTheSheetOnAFullDiskKeepsTheEarlierPdf_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("disk full") << qint64(0);
+        QTest::newRow("full part-way") << qint64(4096);
+    }
+    void savingTheSheetOnAFullDiskKeepsTheEarlierPdf()
+    {
+        QFETCH(qint64, limit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dipole.pdf"));
+        const QByteArray before("%PDF-1.4 saved last week\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        QStringList problems;
+        const kelvane::ScopedServices answering([&](kelvane::Services& s) {
+            s.chooseSaveFile = [&](QWidget*, const kelvane::SaveFileRequest&) { return path; };
+            s.showFileProblem = [&](QWidget*, const QString& message) { problems << message; };
+        });
+        WindowFixture fixture;
+        QByteArray onFullDisk;
+        QByteArray withRoom;
+        // Runs inside the preview's own event loop, once it is on show.
+        QTimer::singleShot(0, &fixture.window(), [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QAction* save = nullptr;
+            for (QAction* action : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
+                if (action->text() == QStringLiteral("Save as PDF…"))
+                    save = action;
+            if (save) {
+                {
+                    const kelvane::test::ScopedFileSizeLimit full(limit);
+                    save->trigger();
+                }
+                onFullDisk = kelvane::testdesignfiles::readAll(path);
+                save->trigger();
+                withRoom = kelvane::testdesignfiles::readAll(path);
+            }
+            if (preview)
+                preview->reject();
+        });
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(onFullDisk, before);
+        QCOMPARE(problems, QStringList{QStringLiteral("“%1” cannot be written: File too large").arg(path)});
+        QVERIFY(withRoom.startsWith("%PDF-"));
+        QVERIFY(withRoom.size() > 4096);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"dipole.pdf"});
     }
 
 private:

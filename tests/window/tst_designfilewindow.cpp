@@ -6,7 +6,9 @@
 #include "app/shell/errordialog.h"
 #include "windowfixture.h"
 #include "tests/designfile/testdesignfiles.h"
+#include "tests/filewrite/filesizelimit.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -278,6 +280,59 @@ private slots:
         const auto saved = kelvane::designfile::loadDesignFile(path);
         QVERIFY(saved.ok());
         QCOMPARE(saved.file->inputs[Quantity::Capacitor], 60.0);
+    }
+
+    // On a full disk (here a file size limit) every way of saving keeps the
+    // file as it was, says so, and keeps the design marked unsaved; the window
+    // does not close on a save that failed.
+    void aFailedSaveKeepsTheFileAndTheDesignUnsaved_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("Save, disk full") << "save" << qint64(0);
+        QTest::newRow("Save, full part-way") << "save" << qint64(100);
+        QTest::newRow("Save As over the file") << "save as" << qint64(0);
+        QTest::newRow("Save on closing") << "close" << qint64(0);
+    }
+    void aFailedSaveKeepsTheFileAndTheDesignUnsaved()
+    {
+        QFETCH(QString, how);
+        QFETCH(qint64, limit);
+        QTemporaryDir dir;
+        Choices choices;
+        const QString path = dir.filePath(QStringLiteral("dipole.kelvane"));
+        const QByteArray before = kelvane::designfile::writeDesignFile(designOf(7.05, 14.2, 2, 10, 75, 200, 53.51, 69.01));
+        writeFile(path, before);
+        WindowFixture fixture;
+        auto& actions = fixture.window().designFileActions();
+        QVERIFY(actions.openFile(path));
+        fixture.typeInto(fixture.spin("fseC"), QStringLiteral("60"));
+        QVERIFY(fixture.window().isWindowModified());
+        choices.savePath = path;
+        choices.answer = UnsavedChoice::Save;
+
+        bool done = true;
+        {
+            const kelvane::test::ScopedFileSizeLimit full(limit);
+            if (how == QLatin1String("save"))
+                done = actions.save();
+            else if (how == QLatin1String("save as"))
+                done = actions.saveAs();
+            else
+                done = fixture.window().close();
+        }
+        QVERIFY(!done);
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(choices.problems,
+                 QStringList{"“dipole.kelvane” cannot be saved: File too large. The file on disk is as it was."});
+        QVERIFY(fixture.window().isWindowModified());
+        QVERIFY(fixture.window().isVisible());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"dipole.kelvane"});
+
+        // With room on the disk again the same design saves.
+        QVERIFY(actions.save());
+        QVERIFY(!fixture.window().isWindowModified());
+        QCOMPARE(kelvane::designfile::loadDesignFile(path).file->inputs[Quantity::Capacitor], 60.0);
     }
 
     void openingAskedAboutUnsavedChanges()

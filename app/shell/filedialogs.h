@@ -17,4 +17,8 @@ struct SaveFileRequest {
 
 QString chooseSaveFile(QWidget* parent, const SaveFileRequest& request);
 
+// Tells the user that a file could not be read or written: a warning dialog by
+// default, Services::showFileProblem in tests.
+void showFileProblem(QWidget* parent, const QString& message);
+
 } // namespace kelvane

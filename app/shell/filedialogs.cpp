@@ -1,9 +1,11 @@
-#include "app/neccheckviews/savefilehook.h"
+#include "app/shell/filedialogs.h"
 
 #include "app/shell/services.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace kelvane {
 
@@ -26,6 +28,15 @@ QString chooseSaveFile(QWidget* parent, const SaveFileRequest& request)
     if (!file.isEmpty())
         lastFolder() = QFileInfo(file).absolutePath();
     return file;
+}
+
+void showFileProblem(QWidget* parent, const QString& message)
+{
+    if (const auto& replacement = services().showFileProblem) {
+        replacement(parent, message);
+        return;
+    }
+    QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
 }
 
 } // namespace kelvane
