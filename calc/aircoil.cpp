@@ -3,21 +3,17 @@
 #include "calc/coilloss.h"
 #include "calc/roundwire.h"
 #include "calc/selfcapacitance.h"
+#include "calc/siunits.h"
 #include "calc/solenoid.h"
 #include "calc/turnsolver.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kelvane::calc {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-constexpr double mm = 1e-3;
-constexpr double pF = 1e-12;
-constexpr double uH = 1e-6;
-constexpr double MHz = 1e6;
+using namespace si;
 
 double pitchOf(const CoilSettings& s)
 {

@@ -1,21 +1,16 @@
 #include "calc/coaxtrap.h"
 
+#include "calc/siunits.h"
 #include "calc/solenoid.h"
 #include "calc/turnsolver.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kelvane::calc {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-constexpr double mm = 1e-3;
-constexpr double pF = 1e-12;
-constexpr double uH = 1e-6;
-constexpr double MHz = 1e6;
-constexpr double speedOfLight = 299792458;
+using namespace si;
 
 TrapRefusal checkSettings(const CoaxSettings& s, const TrapDesign& design)
 {

@@ -14,7 +14,7 @@ namespace {
 using outputtext::number;
 using outputtext::tokens;
 
-using Result = Outcome<FocusOutput>;
+using FocusResult = Outcome<FocusOutput>;
 
 // After "LABEL =" (or "LABEL=" run together with the number's sign), the number.
 std::optional<double> valueAfterEquals(QByteArrayView line)
@@ -71,7 +71,7 @@ Outcome<FocusOutput> readFocusOutput(QByteArrayView text)
                 break;
             }
             if (seg < 0 || tag < 0 || y < 0 || re < 0 || im < 0)
-                return Result::failure(because(ReasonCode::CurrentsWithoutHeading));
+                return FocusResult::failure(because(ReasonCode::CurrentsWithoutHeading));
             const qsizetype needed = std::max({seg, tag, y, re, im}) + 1;
             for (; row < lines.size(); ++row) {
                 const QList<QByteArrayView> t = tokens(lines[row]);
@@ -83,7 +83,7 @@ Outcome<FocusOutput> readFocusOutput(QByteArrayView text)
                 const auto r = number(t[re]);
                 const auto x = number(t[im]);
                 if (!s || !g || !yy || !r || !x)
-                    return Result::failure(because(ReasonCode::GarbledCurrents));
+                    return FocusResult::failure(because(ReasonCode::GarbledCurrents));
                 out.currents << SegmentCurrent{int(*s), int(*g), *yy, {*r, *x}};
             }
             i = row - 1;

@@ -17,7 +17,7 @@ using outputtext::integer;
 using outputtext::tokens;
 using outputtext::quoted;
 
-using Result = Outcome<QList<FeedPoint>>;
+using FeedPointsResult = Outcome<QList<FeedPoint>>;
 
 // After "LABEL :" or "LABEL =", the first token.
 QByteArrayView valueAfter(QByteArrayView line, char sign)
@@ -35,7 +35,7 @@ struct Block {
 
 } // namespace
 
-Result readOutput(QByteArrayView text, const OutputExpectation& expected)
+FeedPointsResult readOutput(QByteArrayView text, const OutputExpectation& expected)
 {
     QList<QByteArrayView> lines;
     for (qsizetype start = 0; start < text.size();) {
@@ -60,7 +60,7 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
                 message += QStringLiteral(" ") + quoted(lines[j]);
                 break;
             }
-        return Result::failure(because(ReasonCode::EngineReportedError, {}, QStringList{message}));
+        return FeedPointsResult::failure(because(ReasonCode::EngineReportedError, {}, QStringList{message}));
     }
 
     QByteArrayView lastWords;
@@ -76,11 +76,11 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             const QByteArrayView token = valueAfter(trimmed, ':');
             const auto f = number(token);
             if (!f)
-                return Result::failure(because(ReasonCode::GarbledFrequency, {}, QStringList{quoted(token)}));
+                return FeedPointsResult::failure(because(ReasonCode::GarbledFrequency, {}, QStringList{quoted(token)}));
             blocks << Block{*f, {}, {}};
         } else if (trimmed.contains("ANTENNA INPUT PARAMETERS")) {
             if (blocks.isEmpty() || blocks.last().impedance)
-                return Result::failure(because(ReasonCode::ImpedancesOutOfPlace));
+                return FeedPointsResult::failure(because(ReasonCode::ImpedancesOutOfPlace));
             Block& b = blocks.last();
             // Two heading lines, then one line per source: tag, segment, voltage,
             // current, impedance, admittance (each real and imaginary), power.
@@ -94,10 +94,10 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             const auto r = t.size() == 11 ? number(t[6]) : std::nullopt;
             const auto x = t.size() == 11 ? number(t[7]) : std::nullopt;
             if (!tag || !segment || !r || !x)
-                return Result::failure(because(ReasonCode::GarbledImpedance, {b.printedMhz}, QStringList{quoted(lines[row])}));
+                return FeedPointsResult::failure(because(ReasonCode::GarbledImpedance, {b.printedMhz}, QStringList{quoted(lines[row])}));
             const int feedSegment = expected.feedSegmentAt(blocks.size() - 1);
             if (*tag != expected.feedTag || *segment != feedSegment)
-                return Result::failure(because(ReasonCode::WrongFeedSegment, {double(*segment), double(*tag), double(feedSegment),
+                return FeedPointsResult::failure(because(ReasonCode::WrongFeedSegment, {double(*segment), double(*tag), double(feedSegment),
                                                                              double(expected.feedTag)}));
             b.impedance = std::complex<double>(*r, *x);
             i = row;
@@ -107,7 +107,7 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
             const QByteArrayView token = valueAfter(trimmed, '=');
             const auto e = number(token);
             if (!e)
-                return Result::failure(
+                return FeedPointsResult::failure(
                     because(ReasonCode::GarbledEfficiency, {blocks.last().printedMhz}, QStringList{quoted(token)}));
             blocks.last().efficiency = *e;
         } else if (trimmed.startsWith("TOTAL RUN TIME")) {
@@ -118,13 +118,13 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
     const qsizetype complete = std::count_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.impedance.has_value(); });
     if (!finished) {
         if (lastWords.isEmpty())
-            return Result::failure(because(ReasonCode::NoOutput));
-        return Result::failure(because(ReasonCode::OutputEndsEarly,
+            return FeedPointsResult::failure(because(ReasonCode::NoOutput));
+        return FeedPointsResult::failure(because(ReasonCode::OutputEndsEarly,
                                        {double(complete), double(expected.frequenciesMhz.size())},
                                        QStringList{quoted(lastWords)}));
     }
     if (blocks.size() != expected.frequenciesMhz.size())
-        return Result::failure(because(ReasonCode::WrongFrequencyCount,
+        return FeedPointsResult::failure(because(ReasonCode::WrongFrequencyCount,
                                        {double(blocks.size()), double(expected.frequenciesMhz.size())}));
 
     QList<FeedPoint> points;
@@ -133,9 +133,9 @@ Result readOutput(QByteArrayView text, const OutputExpectation& expected)
         const double asked = expected.frequenciesMhz[k];
         // Printed with five significant digits.
         if (!(std::abs(b.printedMhz - asked) <= 1e-4 * asked))
-            return Result::failure(because(ReasonCode::WrongFrequency, {b.printedMhz, asked}));
+            return FeedPointsResult::failure(because(ReasonCode::WrongFrequency, {b.printedMhz, asked}));
         if (!b.impedance)
-            return Result::failure(because(ReasonCode::NoFeedImpedance, {asked}));
+            return FeedPointsResult::failure(because(ReasonCode::NoFeedImpedance, {asked}));
         points << FeedPoint{asked, *b.impedance, b.efficiency};
     }
     return points;

@@ -16,7 +16,7 @@ using outputtext::number;
 using outputtext::tokens;
 using outputtext::quoted;
 
-using Result = Outcome<QList<PatternTable>>;
+using PatternsResult = Outcome<QList<PatternTable>>;
 
 // The engine's mark for "no field at all".
 constexpr double nullGain = -999.0;
@@ -92,7 +92,7 @@ Outcome<QList<PatternTable>> readPatterns(QByteArrayView text)
                 columns = columnsOf(t);
         }
         if (!columns)
-            return Result::failure(because(ReasonCode::PatternWithoutHeading));
+            return PatternsResult::failure(because(ReasonCode::PatternWithoutHeading));
         // Then a line of units, then one row per direction up to the first line
         // that is not one.
         if (row < lines.size() && tokens(lines[row]).value(0) == "DEGREES")
@@ -107,14 +107,14 @@ Outcome<QList<PatternTable>> readPatterns(QByteArrayView text)
             const auto phi = t.size() >= needed ? number(t[columns->phi]) : std::nullopt;
             const auto gain = t.size() >= needed ? number(t[columns->total]) : std::nullopt;
             if (!theta || !phi || !gain)
-                return Result::failure(because(ReasonCode::GarbledPatternRow, {}, QStringList{quoted(lines[row])}));
+                return PatternsResult::failure(because(ReasonCode::GarbledPatternRow, {}, QStringList{quoted(lines[row])}));
             PatternSample s{*theta, *phi, std::nullopt};
             if (*gain > nullGain)
                 s.gainDbi = *gain;
             table << s;
         }
         if (table.isEmpty())
-            return Result::failure(because(ReasonCode::PatternWithoutRows));
+            return PatternsResult::failure(because(ReasonCode::PatternWithoutRows));
         tables << table;
         i = row - 1;
     }

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds and then runs Kelvane or its tests.
-#   scripts/kelvane.sh run    install what is missing, build, start the calculator
+#   scripts/kelvane.sh run    install what is missing, build the program, start the calculator
 #   scripts/kelvane.sh test   install what is missing, build, run every test, then
-#                             run them again in a build with AddressSanitizer and UBSan
+#                             run them again in a build with AddressSanitizer and UBSan,
+#                             and fuzz every reader of outside input for a short while
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(
-  cmake g++ make
+  cmake g++ ninja-build ccache
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   nec2c poppler-utils
@@ -30,37 +31,65 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() { # build DIR [cmake options...]
+# The compiler cache, where there is one. It lives where ccache keeps it for
+# the user (~/.cache/ccache), so every clone on this machine shares it: paths
+# below the clone are hashed relative to it, and the build folder's own path
+# is left out of the hash, so a fresh clone elsewhere compiles only what differs.
+cache_options=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  cache_options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+configure() { # configure DIR [cmake options...]
   local dir=$1; shift
+  local generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  # A folder configured with another generator is configured anew.
+  if [ -f "$dir/CMakeCache.txt" ] && [ ${#generator[@]} -gt 0 ] \
+     && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   local log
   log=$(mktemp)
   # Quiet when it works; the whole configure output when it does not.
-  if ! cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$log" 2>&1; then
+  # Unity builds: each library compiles its files in batches, which parse the
+  # Qt headers once a batch instead of once a file.
+  if ! cmake -S "$top" -B "$dir" "${generator[@]}" "${cache_options[@]}" -DCMAKE_UNITY_BUILD=ON "$@" >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     echo "Configuring $dir failed." >&2
     return 1
   fi
   rm -f "$log"
-  cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build "$top/build" -DBUILD_TESTING=OFF -DKELVANE_BENCHMARKS=OFF
+    configure "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVANE_BENCHMARKS=OFF
+    # The program and the NEC-2 check it loads; the rest (the Designer plugin,
+    # the package's files) is built by a plain `cmake --build build`.
+    cmake --build "$top/build" -j "$jobs" --target kelvane kelvane_necplugin
     exec "$top/build/app/kelvane"
     ;;
   test)
     install_missing
-    # Each command keeps its own build folder, so their cached options never mix.
-    # The benchmarks are compiled once, in the plain build; bench/run.sh runs them.
-    build "$top/build-test" -DKELVANE_WERROR=ON -DKELVANE_BENCHMARKS=ON
+    # Each build keeps its own folder, so their cached options never mix. No
+    # test needs more than -O1; the plain build carries no debug information,
+    # the sanitizer build the line tables its reports name.
+    # The benchmarks are compiled here too; bench/run.sh builds them in Release and runs them.
+    configure "$top/build-test" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+      -DKELVANE_WERROR=ON -DKELVANE_BENCHMARKS=ON
+    cmake --build "$top/build-test" -j "$jobs"
     ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
-    build "$top/build-sanitize" -DKELVANE_WERROR=ON -DKELVANE_SANITIZE=ON -DKELVANE_BENCHMARKS=OFF
+    configure "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1 -DNDEBUG" \
+      -DKELVANE_WERROR=ON -DKELVANE_SANITIZE=ON -DKELVANE_BENCHMARKS=OFF
+    cmake --build "$top/build-sanitize" -j "$jobs"
     ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
     # A short bounded run of every fuzz target; tests/fuzz/run.sh SECONDS for longer.
-    "$top/tests/fuzz/run.sh" 30
+    "$top/tests/fuzz/run.sh" 10
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -1,5 +1,6 @@
 #include "app/cli/necresults.h"
 
+#include "app/cli/jsonnumber.h"
 #include "app/cli/translation.h"
 #include "app/designfile/designfile.h"
 #include "app/filewrite/filewrite.h"
@@ -19,11 +20,6 @@
 namespace kelvane::cli {
 
 namespace {
-
-QJsonValue number(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
 
 QString notSimulable(const nec::Design& design)
 {
@@ -55,12 +51,12 @@ NecOutput runNecCheck(const nec::Design& design, double referenceOhm)
         QJsonObject object{
             {QStringLiteral("band"), QLatin1String(names[band])},
             {QStringLiteral("target_MHz"), check.targetMhz},
-            {QStringLiteral("resonance_MHz"), check.resonanceMhz ? number(*check.resonanceMhz) : QJsonValue()},
-            {QStringLiteral("feedR_ohm"), number(feed.impedanceOhm.real())},
-            {QStringLiteral("feedX_ohm"), number(feed.impedanceOhm.imag())},
-            {QStringLiteral("swr"), number(nec::standingWaveRatio(feed.impedanceOhm, referenceOhm))},
+            {QStringLiteral("resonance_MHz"), check.resonanceMhz ? jsonNumber(*check.resonanceMhz) : QJsonValue()},
+            {QStringLiteral("feedR_ohm"), jsonNumber(feed.impedanceOhm.real())},
+            {QStringLiteral("feedX_ohm"), jsonNumber(feed.impedanceOhm.imag())},
+            {QStringLiteral("swr"), jsonNumber(nec::standingWaveRatio(feed.impedanceOhm, referenceOhm))},
             {QStringLiteral("efficiency_percent"),
-             feed.efficiencyPercent ? number(*feed.efficiencyPercent) : QJsonValue()},
+             feed.efficiencyPercent ? jsonNumber(*feed.efficiencyPercent) : QJsonValue()},
         };
         if (!check.resonanceMhz)
             object.insert(QStringLiteral("resonanceNote"), necSentence(check.resonanceNote, QLatin1Char('.')));

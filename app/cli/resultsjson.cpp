@@ -1,5 +1,6 @@
 #include "app/cli/resultsjson.h"
 
+#include "app/cli/jsonnumber.h"
 #include "app/designfile/designfile.h"
 
 #include <QJsonValue>
@@ -14,11 +15,6 @@ constexpr std::array<const char*, calc::resultCount> resultKeys{
     "L",  "RsF1", "RsF2", "XsF1", "trapReactance", "XsF2", "f0", "Z0",
     "S1", "S1Reduced", "S2", "S2Reduced", "residual", "reactanceAtTrap", "reactanceDifference",
 };
-
-QJsonValue number(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
 
 } // namespace
 
@@ -43,7 +39,7 @@ QJsonObject resultsJson(const design::DesignValue& design)
         const design::ShownResult& shown = design.result(q);
         const std::string_view unit = calc::info(q).unit;
         object.insert(resultKey(q), QJsonObject{
-                                        {QStringLiteral("value"), number(shown.value)},
+                                        {QStringLiteral("value"), jsonNumber(shown.value)},
                                         {QStringLiteral("text"), shown.text},
                                         {QStringLiteral("unit"), QString::fromUtf8(unit.data(), qsizetype(unit.size()))},
                                     });

@@ -1,5 +1,6 @@
 #include "app/cli/trapresultsjson.h"
 
+#include "app/cli/jsonnumber.h"
 #include "app/designfile/trapbuildersection.h"
 
 #include <QJsonArray>
@@ -15,11 +16,6 @@ using calc::TrapRefusal;
 using calc::TrapWarning;
 
 namespace {
-
-QJsonValue number(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
 
 QString code(TrapRefusal refusal)
 {
@@ -73,7 +69,7 @@ QJsonObject trapJson(TrapRefusal refusal, const std::vector<TrapWarning>& warnin
         notes.append(noteJson(warning));
     object.insert(QStringLiteral("warnings"), notes);
     for (const auto& [key, value] : numbers)
-        object.insert(QLatin1String(key), built ? number(value) : QJsonValue(QJsonValue::Null));
+        object.insert(QLatin1String(key), built ? jsonNumber(value) : QJsonValue(QJsonValue::Null));
     return object;
 }
 

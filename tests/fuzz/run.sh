@@ -27,8 +27,19 @@ if [ -z "$cxx" ]; then
   exit 0
 fi
 
-cmake -S "$top/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+# With the compiler cache and Ninja where they are, as scripts/kelvane.sh builds.
+options=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+if command -v ninja >/dev/null && { [ ! -f "$build/CMakeCache.txt" ] \
+     || grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; }; then
+  options+=(-G Ninja)
+fi
+cmake -S "$top/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+  -DCMAKE_CXX_COMPILER="$cxx" "${options[@]}" >/dev/null
 cmake --build "$build" -j "${KELVANE_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
 
 # A smaller quarantine than AddressSanitizer's 256 MiB doubles the speed of the
