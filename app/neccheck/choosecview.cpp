@@ -188,6 +188,11 @@ void ChooseCView::setEnginePath(const QString& path)
     m_engines.setEnginePath(path);
 }
 
+void ChooseCView::setTimeLimit(std::chrono::milliseconds limit)
+{
+    m_engines.setTimeLimit(limit);
+}
+
 void ChooseCView::setReferenceImpedance(double ohm)
 {
     m_referenceOhm = ohm;
