@@ -164,6 +164,7 @@ void TrimView::onStudyFinished(const StudyStats& stats)
         m_status->setText(kelvane::necSentence(m_study->error()));
     }
     m_study.reset();
+    emit finished();
 }
 
 void TrimView::showTable()

@@ -43,6 +43,8 @@ public slots:
 
 signals:
     void tableReady();
+    // A measurement ended, with its table or with the reason on show.
+    void finished();
 
 private:
     void onStudyFinished(const kelvane::nec::StudyStats& stats);
