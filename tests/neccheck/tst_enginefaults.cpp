@@ -9,6 +9,7 @@
 #include "tests/nec/needengine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
