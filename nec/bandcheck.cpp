@@ -63,6 +63,7 @@ void NecCheck::start(const Design& design, const BandCheckOptions& options)
     m_cancelled = false;
     m_report = {};
     m_pool.setEnginePath(options.enginePath);
+    m_pool.setTimeLimit(options.timeLimit);
     m_pool.setSize(processesFor(options));
     m_running = std::make_unique<RunningCheck>(RunningCheck{BandCheckPlan(design, options, m_pool.size()), {}, {}, 0, false});
     m_running->clock.start();

@@ -24,6 +24,7 @@
 #include <QObject>
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 namespace kelvane::nec {
@@ -35,6 +36,7 @@ struct BandCheckOptions {
     double edgeToleranceMhz = 0.001;   // resonance and edges found to 1 kHz
     int parallelRuns = 0;              // engine processes at once; 0: QThread::idealThreadCount()
     QString enginePath;                // empty: nec2c on the search path
+    std::chrono::milliseconds timeLimit = EngineRunner::defaultTimeLimit;  // for each engine run
 };
 
 struct RunningCheck;

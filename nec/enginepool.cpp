@@ -28,6 +28,7 @@ void EnginePool::setSize(int size)
         auto slot = std::make_unique<Slot>();
         Slot* s = slot.get();
         s->runner.setEnginePath(m_enginePath);
+        s->runner.setTimeLimit(m_timeLimit);
         connect(&s->runner, &EngineRunner::finished, this, [this, s](const RunResult& r) { onEngineFinished(s, r); });
         connect(&s->runner, &EngineRunner::progress, this, [this, s](int done, int) {
             s->written = done;
@@ -45,6 +46,13 @@ void EnginePool::setEnginePath(const QString& path)
     m_enginePath = path;
     for (const auto& e : m_engines)
         e->runner.setEnginePath(path);
+}
+
+void EnginePool::setTimeLimit(std::chrono::milliseconds limit)
+{
+    m_timeLimit = limit;
+    for (const auto& e : m_engines)
+        e->runner.setTimeLimit(limit);
 }
 
 QString EnginePool::resolvedEngine() const

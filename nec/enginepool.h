@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void setSize(int size);  // 0 or less: QThread::idealThreadCount()
     int size() const { return int(m_engines.size()); }
     void setEnginePath(const QString& path);
+    // For each run, on every engine.
+    void setTimeLimit(std::chrono::milliseconds limit);
     QString resolvedEngine() const;
     Reason missingEngine() const;
 
@@ -41,6 +44,7 @@ private:
     void onEngineFinished(Slot* slot, const RunResult& result);
 
     QString m_enginePath;
+    std::chrono::milliseconds m_timeLimit = EngineRunner::defaultTimeLimit;
     std::vector<std::unique_ptr<Slot>> m_engines;
     QList<std::pair<int, Deck>> m_queue;
     int m_nextJob = 0;

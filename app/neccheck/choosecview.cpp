@@ -188,6 +188,11 @@ void ChooseCView::setEnginePath(const QString& path)
     m_engines.setEnginePath(path);
 }
 
+void ChooseCView::setTimeLimit(std::chrono::milliseconds limit)
+{
+    m_engines.setTimeLimit(limit);
+}
+
 void ChooseCView::setReferenceImpedance(double ohm)
 {
     m_referenceOhm = ohm;
@@ -283,10 +288,22 @@ void ChooseCView::onFinished(bool cancelled)
     int found = 0;
     for (const CapacitorPoint& p : points())
         found += p.converged ? 1 : 0;
-    m_status->setText(cancelled ? tr("Cancelled.")
-                                : tr("Lengths found for %1 of %2 capacitors. Click one to use it.")
-                                      .arg(found)
-                                      .arg(m_studies.size()));
+    // A capacitor whose simulation failed has no answer at all, not "no
+    // lengths": the status says so first, with the first reason; each row has its own.
+    int failed = 0;
+    Reason why;
+    for (std::size_t i = 0; i < m_studies.size(); ++i)
+        if (m_ended[i] && m_studies[i]->failed() && failed++ == 0)
+            why = m_studies[i]->error();
+    if (cancelled)
+        m_status->setText(tr("Cancelled."));
+    else if (failed > 0)
+        // In one pass: the engine's words quoted in the reason may hold a "%".
+        m_status->setText(tr("The simulation failed for %1 of %2 capacitors: %3 Lengths found for %4 of %2.")
+                              .arg(QString::number(failed), QString::number(m_studies.size()), kelvane::necSentence(why),
+                                   QString::number(found)));
+    else
+        m_status->setText(tr("Lengths found for %1 of %2 capacitors. Click one to use it.").arg(found).arg(m_studies.size()));
     emit finished();
 }
 

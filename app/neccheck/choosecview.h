@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     // of the bandwidths does, and says so.
     void followDesign(const kelvane::nec::Design& design, double referenceOhm);
     void setEnginePath(const QString& path);
+    // For each engine run; from the next sweep on.
+    void setTimeLimit(std::chrono::milliseconds limit);
     void setReferenceImpedance(double ohm);
     // The capacitors to try; choiceCapacitors() unless set.
     void setCapacitors(const QList<double>& capacitorsPf);

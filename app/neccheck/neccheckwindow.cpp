@@ -340,6 +340,7 @@ void NecCheckWindow::openChooseC()
         m_chooseC->setWindowFlag(Qt::Window);
         m_chooseC->setObjectName(QStringLiteral("chooseCView"));
         m_chooseC->setEnginePath(m_enginePath);
+        m_chooseC->setTimeLimit(m_timeLimit);
         connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::capacitorChosen);
         kelvane::closeOnEscape(*m_chooseC);
         kelvane::openFullyOnScreen(*m_chooseC);
@@ -364,6 +365,7 @@ void NecCheckWindow::openTrimAssistant()
         m_trim->setWindowFlag(Qt::Window);
         m_trim->setObjectName(QStringLiteral("trimView"));
         m_trim->setEnginePath(m_enginePath);
+        m_trim->setTimeLimit(m_timeLimit);
         kelvane::closeOnEscape(*m_trim);
         kelvane::openFullyOnScreen(*m_trim);
     }
@@ -382,7 +384,12 @@ void NecCheckWindow::openTrimAssistant()
 
 void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
 {
+    m_timeLimit = limit;
     m_runner.engine().setTimeLimit(limit);
+    if (m_chooseC)
+        m_chooseC->setTimeLimit(limit);
+    if (m_trim)
+        m_trim->setTimeLimit(limit);
 }
 
 void NecCheckWindow::setReferenceImpedance(double ohm)
@@ -428,6 +435,7 @@ BandCheckOptions NecCheckWindow::checkOptions() const
     BandCheckOptions options;
     options.referenceOhm = referenceImpedance();
     options.enginePath = m_enginePath;
+    options.timeLimit = m_timeLimit;
     return options;
 }
 

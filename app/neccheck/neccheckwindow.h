@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,8 @@ public:
 
     // Where the engine is; empty (the default) looks "nec2c" up on PATH.
     void setEnginePath(const QString& path);
+    // For each engine run of every study: the check, the refinement, Choose C
+    // and the trim assistant.
     void setEngineTimeLimit(std::chrono::milliseconds limit);
 
     void setReferenceImpedance(double ohm);
@@ -139,6 +142,7 @@ private:
     bool m_stale = false;         // what is on show belongs to an earlier design
     kelvane::nec::Design m_refinedDesign;
     QString m_enginePath;
+    std::chrono::milliseconds m_timeLimit = kelvane::nec::EngineRunner::defaultTimeLimit;
 
     QLabel* m_designLabel;
     QComboBox* m_ground;

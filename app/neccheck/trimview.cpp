@@ -103,6 +103,11 @@ void TrimView::setEnginePath(const QString& path)
     m_runner.engine().setEnginePath(path);
 }
 
+void TrimView::setTimeLimit(std::chrono::milliseconds limit)
+{
+    m_runner.engine().setTimeLimit(limit);
+}
+
 bool TrimView::isRunning() const
 {
     return m_runner.isRunning();
@@ -159,6 +164,7 @@ void TrimView::onStudyFinished(const StudyStats& stats)
         m_status->setText(kelvane::necSentence(m_study->error()));
     }
     m_study.reset();
+    emit finished();
 }
 
 void TrimView::showTable()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     // Forgets the table of another design.
     void setDesign(const kelvane::nec::Design& design);
     void setEnginePath(const QString& path);
+    // For each engine run, from the next one on.
+    void setTimeLimit(std::chrono::milliseconds limit);
 
     bool isRunning() const;
     const std::optional<kelvane::nec::TrimTable>& table() const { return m_table; }
@@ -40,6 +43,8 @@ public slots:
 
 signals:
     void tableReady();
+    // A measurement ended, with its table or with the reason on show.
+    void finished();
 
 private:
     void onStudyFinished(const kelvane::nec::StudyStats& stats);

@@ -336,6 +336,27 @@ private slots:
         QCOMPARE(engineChildren(), 0);
     }
 
+    // The limit holds for every engine of the check, not for one runner only:
+    // a hung engine ends the check well before the default minute.
+    void aHungEngineMeetsTheTimeLimit()
+    {
+        NecCheck check;
+        QSignalSpy finished(&check, &NecCheck::finished);
+        BandCheckOptions options;
+        options.enginePath = QStringLiteral(NEC_ENGINES "/fake_nec2c.sh");
+        options.parallelRuns = 2;
+        options.timeLimit = std::chrono::milliseconds(300);
+        qputenv("FAKE_NEC2C_MODE", "slow");
+        check.start(necdesigns::twentyFifteen(), options);
+        QVERIFY(finished.wait(20000));
+        qunsetenv("FAKE_NEC2C_MODE");
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!check.succeeded());
+        QVERIFY(!check.cancelled());
+        QCOMPARE(sentence(check.error()), QStringLiteral("nec2c did not finish within 0.3 s and was stopped."));
+        QCOMPARE(engineChildren(), 0);
+    }
+
     void invalidDesignIsRefused()
     {
         Design d = necdesigns::twentyFifteen();
