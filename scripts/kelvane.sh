@@ -39,6 +39,8 @@ cache_options=()
 if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  # What a precompiled header needs to be cached, and to be used from the cache.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
   cache_options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
