@@ -253,7 +253,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+66"/>
+        <location line="+71"/>
         <source>Refining for %n capacitor(s) on %1 engines at once...</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -261,17 +261,22 @@
         </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+46"/>
         <source>Cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>The simulation failed for %1 of %2 capacitors: %3 Lengths found for %4 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Lengths found for %1 of %2 capacitors. Click one to use it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -636,7 +641,7 @@
 <context>
     <name>DesignFileActions</name>
     <message>
-        <location filename="../app/designfile/designfileactions.cpp" line="+41"/>
+        <location filename="../app/designfile/designfileactions.cpp" line="+42"/>
         <source>Open…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -815,7 +820,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+159"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,12 +990,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>Could not save %1: %2</source>
+        <location line="+25"/>
+        <source>Could not save %1: %2. The file on disk is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Export the NEC-2 deck of f%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2254,7 +2259,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Measuring how the resonances move with S1 and S2...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2264,7 +2269,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source> kHz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2328,18 +2333,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/pdfsheet.cpp" line="+18"/>
-        <location line="+17"/>
+        <location filename="../app/sheet/pdfsheet.cpp" line="+48"/>
         <source>“%1” cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-2"/>
         <source>“%1” cannot be written: the PDF could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+32"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+28"/>
         <location line="+233"/>
         <location line="+1"/>
         <source>%1 kHz</source>
@@ -2773,7 +2777,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+170"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+166"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2802,14 +2806,13 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::buildsheet::SheetPreview</name>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+41"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+35"/>
         <location line="+1"/>
-        <location line="+88"/>
         <source>Build sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="+42"/>
         <source>Save as PDF…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2844,12 +2847,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>build-sheet.pdf</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2857,7 +2860,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+85"/>
+        <location filename="../app/cli/commandline.cpp" line="+82"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2917,7 +2920,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/necresults.cpp" line="+39"/>
+        <location line="+85"/>
+        <source>The results cannot be written to standard output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/cli/necresults.cpp" line="+31"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2927,7 +2935,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/sheetsimulation.cpp" line="+40"/>
+        <location line="+8"/>
+        <source>“%1” cannot be written: %2. The file on disk is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/cli/sheetsimulation.cpp" line="+32"/>
         <source>The trim table could not be measured</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2935,7 +2948,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli::Options</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="-153"/>
+        <location filename="../app/cli/commandline.cpp" line="-238"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3051,7 +3064,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::designfile</name>
     <message>
-        <location filename="../app/designfile/designfile.cpp" line="+45"/>
+        <location filename="../app/designfile/designfile.cpp" line="+41"/>
         <location line="+28"/>
         <source>%1 must be a group of keys, not %2</source>
         <translation type="unfinished"></translation>
@@ -3122,7 +3135,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/designfile/designfileio.cpp" line="+24"/>
+        <location filename="../app/designfile/designfileio.cpp" line="+21"/>
         <source>%1 cannot be opened: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3143,17 +3156,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>%1 cannot be saved: %2. The file on disk is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/designfile/filechoices.cpp" line="+21"/>
+        <location filename="../app/designfile/filechoices.cpp" line="+17"/>
         <source>Kelvane designs (*.%1);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3173,7 +3181,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/designfile/jsonchecks.cpp" line="+41"/>
+        <location filename="../app/designfile/jsonchecks.cpp" line="+34"/>
         <source>null</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3213,7 +3221,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/designfile/trapbuildersection.cpp" line="+161"/>
+        <location filename="../app/designfile/trapbuildersection.cpp" line="+157"/>
         <source>%1 is %2, but %3 is %4 there; give %5 as %6 for figures of your own</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3347,7 +3355,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::trapsettings</name>
     <message>
-        <location filename="../app/trapsettings/settingfields.cpp" line="+24"/>
+        <location filename="../app/trapsettings/settingfields.cpp" line="+25"/>
         <location line="+7"/>
         <source>Form outer diameter (mm)</source>
         <translation type="unfinished"></translation>
@@ -3388,7 +3396,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>is not a finite number</source>
         <translation type="unfinished"></translation>
     </message>
