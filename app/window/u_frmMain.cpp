@@ -556,6 +556,8 @@ void TfrmMain::runGuarded(InputSet changed, const std::function<void()>& steps)
         m_io->endTracking();
     } catch (const std::exception& error) {
         clearStaleResults(changed, m_io->endTracking());
+        // The warning on the lengths speaks of the lengths now on show.
+        showLengthWarning();
         followDesign();
         kelvane::reportError(QString::fromUtf8(error.what()));
         return;
