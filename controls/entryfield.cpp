@@ -1,11 +1,11 @@
 #include "controls/entryfield.h"
 
 #include "controls/beep.h"
+#include "controls/clipboardtext.h"
 #include "controls/formloading.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -141,7 +141,7 @@ void TEntryField::pasteClipboard()
 {
     if (isReadOnly())
         return;
-    const QString clip = QGuiApplication::clipboard()->text();
+    const QString clip = kelvane::clipboardText();
     if (clip.isEmpty() && !hasSelectedText())
         return;
     const qsizetype room = maxLength() - text().size() + selectedText().size();

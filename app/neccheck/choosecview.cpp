@@ -220,10 +220,12 @@ bool ChooseCView::isRunning() const
 
 void ChooseCView::clearResults()
 {
-    if (m_engines.isRunning())
-        return;
-    m_studies.clear();
-    m_ended.clear();
+    // A running sweep keeps its studies until its engines have stopped; what
+    // it has found goes off the screen at once.
+    if (!m_engines.isRunning()) {
+        m_studies.clear();
+        m_ended.clear();
+    }
     m_table->clearSpans();
     m_table->setRowCount(0);
     m_progress->setValue(0);
@@ -262,6 +264,8 @@ void ChooseCView::cancel()
 
 void ChooseCView::onProgress(int done, int total)
 {
+    if (m_stale)
+        return;
     m_progress->setRange(0, std::max(1, total));
     m_progress->setValue(done);
 }
@@ -310,6 +314,8 @@ void ChooseCView::onFinished(bool cancelled)
 QList<CapacitorPoint> ChooseCView::points() const
 {
     QList<CapacitorPoint> out;
+    if (m_stale)
+        return out;  // the sweep still stopping is of a design no longer shown
     for (std::size_t i = 0; i < m_studies.size(); ++i)
         if (m_ended[i] && !m_studies[i]->failed())
             out << m_studies[i]->point();

@@ -734,6 +734,13 @@ void NecCheckWindow::clearCheck(const QString& plotReason)
         m_pattern[b][1]->showEmpty(tr("f%1: azimuth").arg(b + 1), reason);
     }
     m_current->clear(reason);
+    // Without the mark, a refinement of an earlier design would stay on show
+    // beside the check of this one as if it were this one's. One still running
+    // is dropped when it ends.
+    if (m_refine && m_job != Job::Refine && !sameDesign(m_refine->start(), m_design)) {
+        m_refine.reset();
+        clearRefinement();
+    }
     updateExports();
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell/services.h"
 
 #include "controls/beep.h"
+#include "controls/clipboardtext.h"
 #include "controls/decimalseparator.h"
 
 #include <utility>
@@ -15,12 +16,13 @@ Services& current()
     return set;
 }
 
-// The entry fields beep and read numbers below the application, in a library
-// that the Qt Designer plugin uses without it; so they keep their own small
-// hooks, and this is the one place that sets them, from the services in force.
+// The entry fields beep, paste and read numbers below the application, in a
+// library that the Qt Designer plugin uses without it; so they keep their own
+// small hooks, and this is the one place that sets them, from the services in force.
 void handDownToControls(const Services& set)
 {
     setBeepHook(set.beep);
+    setClipboardTextHook(set.clipboardText);
     if (set.decimalSeparator)
         setDecimalSeparator(*set.decimalSeparator);
 }

@@ -34,6 +34,9 @@ struct Services {
     std::optional<QChar> decimalSeparator;
     // Takes over the data that would have gone on the system clipboard.
     std::function<void(std::unique_ptr<QMimeData>)> putOnClipboard;
+    // Gives the text a paste into an entry field takes, instead of the system
+    // clipboard's.
+    std::function<QString()> clipboardText;
     // The error dialog of a failed calculation: its answer.
     std::function<ErrorChoice(const ErrorReport&)> errorDialog;
     // Empty: the program's own plugin folders.

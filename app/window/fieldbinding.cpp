@@ -45,8 +45,12 @@ QDoubleSpinBox* FieldBinding::spinEdit(Quantity q) const
 
 double FieldBinding::read(Quantity q)
 {
-    if (auto* spin = spinEdit(q))
-        return spin->value();
+    if (auto* spin = spinEdit(q)) {
+        // A step of the arrows adds the increment without rounding the sum
+        // (3.01 + 0.01 is 3.0199999999999996): the box holds the number it shows.
+        const double scale = std::pow(10.0, spin->decimals());
+        return std::round(spin->value() * scale) / scale;
+    }
     return field(q)->Value();
 }
 

@@ -250,7 +250,7 @@ void TfrmMain::Label7ChangeBounds()
 {
     runGuarded(0, [this] {
         m_io->write(Quantity::Residual,
-                    TrapDipole::MatchResidual(ui->fseA->value(), ui->fseB->value(), ui->dneF1->Value(),
+                    TrapDipole::MatchResidual(m_io->read(Quantity::AngleA), m_io->read(Quantity::AngleB), ui->dneF1->Value(),
                                               ui->dneF2->Value()));
         m_io->write(Quantity::ReactanceAtTrap, m_calc->ReactanceAtTrap());
     });
@@ -313,7 +313,7 @@ void TfrmMain::btnFindAnglesClick()
             ui->fseB->setValue(rounded.B);
         }
         QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(kelvane::formatForUser(solution.A, 6), kelvane::formatForUser(solution.B, 6));
-        const auto lengths = kelvane::calc::checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+        const auto lengths = kelvane::calc::checkLengths(m_io->read(Quantity::AngleA), state.S1Feet, state.S2Feet, ui->dneF1->Value());
         // Beside a warning there is room for the angles alone.
         if (lengths.cannotBeRight())
             brief += QLatin1Char('.');
@@ -556,6 +556,8 @@ void TfrmMain::runGuarded(InputSet changed, const std::function<void()>& steps)
         m_io->endTracking();
     } catch (const std::exception& error) {
         clearStaleResults(changed, m_io->endTracking());
+        // The warning on the lengths speaks of the lengths now on show.
+        showLengthWarning();
         followDesign();
         kelvane::reportError(QString::fromUtf8(error.what()));
         return;
@@ -655,7 +657,7 @@ void TfrmMain::showLengthWarning()
 {
     using kelvane::calc::checkLengths;
     const CalculationState& state = m_calc->state();
-    const auto check = checkLengths(ui->fseA->value(), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+    const auto check = checkLengths(m_io->read(Quantity::AngleA), state.S1Feet, state.S2Feet, ui->dneF1->Value());
     QStringList lines;
     QStringList tips;
     if (!m_angleNote.isEmpty()) {

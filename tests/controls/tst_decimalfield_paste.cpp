@@ -2,6 +2,7 @@
 
 #include "decimalfieldrig.h"
 
+#include "controls/clipboardtext.h"
 #include "controls/formloading.h"
 
 #include <QInputMethodEvent>
@@ -27,6 +28,8 @@ class TestDecimalFieldPaste : public QObject {
 private slots:
     void refusedContextMenuPasteReturnsCaretToClick();
     void clipboardKeys();
+    void aPasteTakesTheHooksTextAndLeavesTheClipboard_data();
+    void aPasteTakesTheHooksTextAndLeavesTheClipboard();
     void hugePasteComesBackAsItWas_data();
     void hugePasteComesBackAsItWas();
     void charactersOutsideAsciiAreRefused();
@@ -76,6 +79,40 @@ void TestDecimalFieldPaste::clipboardKeys()
     QCOMPARE(field->Value(), 10.0);
     QCOMPARE(bench.changes(), 2);
     QCOMPARE(bench.beeps.count(), 0);
+}
+
+// With a hook in force a paste takes its text, and the desktop's clipboard is
+// neither read nor changed; the field screens the text as it does any paste.
+void TestDecimalFieldPaste::aPasteTakesTheHooksTextAndLeavesTheClipboard_data()
+{
+    QTest::addColumn<QString>("hooked");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a number") << QStringLiteral("21.2") << QStringLiteral("21.2") << 0;
+    QTest::newRow("letters") << QStringLiteral("abc") << QStringLiteral("14.15") << 1;
+}
+
+void TestDecimalFieldPaste::aPasteTakesTheHooksTextAndLeavesTheClipboard()
+{
+    QFETCH(QString, hooked);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    DecimalFieldRig bench(QLatin1Char('.'));
+    QVERIFY(bench.open(QStringLiteral("99.999"), QStringLiteral("14.15")));
+    TDecimalNumberEdit* field = bench.field();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    int reads = 0;
+    const kelvane::ClipboardTextHook before = kelvane::setClipboardTextHook([&] {
+        ++reads;
+        return hooked;
+    });
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    kelvane::setClipboardTextHook(before);
+    QCOMPARE(reads, 1);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(bench.beeps.count(), beeps);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
 
 void TestDecimalFieldPaste::hugePasteComesBackAsItWas_data()

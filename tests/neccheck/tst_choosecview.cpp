@@ -156,6 +156,54 @@ private slots:
         qunsetenv("FAKE_NEC2C_MODE");
     }
 
+    // A sweep stopped for another design takes a moment to end; what it found
+    // leaves the screen at once, not when its engines have stopped.
+    void theRowsOfAnEarlierDesignGoAtOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a new design") << "design";
+        QTest::newRow("the design followed, another Q") << "follow";
+        QTest::newRow("other capacitors") << "capacitors";
+    }
+    void theRowsOfAnEarlierDesignGoAtOnce()
+    {
+        QFETCH(QString, change);
+        if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("nec2c is missing");
+            QSKIP("nec2c is not installed");
+        }
+        ChooseCView view;
+        view.setParallelRuns(1);
+        const Design d = necdesigns::twentyFifteen();
+        view.setDesign(d);
+        view.setCapacitors({27, 50, 100});
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.points().isEmpty(), 60000);
+        QVERIFY(view.isRunning());
+        auto* table = view.findChild<QTableWidget*>(QStringLiteral("chooseCTable"));
+        QCOMPARE(table->rowCount(), 3);
+        QVERIFY(!view.plotted(ChooseCView::Curve::S1).isEmpty() || !view.plotted(ChooseCView::Curve::NoSolution).isEmpty());
+
+        Design other = d;
+        other.q = 150;
+        if (change == QLatin1String("design"))
+            view.setDesign(other);
+        else if (change == QLatin1String("follow"))
+            view.followDesign(other, 50);
+        else
+            view.setCapacitors({33, 68});
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(view.points().isEmpty());
+        for (auto curve : {ChooseCView::Curve::S1, ChooseCView::Curve::S2, ChooseCView::Curve::Leg,
+                           ChooseCView::Curve::EfficiencyF1, ChooseCView::Curve::BandwidthF2, ChooseCView::Curve::NoSolution})
+            QVERIFY(view.plotted(curve).isEmpty());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(view.points().isEmpty());
+    }
+
     void bandwidthOfASweep_data()
     {
         QTest::addColumn<QList<double>>("resistances");

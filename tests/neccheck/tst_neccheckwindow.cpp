@@ -674,6 +674,45 @@ private slots:
         QCOMPARE(w.report()->design.s1M, 2.5354);
     }
 
+    // The refinement of an earlier design is marked with its check; once the
+    // design shown is checked, it no longer stands beside it as this design's.
+    void aRefinementOfAnEarlierDesignGoesWithTheNextCheck_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("refined") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void aRefinementOfAnEarlierDesignGoesWithTheNextCheck()
+    {
+        QFETCH(bool, cancelled);
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        const Design design = necdesigns::twentyFifteen();
+        w.setDesign(design);
+        QVERIFY(waitIdle(w));
+        w.refineLengths();
+        if (cancelled)
+            w.cancel();
+        QVERIFY(waitIdle(w));
+        QCOMPARE(text(w, "refineStatsLabel").isEmpty(), false);
+        QCOMPARE(text(w, "s1RefinedLabel") == QStringLiteral("—"), cancelled);
+
+        Design other = design;
+        other.capacitancePf = 68;
+        w.followDesign(other);
+        auto* stale = w.findChild<QLabel*>(QStringLiteral("staleNoteLabel"));
+        QVERIFY(stale->isVisibleTo(&w));
+        button(w, "runButton")->click();
+        QVERIFY(!stale->isVisibleTo(&w));
+        QCOMPARE(text(w, "s1RefinedLabel"), QStringLiteral("—"));
+        QCOMPARE(text(w, "s2RefinedLabel"), QStringLiteral("—"));
+        QCOMPARE(text(w, "refineStatsLabel"), QString());
+        QVERIFY(waitIdle(w));
+        QVERIFY(w.simulation().check);
+        QVERIFY(!w.simulation().refinement);
+        QCOMPARE(text(w, "s1RefinedLabel"), QStringLiteral("—"));
+    }
+
     void followingADesignStopsTheRunForTheOldOne()
     {
         if (!haveEngine())

@@ -2,6 +2,7 @@
 #include "app/shell/errordialog.h"
 #include "app/shell/services.h"
 #include "controls/beep.h"
+#include "controls/clipboardtext.h"
 #include "controls/decimalseparator.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void TestServices::theProgramRunsWithTheRealThings()
     QVERIFY(!s.beep);
     QVERIFY(!s.decimalSeparator);
     QVERIFY(!s.putOnClipboard);
+    QVERIFY(!s.clipboardText);
     QVERIFY(!s.errorDialog);
     QVERIFY(s.necPluginDirectory.isEmpty());
     QVERIFY(!s.chooseSaveFile);
@@ -50,6 +52,7 @@ void TestServices::aScopeReachesTheProgramsCalls()
         const ScopedServices recording([&](Services& s) {
             s.beep = [&] { ++beeps; };
             s.putOnClipboard = [&](std::unique_ptr<QMimeData> data) { copied << data->text(); };
+            s.clipboardText = [] { return QStringLiteral("21.2"); };
             s.errorDialog = [&](const kelvane::ErrorReport& report) {
                 reported << report.text;
                 return kelvane::ErrorChoice::Ok;
@@ -60,13 +63,15 @@ void TestServices::aScopeReachesTheProgramsCalls()
         auto data = std::make_unique<QMimeData>();
         data->setText(QStringLiteral("report"));
         kelvane::putOnClipboard(std::move(data));
+        // So does their paste.
+        QCOMPARE(kelvane::clipboardText(), QStringLiteral("21.2"));
         kelvane::reportError(QStringLiteral("Floating point division by zero"));
     }
     QCOMPARE(beeps, 1);
     QCOMPARE(copied, QStringList{QStringLiteral("report")});
     QCOMPARE(reported, QStringList{kelvane::errorDialogText(QStringLiteral("Floating point division by zero"))});
     // Gone with the scope.
-    QVERIFY(!services().beep && !services().putOnClipboard && !services().errorDialog);
+    QVERIFY(!services().beep && !services().putOnClipboard && !services().clipboardText && !services().errorDialog);
 }
 
 void TestServices::nestedScopesRestoreInTurn()

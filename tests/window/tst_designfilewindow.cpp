@@ -9,6 +9,7 @@
 #include "tests/filewrite/filesizelimit.h"
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -333,6 +334,52 @@ private slots:
         QVERIFY(actions.save());
         QVERIFY(!fixture.window().isWindowModified());
         QCOMPARE(kelvane::designfile::loadDesignFile(path).file->inputs[Quantity::Capacitor], 60.0);
+    }
+
+    // The arrows add the increment to the box's value without rounding the sum:
+    // the design keeps the number the box shows, and the file saved opens again.
+    void aValueSteppedWithTheArrowsIsSavedAsShown_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("B 3.01 up") << "fseB" << "3.01" << int(Qt::Key_Up) << 3.02;     // 3.0199999999999996
+        QTest::newRow("A 50.05 up") << "fseA" << "50.05" << int(Qt::Key_Up) << 50.06;  // 50.059999999999995
+        QTest::newRow("C 1.1 up") << "fseC" << "1.1" << int(Qt::Key_Up) << 1.2;        // 1.2000000000000002
+        QTest::newRow("A 75.01 up") << "fseA" << "75.01" << int(Qt::Key_Up) << 75.02;  // 75.02000000000001
+    }
+    void aValueSteppedWithTheArrowsIsSavedAsShown()
+    {
+        QFETCH(QString, spin);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(double, shown);
+        QTemporaryDir dir;
+        Choices choices;
+        WindowFixture fixture;
+        QDoubleSpinBox* box = fixture.spin(qPrintable(spin));
+        fixture.typeInto(box, typed);
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(box->text(), QString::number(shown, 'f', box->decimals()));
+        const auto quantity = spin == QLatin1String("fseC") ? Quantity::Capacitor
+                            : spin == QLatin1String("fseA") ? Quantity::AngleA : Quantity::AngleB;
+        // Exactly: a fuzzy comparison would take the unrounded sum for it.
+        const double held = fixture.window().designFile().inputs[quantity];
+        QVERIFY2(held == shown, qPrintable(QString::number(held, 'g', 17)));
+        QVERIFY(fixture.window().necDesign().capacitancePf == fixture.window().designFile().inputs[Quantity::Capacitor]);
+
+        choices.savePath = dir.filePath(QStringLiteral("stepped.kelvane"));
+        QVERIFY(fixture.window().designFileActions().saveAs());
+        const auto read = kelvane::designfile::loadDesignFile(choices.savePath);
+        QVERIFY2(read.ok(), qPrintable(read.problem));
+        QVERIFY(read.file->inputs[quantity] == shown);
+        WindowFixture reopened;
+        QVERIFY(reopened.window().designFileActions().openFile(choices.savePath));
+        QCOMPARE(reopened.spin(qPrintable(spin))->text(), box->text());
+        QCOMPARE(reopened.resultTexts(), fixture.resultTexts());
+        QVERIFY(choices.problems.isEmpty());
+        QVERIFY(fixture.errors.isEmpty());
     }
 
     void openingAskedAboutUnsavedChanges()

@@ -118,6 +118,7 @@ private slots:
 
     void lengthsThatCannotBeRight_data();
     void lengthsThatCannotBeRight();
+    void aWarningOnLengthsGoesWithTheLengths();
 
 private:
     // Every test starts with a point, whatever the system's separator.
@@ -546,6 +547,29 @@ void TestFirstMinutes::lengthsThatCannotBeRight()
                             .arg(note->heightForWidth(note->width())).arg(note->font().pointSizeF()).arg(text)));
     verifyResultsBelongToInputs(fixture);
     QVERIFY(fixture.errors.isEmpty());
+}
+
+// A 0 pasted into f2 is calculated at once and fails: the lengths it clears
+// take the warning that spoke of them along (the part on A too, which is
+// said only beside lengths).
+void TestFirstMinutes::aWarningOnLengthsGoesWithTheLengths()
+{
+    const kelvane::ScopedServices clipboard([](kelvane::Services& s) { s.clipboardText = [] { return QStringLiteral("0"); }; });
+    WindowFixture fixture;
+    fixture.typeInto(fixture.field("dneF2"), "7.1");
+    fixture.typeInto(fixture.field("dneF1"), "3.6");
+    QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnFindAngles"), Qt::LeftButton);
+    auto* note = fixture.window().findChild<QLabel*>("lblAngles");
+    QVERIFY2(note->text().contains(QStringLiteral("cannot be right")), qPrintable(note->text()));
+
+    TDecimalNumberEdit* input = fixture.field("dneF2");
+    fixture.typeInto(input, QString()); // all selected
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(input->text(), QStringLiteral("0"));
+    QCOMPARE(fixture.errors.size(), 1);
+    verifyEmpty(fixture, {"dneS1m", "dneS2m"});
+    QCOMPARE(note->text(), QString());
+    QVERIFY(!note->property("lengthWarning").toBool());
 }
 
 int main(int argc, char* argv[])
