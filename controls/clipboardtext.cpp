@@ -8,7 +8,7 @@
 namespace kelvane {
 
 namespace {
-ClipboardTextHook& installedHook()
+ClipboardTextHook& installedClipboardHook()
 {
     static ClipboardTextHook hook;
     return hook;
@@ -17,14 +17,14 @@ ClipboardTextHook& installedHook()
 
 QString clipboardText()
 {
-    if (const ClipboardTextHook& hook = installedHook())
+    if (const ClipboardTextHook& hook = installedClipboardHook())
         return hook();
     return QGuiApplication::clipboard()->text();
 }
 
 ClipboardTextHook setClipboardTextHook(ClipboardTextHook hook)
 {
-    return std::exchange(installedHook(), std::move(hook));
+    return std::exchange(installedClipboardHook(), std::move(hook));
 }
 
 } // namespace kelvane
