@@ -158,7 +158,6 @@ void runReference(kelvane::calc::TrapDipole& reference)
     try {
         reference.CalculateDimensions();
     } catch (const kelvane::calc::FloatingPointError&) {
-        reference.state().S1Feet = reference.state().S2Feet = std::nan("");
     }
 }
 
@@ -169,7 +168,10 @@ std::pair<double, double> expectedLengthsFeet(const WindowFixture& fixture)
     ReferenceIo io(fixture);
     kelvane::calc::TrapDipole reference(io);
     runReference(reference);
-    return {reference.state().S1Feet, reference.state().S2Feet};
+    // The lengths are worked out before anything else of the dimensions can
+    // fail; none are there when they were not written.
+    const bool written = io.values[std::size_t(Quantity::S1)] && io.values[std::size_t(Quantity::S2)];
+    return written ? std::pair{reference.state().S1Feet, reference.state().S2Feet} : std::pair{std::nan(""), std::nan("")};
 }
 
 QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& fixture)
