@@ -514,6 +514,8 @@ void NecCheckWindow::start(Job job)
                           "Press \"Run check\" to check the design shown."));
         clearRefinement();
         m_refine = std::make_unique<RobustRefineStudy>(m_design);
+        // Until the new refinement has lengths, the ones to cut are the window's.
+        keepViewsCurrent();
         setStatus(tr("Refining S1 and S2 with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
         setBusy(job);
         m_runner.start(m_refine.get());

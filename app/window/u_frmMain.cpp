@@ -556,8 +556,6 @@ void TfrmMain::runGuarded(InputSet changed, const std::function<void()>& steps)
         m_io->endTracking();
     } catch (const std::exception& error) {
         clearStaleResults(changed, m_io->endTracking());
-        // The warning on the lengths speaks of the lengths now on show.
-        showLengthWarning();
         followDesign();
         kelvane::reportError(QString::fromUtf8(error.what()));
         return;
@@ -713,6 +711,8 @@ void TfrmMain::clearStaleResults(InputSet changed, const FieldBinding::Written& 
         default: break;
         }
     }
+    // The warning on the lengths speaks of the lengths on show.
+    showLengthWarning();
 }
 
 void TfrmMain::inputTextChanged(Quantity input)

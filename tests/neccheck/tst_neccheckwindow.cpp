@@ -371,6 +371,35 @@ private slots:
 
     // Choose C and the trim assistant drop what they show when the design they
     // answer for changes, without being opened again.
+    // A refinement started again takes its lengths off the screen, and the
+    // trim assistant's with them, until it has new ones.
+    void refiningAgainTakesTheTrimBackToTheWindowsLengths()
+    {
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        const Design design = necdesigns::twentyFifteen();
+        w.setDesign(design);
+        QVERIFY(waitIdle(w));
+        QSignalSpy refined(&w, &NecCheckWindow::lengthsRefined);
+        w.refineLengths();
+        QVERIFY(waitIdle(w));
+        QCOMPARE(refined.size(), 1);
+        const QString refinedS1 = QStringLiteral("S1 %1 m").arg(refined.first().at(0).toDouble(), 0, 'f', 3);
+        w.openTrimAssistant();
+        auto* trimDesign = w.findChild<QLabel*>(QStringLiteral("trimDesignLabel"));
+        QVERIFY2(trimDesign->text().contains(refinedS1), qPrintable(trimDesign->text()));
+        QVERIFY(waitIdle(w));
+
+        w.refineLengths();
+        QCOMPARE(text(w, "s1RefinedLabel"), QStringLiteral("—"));
+        const QString windowS1 = QStringLiteral("S1 %1 m").arg(design.s1M, 0, 'f', 3);
+        QVERIFY2(trimDesign->text().contains(windowS1), qPrintable(trimDesign->text()));
+        QVERIFY(!w.simulation().trim);
+        QVERIFY(waitIdle(w));
+        QCOMPARE(refined.size(), 2);
+        QVERIFY2(trimDesign->text().contains(refinedS1), qPrintable(trimDesign->text()));
+    }
+
     void chooseCAndTrimFollowTheDesign()
     {
         REQUIRE_ENGINE();

@@ -8,11 +8,13 @@
 #include "app/necwords/necwords.h"
 #include "app/sheet/sheetcontent.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
+#include "calc/lengthcheck.h"
 #include "calc/trapbuilder.h"
 #include "controls/numberformatting.h"
 
 #include <QApplication>
 #include <QChartView>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using kelvane::nec::Design;
 using kelvane::nec::sameDesign;
@@ -163,6 +166,22 @@ StudyOrigin StudyWatch::now(const char* lineName) const
     return origin;
 }
 
+void StudyWatch::watchAdvice(QWidget* trimView)
+{
+    if (trimView == m_adviceWatched)
+        return;
+    m_adviceWatched = trimView;
+    auto* solve = trimView->findChild<QAbstractButton*>(QStringLiteral("trimSolveButton"));
+    // Connected after the view's own handler: the advice is on show when it runs.
+    connect(solve, &QAbstractButton::clicked, this, [this, trimView] {
+        AdviceOrigin origin;
+        origin.advice = trimView->findChild<QLabel*>(QStringLiteral("trimAdvice"))->text();
+        origin.measuredMhz[0] = trimView->findChild<QDoubleSpinBox*>(QStringLiteral("trimMeasuredF1"))->value();
+        origin.measuredMhz[1] = trimView->findChild<QDoubleSpinBox*>(QStringLiteral("trimMeasuredF2"))->value();
+        m_advice = origin;
+    });
+}
+
 bool StudyWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::EnabledChange)
@@ -231,12 +250,44 @@ QStringList WindowChecks::problems()
 // cleared while its input is being typed or after an error).
 QStringList WindowChecks::mainWindowProblems() const
 {
+    using kelvane::calc::Quantity;
     QStringList found;
     const auto expected = expectedResultTexts(m_fixture);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QString shown = m_fixture.field(it.key().toLatin1().constData())->text();
         if (!shown.isEmpty() && shown != it.value().value_or(QString()))
             found << mismatch(QStringLiteral("main window: ") + it.key(), shown, it.value().value_or(QStringLiteral("nothing")));
+    }
+
+    // The note beside the buttons: the warning on the lengths, and what
+    // "Find A and B" found, speak of the inputs shown.
+    const auto* note = m_fixture.window().findChild<QLabel*>(QStringLiteral("lblAngles"));
+    const kelvane::design::Inputs inputs = m_fixture.window().shownDesign().inputs;
+    const auto fresh = kelvane::design::calculateDesign(inputs);
+    // The warning is on the lengths on show (a field too small for its number
+    // still has one), which a fresh calculation gives.
+    const auto onShow = [this](const char* name) {
+        const TDecimalNumberEdit* field = m_fixture.field(name);
+        return !field->text().isEmpty() || !field->placeholderText().isEmpty();
+    };
+    auto [s1Feet, s2Feet] = expectedLengthsFeet(m_fixture);
+    if (!onShow("dneS1m") || !onShow("dneS2m"))
+        s1Feet = s2Feet = std::numeric_limits<double>::quiet_NaN();
+    const bool warned = kelvane::calc::checkLengths(inputs[Quantity::AngleA], s1Feet, s2Feet, inputs[Quantity::F1]).cannotBeRight();
+    if (note->property("lengthWarning").toBool() != warned)
+        found << QStringLiteral("main window: the note %1 that the lengths cannot be right; for the inputs shown they %2")
+                     .arg(warned ? QStringLiteral("does not say") : QStringLiteral("says"),
+                          warned ? QStringLiteral("cannot") : QStringLiteral("can"));
+    const QString first = note->text().section(QLatin1Char('\n'), 0, 0);
+    if (first.startsWith(QLatin1String("A = "))) {
+        kelvane::design::FoundAngles angles;
+        if (fresh.ok())
+            kelvane::design::calculateWithFoundAngles(*fresh.design, angles);
+        const QString solved = QStringLiteral("A = %1°, B = %2°").arg(kelvane::formatForUser(angles.exactA, 6),
+                                                                      kelvane::formatForUser(angles.exactB, 6));
+        if (!angles.found || !first.startsWith(solved))
+            found << QStringLiteral("main window: the note says \"%1\"; for the inputs shown %2")
+                         .arg(first, angles.found ? solved : QStringLiteral("no angles are found"));
     }
     return found;
 }
@@ -419,16 +470,28 @@ QStringList WindowChecks::trimProblems()
     if (!lines.contains(line))
         found << mismatch(QStringLiteral("trim assistant: trimDesignLabel"), line, lines.join(QStringLiteral("\" or \"")));
 
+    // The advice on show is for the resonances the boxes show.
+    m_watch.watchAdvice(view);
+    const QString advice = text(view, "trimAdvice");
+    const double measured[2] = {view->findChild<QDoubleSpinBox*>(QStringLiteral("trimMeasuredF1"))->value(),
+                                view->findChild<QDoubleSpinBox*>(QStringLiteral("trimMeasuredF2"))->value()};
+    if (!advice.isEmpty()) {
+        const auto& origin = m_watch.advice();
+        if (!origin || origin->advice != advice)
+            found << QStringLiteral("trim assistant: advice \"%1\" that its button did not give").arg(advice);
+        else if (origin->measuredMhz[0] != measured[0] || origin->measuredMhz[1] != measured[1])
+            found << QStringLiteral("trim assistant: advice \"%1\" worked out for resonances at %2 and %3 MHz; the "
+                                    "boxes show %4 and %5 MHz")
+                         .arg(advice).arg(origin->measuredMhz[0]).arg(origin->measuredMhz[1]).arg(measured[0]).arg(measured[1]);
+    }
+
     const auto* grid = view->findChild<QTableWidget*>(QStringLiteral("trimTable"));
     bool tableShown = false;
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column)
             tableShown = tableShown || (grid->item(row, column) && !grid->item(row, column)->text().isEmpty());
-    if (!tableShown) {
-        if (!text(view, "trimAdvice").isEmpty())
-            found << QStringLiteral("trim assistant: advice \"%1\" without a table").arg(text(view, "trimAdvice"));
+    if (!tableShown)
         return found;
-    }
     ++m_coverage.trimTables;
     const auto& origin = m_watch.trim();
     if (!origin)

@@ -25,6 +25,12 @@ struct StudyOrigin {
     QString line;
 };
 
+// The trim assistant's advice as it was worked out: for which resonances.
+struct AdviceOrigin {
+    QString advice;
+    double measuredMhz[2] = {0, 0};
+};
+
 // Notes the moment Choose C or the trim assistant starts a study (its start
 // button goes grey), whatever started it: a result that appears later is held
 // to what it was started for, not to what the view shows when it arrives.
@@ -35,6 +41,9 @@ public:
 
     const std::optional<StudyOrigin>& chooseC() const { return m_chooseC; }
     const std::optional<StudyOrigin>& trim() const { return m_trim; }
+    // Notes each advice of the trim assistant as its button gives it.
+    void watchAdvice(QWidget* trimView);
+    const std::optional<AdviceOrigin>& advice() const { return m_advice; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +54,8 @@ private:
     WindowFixture& m_fixture;
     std::optional<StudyOrigin> m_chooseC;
     std::optional<StudyOrigin> m_trim;
+    std::optional<AdviceOrigin> m_advice;
+    QWidget* m_adviceWatched = nullptr;
 };
 
 // How often each kind of result was on show when the windows were checked:

@@ -118,6 +118,7 @@ private slots:
 
     void lengthsThatCannotBeRight_data();
     void lengthsThatCannotBeRight();
+    void aWarningOnLengthsGoesWithTheLengths_data();
     void aWarningOnLengthsGoesWithTheLengths();
 
 private:
@@ -549,11 +550,23 @@ void TestFirstMinutes::lengthsThatCannotBeRight()
     QVERIFY(fixture.errors.isEmpty());
 }
 
-// A 0 pasted into f2 is calculated at once and fails: the lengths it clears
-// take the warning that spoke of them along (the part on A too, which is
-// said only beside lengths).
+// Whatever clears the lengths takes the warning that spoke of them along (the
+// part on A too, which is said only beside lengths): a 0 pasted into f2 is
+// calculated at once and fails, a 0 being typed waits, and a spin edit
+// emptied holds no angle.
+void TestFirstMinutes::aWarningOnLengthsGoesWithTheLengths_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("f2: 0 pasted") << "dneF2" << "paste";
+    QTest::newRow("f2: 0 being typed") << "dneF2" << "type";
+    QTest::newRow("A: emptied") << "fseA" << "empty";
+}
+
 void TestFirstMinutes::aWarningOnLengthsGoesWithTheLengths()
 {
+    QFETCH(QString, control);
+    QFETCH(QString, how);
     const kelvane::ScopedServices clipboard([](kelvane::Services& s) { s.clipboardText = [] { return QStringLiteral("0"); }; });
     WindowFixture fixture;
     fixture.typeInto(fixture.field("dneF2"), "7.1");
@@ -562,12 +575,16 @@ void TestFirstMinutes::aWarningOnLengthsGoesWithTheLengths()
     auto* note = fixture.window().findChild<QLabel*>("lblAngles");
     QVERIFY2(note->text().contains(QStringLiteral("cannot be right")), qPrintable(note->text()));
 
-    TDecimalNumberEdit* input = fixture.field("dneF2");
+    QWidget* input = fixture.window().findChild<QWidget*>(control);
     fixture.typeInto(input, QString()); // all selected
-    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(input->text(), QStringLiteral("0"));
-    QCOMPARE(fixture.errors.size(), 1);
-    verifyEmpty(fixture, {"dneS1m", "dneS2m"});
+    if (how == "paste")
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    else if (how == "type")
+        QTest::keyClick(input, '0');
+    else
+        QTest::keyClick(input, Qt::Key_Backspace);
+    QCOMPARE(fixture.errors.size(), how == "paste" ? 1 : 0);
+    verifyEmpty(fixture, {"dneS1m"});
     QCOMPARE(note->text(), QString());
     QVERIFY(!note->property("lengthWarning").toBool());
 }

@@ -75,6 +75,7 @@ void TestSession::theChecksSeeAWrongWindow_data()
     QTest::addColumn<QString>("spoiled");
     QTest::addColumn<QString>("said");
     QTest::newRow("a result of the main window") << "main" << "dneZ0" << "600.0" << "main window: dneZ0 shows \"600.0\"";
+    QTest::newRow("angles of no search") << "main" << "lblAngles" << "A = 60.000000°, B = 40.000000°." << "main window: the note says";
     QTest::newRow("a result of the trap builder") << "builder" << "turns" << "7" << "trap builder: turns shows \"7\"";
     QTest::newRow("the trap builder's design") << "builder" << "design" << "The design: f0 1 MHz" << "trap builder: design shows";
     QTest::newRow("the check's design") << "check" << "designLabel" << "f1 7.000 MHz" << "NEC-2 check: designLabel";
@@ -83,6 +84,7 @@ void TestSession::theChecksSeeAWrongWindow_data()
     QTest::newRow("Choose C's design") << "chooseC" << "chooseCDesignLabel" << "7 and 14 MHz" << "Choose C: chooseCDesignLabel";
     QTest::newRow("Choose C's row of no sweep") << "chooseC" << "chooseCTable" << "50" << "of no sweep it started";
     QTest::newRow("the trim assistant's design") << "trim" << "trimDesignLabel" << "7 and 14 MHz" << "trim assistant: trimDesignLabel";
+    QTest::newRow("advice its button never gave") << "trim" << "trimAdvice" << "On both legs, take 1.0 cm off S1" << "that its button did not give";
     QTest::newRow("a trim table never measured") << "trim" << "trimTable" << "12.5 kHz" << "a table it never measured";
 }
 

@@ -117,8 +117,12 @@ public:
         if (isInput(q)) {
             const auto control = windowField(q).control;
             const QString name = QString::fromUtf8(control.data(), qsizetype(control.size()));
-            if (windowField(q).kind == ControlKind::SpinEdit)
-                return const_cast<WindowFixture&>(m_fixture).window().findChild<QDoubleSpinBox*>(name)->value();
+            if (windowField(q).kind == ControlKind::SpinEdit) {
+                // The number the box shows, whatever sum its arrows left in it.
+                const auto* spin = const_cast<WindowFixture&>(m_fixture).window().findChild<QDoubleSpinBox*>(name);
+                const double scale = std::pow(10.0, spin->decimals());
+                return std::round(spin->value() * scale) / scale;
+            }
             return m_fixture.field(q)->Value();
         }
         return values[std::size_t(q)].value_or(0);
@@ -131,12 +135,10 @@ private:
     const WindowFixture& m_fixture;
 };
 
-} // namespace
-
-QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& fixture)
+// The window's routines run afresh on the inputs shown, each failure only
+// stopping what follows from it.
+void runReference(kelvane::calc::TrapDipole& reference)
 {
-    ReferenceIo io(fixture);
-    kelvane::calc::TrapDipole reference(io);
     bool trapFailed = false;
     try {
         reference.CalculateTrap();
@@ -157,6 +159,26 @@ QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& f
         reference.CalculateDimensions();
     } catch (const kelvane::calc::FloatingPointError&) {
     }
+}
+
+} // namespace
+
+std::pair<double, double> expectedLengthsFeet(const WindowFixture& fixture)
+{
+    ReferenceIo io(fixture);
+    kelvane::calc::TrapDipole reference(io);
+    runReference(reference);
+    // The lengths are worked out before anything else of the dimensions can
+    // fail; none are there when they were not written.
+    const bool written = io.values[std::size_t(Quantity::S1)] && io.values[std::size_t(Quantity::S2)];
+    return written ? std::pair{reference.state().S1Feet, reference.state().S2Feet} : std::pair{std::nan(""), std::nan("")};
+}
+
+QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& fixture)
+{
+    ReferenceIo io(fixture);
+    kelvane::calc::TrapDipole reference(io);
+    runReference(reference);
 
     QMap<QString, std::optional<QString>> expected;
     for (const auto& quantity : windowFields()) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // A shown main window with its beep, error dialog and routine runs recorded.
 // Tests that put other services in force for the window do so before it is made.
@@ -54,3 +55,7 @@ inline std::function<void(kelvane::Services&)> withSeparator(QChar separator)
 // for each result the text its field should show, or nothing when no number
 // belongs there (a failed step, or a value too large for the field).
 QMap<QString, std::optional<QString>> expectedResultTexts(const WindowFixture& fixture);
+
+// The unrounded lengths S1 and S2, in feet, that the same fresh calculation
+// gives: NaN when it gives none.
+std::pair<double, double> expectedLengthsFeet(const WindowFixture& fixture);
