@@ -53,6 +53,11 @@ function(kelvane_add_test name)
     else()
         target_precompile_headers(${name} REUSE_FROM kelvane_pch_core)
     endif()
+    # What automoc gathers for a test is empty (the test's file includes its
+    # own moc): loading the precompiled headers for it cost more than a second
+    # a test.
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
+        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/large.json;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

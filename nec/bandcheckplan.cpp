@@ -2,6 +2,7 @@
 
 #include "nec/focusreader.h"
 #include "nec/pattern.h"
+#include "nec/physicality.h"
 #include "nec/segmentation.h"
 #include "nec/swr.h"
 
@@ -301,6 +302,7 @@ void BandCheckPlan::analyseCoarse(Band& band)
         return;
     }
     r.efficiencyPercent = focus->efficiencyPercent;
+    r.nonPhysical = nonPhysicalResult(r.atTarget, focus->inputPowerW);
     const double lambda = wavelengthM(r.targetMhz);
     const auto plan = planSegments(m_design);
     const int trap = plan.ok() ? 2 * plan->innerPerSide : -1;  // tag 2, right after the centre wire

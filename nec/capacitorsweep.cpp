@@ -81,6 +81,7 @@ std::optional<Deck> CapacitorStudy::nextRun()
         m_point.converged = true;
         m_point.s1M = r.s1M;
         m_point.s2M = r.s2M;
+        m_point.resonanceMhz = r.resonanceMhz;
         m_sweeping = true;
     }
     Design d = m_refine->start();
@@ -113,6 +114,7 @@ void CapacitorStudy::takeRun(const QList<FeedPoint>& points)
         const FeedPoint& centre = band[sweepPoints / 2];
         m_point.efficiencyPercent[b] = centre.efficiencyPercent.value_or(std::nan(""));
         m_point.bandwidthKhz[b] = bandwidthKhz(band, targets[b], m_referenceOhm);
+        m_point.swr[b] = standingWaveRatio(centre.impedanceOhm, m_referenceOhm);
     }
 }
 

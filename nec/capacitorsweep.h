@@ -20,8 +20,13 @@ struct CapacitorPoint {
     Reason reason;                          // why there are no lengths, when there are none
     double s1M = 0;
     double s2M = 0;
+    std::array<double, 2> resonanceMhz{};   // where the refined antenna resonates, near f1 and f2
     std::array<double, 2> efficiencyPercent{};
     std::array<double, 2> bandwidthKhz{};   // where the SWR stays at 2 or below around each target
+    std::array<double, 2> swr{};            // at f1 and f2, against the reference impedance
+
+    // Whether the antenna is matched within 2:1 at both band frequencies.
+    bool matchesBoth() const { return swr[0] <= 2 && swr[1] <= 2; }
     int runs = 0;
 
     double legM() const { return s1M + s2M; }

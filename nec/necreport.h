@@ -29,6 +29,9 @@ struct BandReport {
 
     QList<FeedPoint> sweep;             // every frequency run, sorted (the coarse sweep and the targeted runs)
     FeedPoint atTarget;                 // at targetMhz
+    // Set when the numbers at targetMhz are beyond what any antenna gives: then
+    // none of the band's numbers is a result.
+    Reason nonPhysical;
     double swrAtTarget = 0;             // against the reference impedance
 
     std::optional<double> resonanceMhz; // X = 0 rising, nearest targetMhz

@@ -132,6 +132,13 @@ enum class ReasonCode {
     TrimS1TooLarge,         // change (cm, negative: off), share of S1 (%)
     TrimS2TooLarge,         // change (cm, negative: off), share of S2 (%)
     TrimNeedsResonances,    // causes: why a band has none
+
+    // Numbers no antenna can give. NonPhysicalResult: the frequency (MHz);
+    // causes: the numbers out of bounds, each with its value.
+    NonPhysicalResult,
+    NegativeFeedResistance, // ohms
+    NegativeInputPower,     // watts
+    EfficiencyAbove100,     // %
 };
 
 // Why something failed, as data: the code, the numbers in the units the

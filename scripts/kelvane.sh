@@ -41,6 +41,9 @@ if command -v ccache >/dev/null; then
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
   # What a precompiled header needs to be cached, and to be used from the cache.
   export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+  # QtTest names the test's own folders in two macros that only QFINDTESTDATA
+  # reads, which no test uses; hashed, they would tie every test to one clone.
+  export CCACHE_IGNOREOPTIONS=${CCACHE_IGNOREOPTIONS:-"-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"}
   cache_options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 

@@ -204,6 +204,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
     design::CalculatedDesign calculated = design::calculateDesign(file.file->inputs);
     if (!calculated.ok())
         return fail(exitCalculationFailed, calculated.error);
+    calculated.design->lengthsToBuild = file.file->lengthsToBuild;
 
     QJsonObject output{{QStringLiteral("file"), QFileInfo(files.constFirst()).absoluteFilePath()}};
     if (parser.isSet(options.solve)) {
@@ -213,7 +214,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
             return fail(exitCalculationFailed, calculated.error);
         output.insert(QStringLiteral("angles"), anglesJson(angles, calculated.design->inputs));
     }
-    const design::DesignValue& shown = *calculated.design;
+    design::DesignValue& shown = *calculated.design;
     output.insert(QStringLiteral("inputs"), inputsJson(shown.inputs));
     output.insert(QStringLiteral("results"), resultsJson(shown));
     if (const auto& trapSettings = file.file->trapBuilder)
@@ -229,17 +230,26 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         : nec::defaultReferenceOhm;
     const nec::Design necDesign = design::necDesignOf(shown, ground);
 
+    // The lengths to build: refined now, or kept in the file for this ground.
+    if (shown.lengthsToBuild && shown.lengthsToBuild->ground != ground)
+        shown.lengthsToBuild.reset();
+    if (parser.isSet(options.refine)) {
+        QString why;
+        const std::optional<nec::RobustRefineResult> refined = refineLengths(necDesign, &why);
+        if (!refined)
+            return fail(exitCalculationFailed, why);
+        output.insert(QStringLiteral("refine"), refinementJson(necDesign, *refined));
+        shown.lengthsToBuild = design::LengthsToBuild{refined->s1M, refined->s2M, refined->resonanceMhz, ground, referenceOhm};
+    }
+    if (shown.lengthsToBuild)
+        output.insert(QStringLiteral("lengthsToBuild"), lengthsToBuildJson(*shown.lengthsToBuild));
+
     if (results && groundOption) {
-        const NecOutput check = runNecCheck(necDesign, referenceOhm);
+        const NecOutput check = runNecCheck(design::antennaToBuild(shown, ground), referenceOhm,
+                                            design::hasLengthsToBuild(shown, ground));
         if (!check.ok())
             return fail(exitCalculationFailed, check.error);
         output.insert(QStringLiteral("nec"), check.json);
-    }
-    if (parser.isSet(options.refine)) {
-        const NecOutput refined = runRefinement(necDesign);
-        if (!refined.ok())
-            return fail(exitCalculationFailed, refined.error);
-        output.insert(QStringLiteral("refine"), refined.json);
     }
     if (exporting) {
         QStringList written;
@@ -263,8 +273,11 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
                 builder.kind = *trapKind;
             input.trap = buildsheet::TrapBuild{builder, calc::buildTrap(builder, design::trapDesignOf(shown))};
         }
-        const QString simulationProblem = simulateForSheet(necDesign, parser.isSet(options.refine),
-                                                           groundOption.has_value(), referenceOhm, input.simulation);
+        // Engine runs only when asked for: a sheet of kept lengths needs none.
+        const bool simulate = parser.isSet(options.refine) || groundOption;
+        const QString simulationProblem =
+            simulate ? simulateForSheet(shown, ground, groundOption.has_value(), referenceOhm, input.simulation)
+                     : QString();
         if (!simulationProblem.isEmpty())
             return fail(exitCalculationFailed, simulationProblem);
         const buildsheet::SheetOutcome content = buildsheet::buildSheetContent(input);

@@ -5,11 +5,10 @@
 #include "app/designfile/designfile.h"
 #include "app/filewrite/filewrite.h"
 #include "app/necwords/necwords.h"
-#include "nec/check.h"
+#include "nec/bandcheck.h"
 #include "nec/portabledecks.h"
-#include "nec/refiner.h"
+#include "nec/robustrefinement.h"
 #include "nec/runner.h"
-#include "nec/swr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,52 +30,90 @@ QString engineError(const nec::Study& study)
     return study.error().isSet() ? necSentence(study.error(), QLatin1Char('.')) : tr("The NEC-2 run ended without a result");
 }
 
+QJsonValue optionalNumber(const std::optional<double>& value)
+{
+    return value ? jsonNumber(*value) : QJsonValue();
+}
+
+QJsonObject bandwidthJson(const nec::SwrBandwidth& bandwidth)
+{
+    return QJsonObject{
+        {QStringLiteral("reached"), bandwidth.reached},
+        {QStringLiteral("low_MHz"), optionalNumber(bandwidth.lowMhz)},
+        {QStringLiteral("high_MHz"), optionalNumber(bandwidth.highMhz)},
+        {QStringLiteral("lowBeyondSweep"), bandwidth.lowBeyondSweep},
+        {QStringLiteral("highBeyondSweep"), bandwidth.highBeyondSweep},
+        {QStringLiteral("width_kHz"), optionalNumber(bandwidth.widthKhz())},
+    };
+}
+
+// One band as the check window's card gives it; a band whose numbers no
+// antenna gives carries the reason and no numbers.
+QJsonObject bandJson(const nec::BandReport& band, bool freeSpace)
+{
+    QJsonObject object{
+        {QStringLiteral("band"), band.band == 0 ? QStringLiteral("f1") : QStringLiteral("f2")},
+        {QStringLiteral("target_MHz"), band.targetMhz},
+        {QStringLiteral("trapLossResistance_ohm"), jsonNumber(band.trapLossResistanceOhm)},
+    };
+    if (band.nonPhysical.isSet()) {
+        object.insert(QStringLiteral("nonPhysical"), necSentence(band.nonPhysical, QLatin1Char('.')));
+        return object;
+    }
+    const nec::FeedPoint& feed = band.atTarget;
+    object.insert(QStringLiteral("resonance_MHz"), optionalNumber(band.resonanceMhz));
+    if (!band.resonanceMhz)
+        object.insert(QStringLiteral("resonanceNote"), necSentence(band.resonanceNote, QLatin1Char('.')));
+    object.insert(QStringLiteral("feedR_ohm"), jsonNumber(feed.impedanceOhm.real()));
+    object.insert(QStringLiteral("feedX_ohm"), jsonNumber(feed.impedanceOhm.imag()));
+    object.insert(QStringLiteral("swr"), jsonNumber(band.swrAtTarget));
+    object.insert(QStringLiteral("swr2"), bandwidthJson(band.swr2));
+    object.insert(QStringLiteral("swr1_5"), bandwidthJson(band.swr15));
+    object.insert(QStringLiteral("gain_dBi"), optionalNumber(band.peakGainDbi));
+    object.insert(QStringLiteral("gainDirection"), freeSpace ? QStringLiteral("broadside") : QStringLiteral("lowestLobe"));
+    object.insert(QStringLiteral("takeOff_deg"), optionalNumber(band.takeOffDeg));
+    object.insert(QStringLiteral("efficiency_percent"), optionalNumber(feed.efficiencyPercent));
+    object.insert(QStringLiteral("trapLoss_percent"), optionalNumber(band.trapLossPercent));
+    object.insert(QStringLiteral("wireLoss_percent"), optionalNumber(band.wireLossPercent));
+    return object;
+}
+
 } // namespace
 
-NecOutput runNecCheck(const nec::Design& design, double referenceOhm)
+NecOutput runNecCheck(const nec::Design& design, double referenceOhm, bool toBuild)
 {
     if (const QString problem = notSimulable(design); !problem.isEmpty())
         return {{}, problem};
-    nec::CheckStudy study(design);
-    nec::EngineRunner engine;
-    nec::runStudy(study, engine);
-    if (!study.finished())
-        return {{}, engineError(study)};
+    // The check window's own check: each band with its own deck and trap loss,
+    // on every core.
+    nec::BandCheckOptions options;
+    options.referenceOhm = referenceOhm;
+    const nec::Outcome<nec::CheckReport> report = nec::runCheck(design, options);
+    if (!report.ok())
+        return {{}, necSentence(report.error(), QLatin1Char('.'))};
 
     QJsonArray bands;
-    const char* names[] = {"f1", "f2"};
-    for (int band = 0; band < 2; ++band) {
-        const nec::BandCheck& check = study.result().bands[std::size_t(band)];
-        const nec::FeedPoint& feed = check.atTarget();
-        QJsonObject object{
-            {QStringLiteral("band"), QLatin1String(names[band])},
-            {QStringLiteral("target_MHz"), check.targetMhz},
-            {QStringLiteral("resonance_MHz"), check.resonanceMhz ? jsonNumber(*check.resonanceMhz) : QJsonValue()},
-            {QStringLiteral("feedR_ohm"), jsonNumber(feed.impedanceOhm.real())},
-            {QStringLiteral("feedX_ohm"), jsonNumber(feed.impedanceOhm.imag())},
-            {QStringLiteral("swr"), jsonNumber(nec::standingWaveRatio(feed.impedanceOhm, referenceOhm))},
-            {QStringLiteral("efficiency_percent"),
-             feed.efficiencyPercent ? jsonNumber(*feed.efficiencyPercent) : QJsonValue()},
-        };
-        if (!check.resonanceMhz)
-            object.insert(QStringLiteral("resonanceNote"), necSentence(check.resonanceNote, QLatin1Char('.')));
-        bands.append(object);
-    }
+    for (const nec::BandReport& band : report->bands)
+        bands.append(bandJson(band, design.ground == nec::Ground::FreeSpace));
     return {QJsonObject{
                 {QStringLiteral("ground"), designfile::groundKey(design.ground)},
                 {QStringLiteral("referenceImpedance_ohm"), referenceOhm},
+                {QStringLiteral("lengths"), toBuild ? QStringLiteral("toBuild") : QStringLiteral("method")},
+                {QStringLiteral("S1_m"), design.s1M},
+                {QStringLiteral("S2_m"), design.s2M},
                 {QStringLiteral("bands"), bands},
             },
             QString()};
 }
 
-std::optional<nec::RefineResult> refineLengths(const nec::Design& design, QString* problem)
+std::optional<nec::RobustRefineResult> refineLengths(const nec::Design& design, QString* problem)
 {
     if (const QString why = notSimulable(design); !why.isEmpty()) {
         *problem = why;
         return std::nullopt;
     }
-    nec::RefineStudy study(design);
+    // The window's "Refine lengths": Newton first, then the bounded search.
+    nec::RobustRefineStudy study(design);
     nec::EngineRunner engine;
     nec::runStudy(study, engine);
     if (study.failed() || !study.converged()) {
@@ -86,21 +123,27 @@ std::optional<nec::RefineResult> refineLengths(const nec::Design& design, QStrin
     return study.result();
 }
 
-NecOutput runRefinement(const nec::Design& design)
+QJsonObject refinementJson(const nec::Design& design, const nec::RobustRefineResult& result)
 {
-    QString problem;
-    const std::optional<nec::RefineResult> refined = refineLengths(design, &problem);
-    if (!refined)
-        return {{}, problem};
-    const nec::RefineResult& result = *refined;
-    return {QJsonObject{
-                {QStringLiteral("ground"), designfile::groundKey(design.ground)},
-                {QStringLiteral("S1_m"), result.s1M},
-                {QStringLiteral("S2_m"), result.s2M},
-                {QStringLiteral("resonances_MHz"), QJsonArray{result.resonanceMhz[0], result.resonanceMhz[1]}},
-                {QStringLiteral("steps"), result.steps},
-            },
-            QString()};
+    return QJsonObject{
+        {QStringLiteral("ground"), designfile::groundKey(design.ground)},
+        {QStringLiteral("S1_m"), result.s1M},
+        {QStringLiteral("S2_m"), result.s2M},
+        {QStringLiteral("resonances_MHz"), QJsonArray{result.resonanceMhz[0], result.resonanceMhz[1]}},
+        {QStringLiteral("engineRuns"), result.runs},
+        {QStringLiteral("searched"), result.searched},
+    };
+}
+
+QJsonObject lengthsToBuildJson(const design::LengthsToBuild& lengths)
+{
+    return QJsonObject{
+        {QStringLiteral("S1_m"), lengths.s1M},
+        {QStringLiteral("S2_m"), lengths.s2M},
+        {QStringLiteral("resonances_MHz"), QJsonArray{lengths.resonanceMhz[0], lengths.resonanceMhz[1]}},
+        {QStringLiteral("ground"), designfile::groundKey(lengths.ground)},
+        {QStringLiteral("referenceImpedance_ohm"), lengths.referenceOhm},
+    };
 }
 
 QString exportNecDecks(const nec::Design& design, const QString& folder, const QString& stem,

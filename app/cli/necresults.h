@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/design/lengthstobuild.h"
 #include "nec/design.h"
-#include "nec/refiner.h"
+#include "nec/robustrefinement.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -18,15 +19,20 @@ struct NecOutput {
     bool ok() const { return error.isEmpty(); }
 };
 
-// The NEC-2 check of a design, per band: the resonance, and the feed impedance,
-// SWR (against referenceOhm) and efficiency at the band's frequency.
-NecOutput runNecCheck(const nec::Design& design, double referenceOhm);
+// The NEC-2 check of a design, per band, as the check window's card shows it:
+// the resonance; at the band's frequency the feed impedance, SWR (against
+// referenceOhm), efficiency and losses; the 2:1 and 1.5:1 bandwidths; the gain
+// and the take-off angle.
+// toBuild: the design's lengths are its refined lengths to build, not the
+// method's; the output says which.
+NecOutput runNecCheck(const nec::Design& design, double referenceOhm, bool toBuild);
 
-// "Refine lengths": S1 and S2 adjusted until the antenna resonates at f1 and
-// f2, and the resonances they give.
-NecOutput runRefinement(const nec::Design& design);
-// The same, as numbers; none, with the reason in problem, when it fails.
-std::optional<nec::RefineResult> refineLengths(const nec::Design& design, QString* problem);
+// "Refine lengths", the check window's: S1 and S2 adjusted until the antenna
+// resonates at f1 and f2; none, with the reason in problem, when it fails.
+std::optional<nec::RobustRefineResult> refineLengths(const nec::Design& design, QString* problem);
+// What a refinement found, and the lengths to build, for the output.
+QJsonObject refinementJson(const nec::Design& design, const nec::RobustRefineResult& result);
+QJsonObject lengthsToBuildJson(const design::LengthsToBuild& lengths);
 
 // Writes one deck per band into folder, named after stem ("stem-f1.nec",
 // "stem-f2.nec"); the paths written go to written. Returns the problem, or

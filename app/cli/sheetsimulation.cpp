@@ -1,7 +1,7 @@
 #include "app/cli/sheetsimulation.h"
 
-#include "app/cli/necresults.h"
 #include "app/cli/translation.h"
+#include "app/design/necdesignof.h"
 #include "app/necwords/necwords.h"
 #include "nec/bandcheck.h"
 #include "nec/runner.h"
@@ -11,18 +11,15 @@
 
 namespace kelvane::cli {
 
-QString simulateForSheet(const nec::Design& design, bool refine, bool check, double referenceOhm,
+QString simulateForSheet(const design::DesignValue& design, nec::Ground ground, bool check, double referenceOhm,
                          buildsheet::Simulation& simulation)
 {
-    nec::Design cut = design;
-    if (refine) {
-        QString problem;
-        const std::optional<nec::RefineResult> refined = refineLengths(design, &problem);
-        if (!refined)
-            return problem;
-        simulation.refinement = buildsheet::Refinement{design, refined->s1M, refined->s2M, refined->resonanceMhz};
-        cut.s1M = refined->s1M;
-        cut.s2M = refined->s2M;
+    const nec::Design cut = design::antennaToBuild(design, ground);
+    const bool refined = design::hasLengthsToBuild(design, ground);
+    if (refined) {
+        const design::LengthsToBuild& lengths = *design.lengthsToBuild;
+        simulation.refinement =
+            buildsheet::Refinement{design::necDesignOf(design, ground), lengths.s1M, lengths.s2M, lengths.resonanceMhz};
 
         nec::TrimStudy trim(cut);
         nec::EngineRunner engine;
@@ -38,7 +35,7 @@ QString simulateForSheet(const nec::Design& design, bool refine, bool check, dou
         const nec::Outcome<nec::CheckReport> report = nec::runCheck(cut, options);
         if (!report.ok())
             return necSentence(report.error(), QLatin1Char('.'));
-        (refine ? simulation.refinedCheck : simulation.check) = report.value();
+        (refined ? simulation.refinedCheck : simulation.check) = report.value();
     }
     return QString();
 }

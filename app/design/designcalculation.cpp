@@ -92,7 +92,11 @@ CalculatedDesign calculateWithFoundAngles(const DesignValue& design, FoundAngles
     Inputs inputs = design.inputs;
     inputs[Quantity::AngleA] = rounded.A;
     inputs[Quantity::AngleB] = rounded.B;
-    return calculateDesign(inputs);
+    CalculatedDesign found = calculateDesign(inputs);
+    // Refined lengths belong to the inputs they were refined for.
+    if (found.ok() && inputs == design.inputs)
+        found.design->lengthsToBuild = design.lengthsToBuild;
+    return found;
 }
 
 } // namespace kelvane::design

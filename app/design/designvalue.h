@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/design/lengthstobuild.h"
 #include "calc/quantity.h"
 
 #include <QString>
 
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace kelvane::design {
 
@@ -44,6 +46,9 @@ struct DesignValue {
     double s2Feet = 0;
     double wireZ0 = 0;
     double trapReactance = 0;
+    // The refined lengths to cut, once there are some for these inputs; S1
+    // and S2 above stay the method's.
+    std::optional<LengthsToBuild> lengthsToBuild;
 
     const QString& inputText(Quantity q) const { return inputTexts[std::size_t(q)]; }
     const ShownResult& result(Quantity q) const { return results[std::size_t(q) - calc::inputCount]; }

@@ -32,4 +32,19 @@ nec::Design necDesignOf(const DesignValue& value, nec::Ground ground)
     return design;
 }
 
+bool hasLengthsToBuild(const DesignValue& design, nec::Ground ground)
+{
+    return design.lengthsToBuild && design.lengthsToBuild->ground == ground;
+}
+
+nec::Design antennaToBuild(const DesignValue& value, nec::Ground ground)
+{
+    nec::Design design = necDesignOf(value, ground);
+    if (hasLengthsToBuild(value, ground)) {
+        design.s1M = value.lengthsToBuild->s1M;
+        design.s2M = value.lengthsToBuild->s2M;
+    }
+    return design;
+}
+
 } // namespace kelvane::design

@@ -10,4 +10,9 @@ namespace kelvane::design {
 // its field.
 nec::Design necDesignOf(const DesignValue& design, nec::Ground ground);
 
+// The antenna to build: the same with the lengths to build, when the design
+// has some refined over this ground, and the method's lengths otherwise.
+nec::Design antennaToBuild(const DesignValue& design, nec::Ground ground);
+bool hasLengthsToBuild(const DesignValue& design, nec::Ground ground);
+
 } // namespace kelvane::design

@@ -30,6 +30,10 @@ constexpr char necCheckSection[] = "necCheck";
 constexpr char groundKeyName[] = "ground";
 constexpr char referenceKeyName[] = "referenceImpedance_ohm";
 constexpr char trapBuilderSection[] = "trapBuilder";
+constexpr char lengthsSection[] = "lengthsToBuild";
+constexpr char s1KeyName[] = "S1_m";
+constexpr char s2KeyName[] = "S2_m";
+constexpr char resonancesKeyName[] = "resonances_MHz";
 
 // The reference impedances the NEC-2 check takes.
 constexpr double smallestReferenceOhm = 1;
@@ -62,9 +66,8 @@ QString readDesign(const QJsonValue& section, DesignFile& file)
     return unknownKey(object, known, QLatin1String(designSection));
 }
 
-QString readNecCheck(const QJsonValue& section, DesignFile& file)
+QString readNecCheck(const QJsonValue& section, DesignFile& file, const QString& where)
 {
-    const QString where = QLatin1String(necCheckSection);
     if (!section.isObject())
         return tr("%1 must be a group of keys, not %2").arg(quoted(where), typeName(section));
     const QJsonObject object = section.toObject();
@@ -95,6 +98,63 @@ QString readNecCheck(const QJsonValue& section, DesignFile& file)
     return QString();
 }
 
+// A length of wire or a frequency that a design file may hold: above 0 and
+// below what any trap dipole of the window's bands needs.
+std::optional<double> positiveNumber(const QJsonValue& value, double largest)
+{
+    const double x = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(x) || x <= 0 || x > largest)
+        return std::nullopt;
+    return x;
+}
+
+QString readLengthsToBuild(const QJsonValue& section, DesignFile& file)
+{
+    const QString where = QLatin1String(lengthsSection);
+    if (!section.isObject())
+        return tr("%1 must be a group of keys, not %2").arg(quoted(where), typeName(section));
+    const QJsonObject object = section.toObject();
+    const QStringList keys{QLatin1String(s1KeyName), QLatin1String(s2KeyName), QLatin1String(resonancesKeyName),
+                           QLatin1String(groundKeyName), QLatin1String(referenceKeyName)};
+    if (const QString problem = unknownKey(object, keys, where); !problem.isEmpty())
+        return problem;
+    for (const QString& key : keys)
+        if (!object.contains(key))
+            return tr("the key %1 is missing").arg(quoted(where + QLatin1Char('.') + key));
+
+    // A leg of the lowest band the window takes is far shorter than this.
+    constexpr double longestLegM = 10000;
+    constexpr double highestMhz = 1000;
+    design::LengthsToBuild lengths;
+    const auto s1 = positiveNumber(object.value(QLatin1String(s1KeyName)), longestLegM);
+    const auto s2 = positiveNumber(object.value(QLatin1String(s2KeyName)), longestLegM);
+    if (!s1 || !s2)
+        return tr("%1 and %2 must be lengths in metres above 0")
+            .arg(quoted(where + QLatin1Char('.') + QLatin1String(s1KeyName)),
+                 quoted(where + QLatin1Char('.') + QLatin1String(s2KeyName)));
+    lengths.s1M = *s1;
+    lengths.s2M = *s2;
+    const QJsonValue resonances = object.value(QLatin1String(resonancesKeyName));
+    const QJsonArray pair = resonances.toArray();
+    const auto low = positiveNumber(pair.at(0), highestMhz);
+    const auto high = positiveNumber(pair.at(1), highestMhz);
+    if (!resonances.isArray() || pair.size() != 2 || !low || !high)
+        return tr("%1 must be a list of two frequencies in MHz above 0")
+            .arg(quoted(where + QLatin1Char('.') + QLatin1String(resonancesKeyName)));
+    lengths.resonanceMhz = {*low, *high};
+
+    // The ground and the reference impedance, as the check's settings take them.
+    const QJsonObject settings{{QLatin1String(groundKeyName), object.value(QLatin1String(groundKeyName))},
+                               {QLatin1String(referenceKeyName), object.value(QLatin1String(referenceKeyName))}};
+    DesignFile check;
+    if (const QString problem = readNecCheck(settings, check, where); !problem.isEmpty())
+        return problem;
+    lengths.ground = *check.necCheck->ground;
+    lengths.referenceOhm = *check.necCheck->referenceImpedanceOhm;
+    file.lengthsToBuild = lengths;
+    return QString();
+}
+
 // The groups a file may hold besides its format and version. A feature that
 // keeps settings in design files adds its row here and its member to
 // DesignFile, and writes its group in writeDesignFile().
@@ -112,10 +172,16 @@ QString readTrapBuilderSection(const QJsonValue& section, DesignFile& file)
     return problem;
 }
 
-constexpr std::array<Section, 3> sections{{
+QString readNecCheckSection(const QJsonValue& section, DesignFile& file)
+{
+    return readNecCheck(section, file, QLatin1String(necCheckSection));
+}
+
+constexpr std::array<Section, 4> sections{{
     {designSection, true, readDesign},
-    {necCheckSection, false, readNecCheck},
+    {necCheckSection, false, readNecCheckSection},
     {trapBuilderSection, false, readTrapBuilderSection},
+    {lengthsSection, false, readLengthsToBuild},
 }};
 
 QString lineAndColumn(const QByteArray& bytes, int offset)
@@ -190,13 +256,15 @@ ReadResult readDesignFile(const QByteArray& bytes)
     if (const QString problem = unknownKey(root, known, QString()); !problem.isEmpty())
         return failure(problem);
 
-    // A version 1 file cannot hold the builder's settings: an older Kelvane
-    // refuses them, and one that read them would write what it did not read.
-    if (number < trapBuilderVersion && root.contains(QLatin1String(trapBuilderSection)))
-        return failure(tr("the key %1 needs version %2 of the format, and the file says version %3")
-                           .arg(quoted(QLatin1String(trapBuilderSection)))
-                           .arg(trapBuilderVersion)
-                           .arg(QString::number(number, 'g', 17)));
+    // An older version cannot hold a newer group: an older Kelvane refuses
+    // it, and one that read it would write what it did not read.
+    for (const auto& [key, needed] : {std::pair{trapBuilderSection, trapBuilderVersion},
+                                      std::pair{lengthsSection, lengthsToBuildVersion}})
+        if (number < needed && root.contains(QLatin1String(key)))
+            return failure(tr("the key %1 needs version %2 of the format, and the file says version %3")
+                               .arg(quoted(QLatin1String(key)))
+                               .arg(needed)
+                               .arg(QString::number(number, 'g', 17)));
 
     DesignFile file;
     for (const Section& section : sections) {
@@ -220,7 +288,9 @@ QByteArray writeDesignFile(const DesignFile& file)
 
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(formatName));
-    root.insert(QStringLiteral("version"), file.trapBuilder ? trapBuilderVersion : 1);
+    root.insert(QStringLiteral("version"), file.lengthsToBuild ? lengthsToBuildVersion
+                                           : file.trapBuilder  ? trapBuilderVersion
+                                                               : 1);
     root.insert(QLatin1String(designSection), design);
     if (file.necCheck) {
         QJsonObject necCheck;
@@ -232,6 +302,13 @@ QByteArray writeDesignFile(const DesignFile& file)
     }
     if (file.trapBuilder)
         root.insert(QLatin1String(trapBuilderSection), trapBuilderJson(*file.trapBuilder));
+    if (const auto& lengths = file.lengthsToBuild)
+        root.insert(QLatin1String(lengthsSection),
+                    QJsonObject{{QLatin1String(s1KeyName), lengths->s1M},
+                                {QLatin1String(s2KeyName), lengths->s2M},
+                                {QLatin1String(resonancesKeyName), QJsonArray{lengths->resonanceMhz[0], lengths->resonanceMhz[1]}},
+                                {QLatin1String(groundKeyName), groundKey(lengths->ground)},
+                                {QLatin1String(referenceKeyName), lengths->referenceOhm}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

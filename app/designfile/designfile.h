@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
+#include "app/design/lengthstobuild.h"
 #include "calc/trapbuilder.h"
 #include "nec/design.h"
 
@@ -14,10 +15,12 @@ namespace kelvane::designfile {
 inline constexpr char formatName[] = "kelvane-design";
 // The newest version this program reads and writes. A file is written with the
 // oldest version that holds what it keeps: 1 for a design (and the NEC-2
-// check's settings), 2 once it keeps the trap builder's settings, so that a
-// file without them still opens in a program that knows version 1 only.
-inline constexpr int formatVersion = 2;
+// check's settings), 2 once it keeps the trap builder's settings, 3 once it
+// keeps refined lengths, so that a file without them still opens in a program
+// that knows an older version only.
+inline constexpr int formatVersion = 3;
 inline constexpr int trapBuilderVersion = 2;
+inline constexpr int lengthsToBuildVersion = 3;
 inline constexpr char suffix[] = "kelvane";
 
 // The settings of the NEC-2 check that a file keeps. Each is optional: a file
@@ -34,6 +37,8 @@ struct DesignFile {
     std::optional<NecCheckSettings> necCheck;
     // The trap builder's settings, once it has been used or a file held them.
     std::optional<calc::TrapBuilderSettings> trapBuilder;
+    // The refined lengths to cut, for the inputs above.
+    std::optional<design::LengthsToBuild> lengthsToBuild;
     friend bool operator==(const DesignFile&, const DesignFile&) = default;
 };
 

@@ -29,7 +29,7 @@ using namespace kelvane::nec;
 
 namespace {
 
-enum Column { ColC, ColS1, ColS2, ColLeg, ColEff1, ColEff2, ColBw1, ColBw2, ColRuns, ColumnCount };
+enum Column { ColC, ColS1, ColS2, ColLeg, ColSwr1, ColSwr2, ColMatch, ColEff1, ColEff2, ColBw1, ColBw2, ColRuns, ColumnCount };
 
 } // namespace
 
@@ -117,8 +117,11 @@ void ChooseCView::buildLayout()
 
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("chooseCTable"));
-    m_table->setHorizontalHeaderLabels({tr("C (pF)"), tr("S1 (m)"), tr("S2 (m)"), tr("S1 + S2 (m)"), tr("Eff. f1 (%)"),
-                                        tr("Eff. f2 (%)"), tr("2:1 BW f1 (kHz)"), tr("2:1 BW f2 (kHz)"), tr("Runs")});
+    m_table->setHorizontalHeaderLabels({tr("C (pF)"), tr("S1 (m)"), tr("S2 (m)"), tr("S1 + S2 (m)"), tr("SWR f1"),
+                                        tr("SWR f2"), tr("2:1 on both"), tr("Eff. f1 (%)"), tr("Eff. f2 (%)"),
+                                        tr("2:1 BW f1 (kHz)"), tr("2:1 BW f2 (kHz)"), tr("Runs")});
+    m_table->horizontalHeaderItem(ColMatch)->setToolTip(
+        tr("Resonant on both bands and matched within 2:1 at f1 and f2 at the refined lengths."));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -359,6 +362,9 @@ void ChooseCView::fillRow(int row)
     set(ColS1, kelvane::formatForUser(p.s1M, 3));
     set(ColS2, kelvane::formatForUser(p.s2M, 3));
     set(ColLeg, kelvane::formatForUser(p.legM(), 3));
+    for (int b = 0; b < 2; ++b)
+        set(b == 0 ? ColSwr1 : ColSwr2, p.swr[b] < 100 ? kelvane::formatForUser(p.swr[b], 2) : tr("above 100"));
+    set(ColMatch, p.matchesBoth() ? tr("yes") : tr("no"));
     set(ColEff1, std::isfinite(p.efficiencyPercent[0]) ? kelvane::formatForUser(p.efficiencyPercent[0], 1) : QString());
     set(ColEff2, std::isfinite(p.efficiencyPercent[1]) ? kelvane::formatForUser(p.efficiencyPercent[1], 1) : QString());
     set(ColBw1, kelvane::formatForUser(p.bandwidthKhz[0], 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/design/lengthstobuild.h"
 #include "app/sheet/simulation.h"
 
 #include <QString>
@@ -28,6 +29,13 @@ public:
     virtual void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     // Called with the capacitor the user picks in the window's "Choose C".
     virtual void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) = 0;
+    // Called with the refined lengths the user makes the ones to build ("Use
+    // refined lengths", or a capacitor of "Choose C" with its lengths, after
+    // the capacitor's own call).
+    virtual void onLengthsToBuild(QWidget* checkWindow,
+                                  std::function<void(const kelvane::design::LengthsToBuild&)> handler) = 0;
+    // Called when the user changes the ground or the reference impedance.
+    virtual void onSettingsChanged(QWidget* checkWindow, std::function<void()> handler) = 0;
     // The impedance the window's SWR is reckoned against, in ohms.
     virtual double referenceImpedance(const QWidget* checkWindow) const = 0;
     virtual void setReferenceImpedance(QWidget* checkWindow, double ohm) = 0;
@@ -35,7 +43,7 @@ public:
     virtual kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.3"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.4"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace kelvane::nec;
 
@@ -43,6 +44,26 @@ QLabel* valueLabel(const QString& objectName)
     label->setObjectName(objectName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// Resonance is not a match: a refined antenna whose feed resistance is far
+// from the reference keeps a high SWR on a band, and only another capacitor
+// changes that.
+QString unmatchedBands(const CheckReport& report)
+{
+    QStringList bands;
+    for (const BandReport& band : report.bands)
+        if (!band.nonPhysical.isSet() && !(band.swrAtTarget <= 2))
+            bands << NecCheckWindow::tr("f%1 (SWR %2, R %3 Ω)")
+                         .arg(band.band + 1)
+                         .arg(kelvane::formatForUser(std::min(band.swrAtTarget, 100.0), 1),
+                              kelvane::formatForUser(band.atTarget.impedanceOhm.real(), 0));
+    if (bands.isEmpty())
+        return QString();
+    return QLatin1Char(' ')
+           + NecCheckWindow::tr("It resonates, but does not match within 2:1 at %1: no length changes that; "
+                                "another trap capacitor may. \"Choose C…\" shows the SWR each capacitor gives.")
+                 .arg(bands.join(NecCheckWindow::tr(" and ")));
 }
 
 } // namespace
@@ -93,6 +114,7 @@ void NecCheckWindow::buildLayout()
     m_reference->setValue(defaultReferenceOhm);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::keepViewsCurrent);
+    connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::settingsChanged);
     // While its text is no impedance, no SWR is shown; leaving it puts the
     // last impedance back, and the SWR with it.
     if (auto* edit = m_reference->findChild<QLineEdit*>())
@@ -191,6 +213,12 @@ void NecCheckWindow::buildLayout()
     m_refineStats->setText(QString());
     m_refineStats->setWordWrap(true);
     rgrid->addWidget(m_refineStats, 3, 0, 1, 3);
+    m_useRefined = new QPushButton(tr("&Use refined lengths"));
+    m_useRefined->setObjectName(QStringLiteral("useRefinedButton"));
+    m_useRefined->setToolTip(tr("Make the refined S1 and S2 the lengths to build: the main window shows them, "
+                                "a design file keeps them and the build sheet prints them."));
+    connect(m_useRefined, &QPushButton::clicked, this, &NecCheckWindow::useRefinedLengths);
+    rgrid->addWidget(m_useRefined, 4, 0, 1, 3, Qt::AlignLeft);
     rgrid->setColumnStretch(1, 1);
     rgrid->setColumnStretch(2, 1);
 
@@ -341,7 +369,7 @@ void NecCheckWindow::openChooseC()
         m_chooseC->setObjectName(QStringLiteral("chooseCView"));
         m_chooseC->setEnginePath(m_enginePath);
         m_chooseC->setTimeLimit(m_timeLimit);
-        connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::capacitorChosen);
+        connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::onCapacitorPicked);
         kelvane::closeOnEscape(*m_chooseC);
         kelvane::openFullyOnScreen(*m_chooseC);
     }
@@ -600,11 +628,14 @@ void NecCheckWindow::onRefinedCheckFinished()
         m_discard = false;
     } else {
         if (m_refinedCheck.succeeded() && m_checkShown) {
+            // From now on the results describe the antenna to build.
             m_refinedShown = true;
-            for (int b = 0; b < 2; ++b)
-                m_chart[b]->showRefinedSweep(m_refinedCheck.report().bands[std::size_t(b)].sweep);
-            setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands; "
-                         "the plots show it dashed beside the window's lengths."));
+            for (SwrChart* chart : m_chart)
+                chart->clear();
+            showCheck();
+            setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands; the results "
+                         "describe it, and the plots show the window's lengths dashed beside it.")
+                      + unmatchedBands(m_refinedCheck.report()));
         } else if (m_refinedCheck.cancelled()) {
             setStatus(tr("Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show "
                          "the window's lengths only."));
@@ -627,8 +658,14 @@ void NecCheckWindow::onGroundChosen(int index)
     clearCheck();
     clearRefinement();
     keepViewsCurrent();
+    emit settingsChanged();
     if (m_hasDesign)
         start(Job::Check);
+}
+
+const CheckReport& NecCheckWindow::shownReport() const
+{
+    return m_refinedShown ? m_refinedCheck.report() : *m_report;
 }
 
 void NecCheckWindow::showCheck()
@@ -636,8 +673,12 @@ void NecCheckWindow::showCheck()
     if (!m_report)
         return;
     m_checkShown = true;
-    m_summary->showReport(*m_report, m_reference->value());
-    m_current->showCurrents(*m_report);
+    const CheckReport& shown = shownReport();
+    m_summary->setTitle(m_refinedShown ? tr("Simulated: the refined lengths, S1 %1 and S2 %2")
+                                             .arg(metres(shown.design.s1M), metres(shown.design.s2M))
+                                       : tr("Simulated: the window's lengths"));
+    m_summary->showReport(shown, m_reference->value());
+    m_current->showCurrents(shown);
     showPatterns();
     showSwr();
     updateExports();
@@ -645,9 +686,10 @@ void NecCheckWindow::showCheck()
 
 void NecCheckWindow::showPatterns()
 {
-    const bool freeSpace = m_report->design.ground == Ground::FreeSpace;
+    const CheckReport& shown = shownReport();
+    const bool freeSpace = shown.design.ground == Ground::FreeSpace;
     for (int b = 0; b < 2; ++b) {
-        const BandReport& band = m_report->bands[std::size_t(b)];
+        const BandReport& band = shown.bands[std::size_t(b)];
         const QString f = QStringLiteral("f%1").arg(b + 1);
         m_pattern[b][0]->showCut(band.elevation,
                                  freeSpace ? tr("%1: broadside plane").arg(f) : tr("%1: elevation, broadside").arg(f),
@@ -666,11 +708,12 @@ void NecCheckWindow::showSwr()
     const double z0 = m_reference->value();
     m_summary->setReference(z0);
     for (int b = 0; b < 2; ++b) {
-        const BandReport& band = m_report->bands[std::size_t(b)];
+        const BandReport& band = shownReport().bands[std::size_t(b)];
         if (m_chart[b]->pointCount() == 0) {
             m_chart[b]->showSweep(band.sweep, band.targetMhz, z0);
             if (m_refinedShown)
-                m_chart[b]->showRefinedSweep(m_refinedCheck.report().bands[std::size_t(b)].sweep);
+                m_chart[b]->showComparison(m_report->bands[std::size_t(b)].sweep, tr("refined lengths"),
+                                           tr("window's lengths"));
         } else {
             m_chart[b]->setReference(z0);
         }
@@ -729,6 +772,7 @@ void NecCheckWindow::clearCheck(const QString& plotReason)
     m_refinedShown = false;
     m_report.reset();
     m_summary->clear();
+    m_summary->setTitle(tr("Simulated"));
     const QString reason = plotReason.isEmpty() ? tr("No check has run yet.") : plotReason;
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->clear(reason);
@@ -752,6 +796,13 @@ void NecCheckWindow::clearRefinement()
     m_s1Refined->setText(QStringLiteral("—"));
     m_s2Refined->setText(QStringLiteral("—"));
     m_refineStats->setText(QString());
+    // The check on show describes the window's lengths again.
+    if (std::exchange(m_refinedShown, false) && m_checkShown) {
+        for (SwrChart* chart : m_chart)
+            chart->clear();
+        showCheck();
+    }
+    updateExports();
 }
 
 void NecCheckWindow::showDesign()
@@ -818,11 +869,39 @@ void NecCheckWindow::updateExports()
 {
     for (QPushButton* b : {m_exportDeck, m_exportTouchstone, m_exportCsv})
         b->setEnabled(!isBusy() && m_checkShown && !m_stale);  // only what belongs to the design shown
+    m_useRefined->setEnabled(!isBusy() && currentRefinement());
+}
+
+const RobustRefineResult* NecCheckWindow::currentRefinement() const
+{
+    if (m_stale || !m_refine || !m_refine->converged() || !sameDesign(m_refine->start(), m_design))
+        return nullptr;
+    return &m_refine->result();
+}
+
+void NecCheckWindow::useRefinedLengths()
+{
+    if (const RobustRefineResult* r = currentRefinement()) {
+        emit lengthsToBuildChosen({r->s1M, r->s2M, r->resonanceMhz, m_design.ground, referenceImpedance()});
+        setStatus(tr("The refined S1 and S2 are now the lengths to build."));
+    }
+}
+
+void NecCheckWindow::onCapacitorPicked(double capacitancePf)
+{
+    std::optional<CapacitorPoint> picked;
+    for (const CapacitorPoint& point : m_chooseC->points())
+        if (point.capacitancePf == capacitancePf && point.converged)
+            picked = point;
+    emit capacitorChosen(capacitancePf);
+    // The main window has taken the capacitor when the design followed it.
+    if (picked && m_design.capacitancePf == capacitancePf)
+        emit lengthsToBuildChosen({picked->s1M, picked->s2M, picked->resonanceMhz, m_design.ground, referenceImpedance()});
 }
 
 QStringList NecCheckWindow::exportComments() const
 {
-    const Design& d = m_report->design;
+    const Design& d = shownReport().design;
     auto plain = [](double v, int decimals) { return kelvane::formatFixed(v, decimals, QLatin1Char('.')); };
     return {QStringLiteral("Kelvane NEC-2 check: simulated feed point of a two-band trap dipole"),
             QStringLiteral("f1 %1 MHz, f2 %2 MHz, S1 %3 m, S2 %4 m, wire %5 mm, trap L %6 uH, C %7 pF, Q %8")
@@ -849,7 +928,7 @@ void NecCheckWindow::exportDeck()
 {
     if (!report())
         return;
-    const auto decks = portableDecks(*m_report);
+    const auto decks = portableDecks(shownReport());
     if (!decks.ok()) {
         setStatus(kelvane::necSentence(decks.error()), true);
         return;
@@ -878,7 +957,7 @@ void NecCheckWindow::exportTouchstone()
                                                         QStringLiteral("kelvane.s1p"), tr("Touchstone (*.s1p)")});
     if (path.isEmpty())
         return;
-    const auto sweep = kelvane::joinedSweep({m_report->bands[0].sweep, m_report->bands[1].sweep});
+    const auto sweep = kelvane::joinedSweep({shownReport().bands[0].sweep, shownReport().bands[1].sweep});
     if (saveFile(path, kelvane::touchstoneS1p(sweep, referenceImpedance(), exportComments())))
         setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
 }
@@ -891,7 +970,7 @@ void NecCheckWindow::exportCsv()
                                                         QStringLiteral("kelvane.csv"), tr("CSV (*.csv)")});
     if (path.isEmpty())
         return;
-    const auto sweep = kelvane::joinedSweep({m_report->bands[0].sweep, m_report->bands[1].sweep});
+    const auto sweep = kelvane::joinedSweep({shownReport().bands[0].sweep, shownReport().bands[1].sweep});
     if (saveFile(path, kelvane::sweepCsv(sweep, referenceImpedance())))
         setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
 }

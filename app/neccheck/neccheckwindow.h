@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/design/lengthstobuild.h"
 #include "app/sheet/simulation.h"
 #include "nec/bandcheck.h"
 #include "nec/robustrefinement.h"
@@ -78,6 +79,8 @@ public slots:
     // "Choose C" and the trim assistant, each in a window of its own.
     void openChooseC();
     void openTrimAssistant();
+    // Makes the refined lengths on show the ones to build.
+    void useRefinedLengths();
 
 signals:
     void busyChanged(bool busy);
@@ -86,6 +89,11 @@ signals:
     void lengthsRefined(double s1M, double s2M);
     // The user picked a trap capacitor in "Choose C".
     void capacitorChosen(double capacitancePf);
+    // The refined lengths the user makes the ones to build: with "Use refined
+    // lengths", or with a capacitor picked in "Choose C" that has them.
+    void lengthsToBuildChosen(const kelvane::design::LengthsToBuild& lengths);
+    // The user changed the ground or the reference impedance.
+    void settingsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +109,14 @@ private:
     void onCheckFinished();
     void startPending();
     void updateExports();
+    // The antenna the results describe: the refined one once its check has
+    // run, else the window's.
+    const kelvane::nec::CheckReport& shownReport() const;
+    // The refinement on show, when it converged for the design shown.
+    const kelvane::nec::RobustRefineResult* currentRefinement() const;
+    // Hands a capacitor picked in "Choose C" to the main window, and the
+    // lengths refined for it once the main window has taken it.
+    void onCapacitorPicked(double capacitancePf);
     void onRefinedCheckFinished();
     void onProgress(int done, int total);
     void onGroundChosen(int index);
@@ -149,6 +165,7 @@ private:
     QDoubleSpinBox* m_reference;
     QPushButton* m_run;
     QPushButton* m_refineButton;
+    QPushButton* m_useRefined;
     QPushButton* m_cancel;
     QPushButton* m_exportDeck;
     QPushButton* m_exportTouchstone;

@@ -32,6 +32,19 @@ void NecCheckWindowPlugin::onCapacitorChosen(QWidget* checkWindow, std::function
         QObject::connect(window, &NecCheckWindow::capacitorChosen, window, std::move(handler));
 }
 
+void NecCheckWindowPlugin::onLengthsToBuild(QWidget* checkWindow,
+                                            std::function<void(const kelvane::design::LengthsToBuild&)> handler)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        QObject::connect(window, &NecCheckWindow::lengthsToBuildChosen, window, std::move(handler));
+}
+
+void NecCheckWindowPlugin::onSettingsChanged(QWidget* checkWindow, std::function<void()> handler)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        QObject::connect(window, &NecCheckWindow::settingsChanged, window, std::move(handler));
+}
+
 double NecCheckWindowPlugin::referenceImpedance(const QWidget* checkWindow) const
 {
     if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))

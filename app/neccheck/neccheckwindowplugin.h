@@ -16,6 +16,9 @@ public:
     kelvane::nec::Design design(const QWidget* checkWindow) const override;
     void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
+    void onLengthsToBuild(QWidget* checkWindow,
+                          std::function<void(const kelvane::design::LengthsToBuild&)> handler) override;
+    void onSettingsChanged(QWidget* checkWindow, std::function<void()> handler) override;
     kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const override;
     double referenceImpedance(const QWidget* checkWindow) const override;
     void setReferenceImpedance(QWidget* checkWindow, double ohm) override;

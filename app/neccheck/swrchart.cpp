@@ -28,7 +28,7 @@ SwrChart::SwrChart(const QString& title, QWidget* parent) : LinePlot(parent)
 void SwrChart::showSweep(const QList<FeedPoint>& sweep, double targetMhz, double referenceOhm)
 {
     m_sweep = sweep;
-    m_refined.clear();
+    m_comparison.clear();
     m_target = targetMhz;
     m_reference = referenceOhm;
     if (sweep.isEmpty()) {
@@ -38,9 +38,11 @@ void SwrChart::showSweep(const QList<FeedPoint>& sweep, double targetMhz, double
     rebuild();
 }
 
-void SwrChart::showRefinedSweep(const QList<FeedPoint>& sweep)
+void SwrChart::showComparison(const QList<FeedPoint>& sweep, const QString& label, const QString& comparisonLabel)
 {
-    m_refined = sweep;
+    m_comparison = sweep;
+    m_label = label;
+    m_comparisonLabel = comparisonLabel;
     rebuild();
 }
 
@@ -59,7 +61,7 @@ void SwrChart::setRegion(kelvane::IaruRegion region)
 void SwrChart::clear(const QString& reason)
 {
     m_sweep.clear();
-    m_refined.clear();
+    m_comparison.clear();
     m_reason = reason.isEmpty() ? tr("Nothing to plot yet.") : reason;
     rebuild();
 }
@@ -81,7 +83,7 @@ void SwrChart::rebuild()
         return;
     double low = m_sweep.first().frequencyMhz;
     double high = m_sweep.last().frequencyMhz;
-    for (const FeedPoint& p : std::as_const(m_refined)) {
+    for (const FeedPoint& p : std::as_const(m_comparison)) {
         low = std::min(low, p.frequencyMhz);
         high = std::max(high, p.frequencyMhz);
     }
@@ -89,7 +91,8 @@ void SwrChart::rebuild()
 
     const auto band = kelvane::amateurBandAt(m_target, m_region);
     const auto window = kelvane::usefulWindow(m_target, band ? band->lowMhz : 0, band ? band->highMhz : 0);
-    const auto ohm = kelvane::usefulOhmRange({m_sweep, m_refined}, window.lowMhz, window.highMhz, m_reference);
+    // Scaled to the antenna shown: a comparison far off resonance would squash it flat.
+    const auto ohm = kelvane::usefulOhmRange(QList<QList<FeedPoint>>{m_sweep}, window.lowMhz, window.highMhz, m_reference);
     setYAxis(Side::Left, tr("R, X (Ω)"), ohm.low, ohm.high);
     setYAxis(Side::Right, tr("SWR"), 1, topSwr, {1, 2, 3, 4, 5}, 0);
     for (const auto& b : kelvane::amateurBandsBetween(low, high, m_region))
@@ -111,15 +114,15 @@ void SwrChart::rebuild()
         addSeries({swrOf(sweep), swrColor, style, Side::Right, 2.2});
     };
     add(m_sweep, Qt::SolidLine);
-    if (!m_refined.isEmpty())
-        add(m_refined, Qt::DashLine);
+    if (!m_comparison.isEmpty())
+        add(m_comparison, Qt::DashLine);
 
     addLegendEntry({tr("R"), resistanceColor, Qt::SolidLine});
     addLegendEntry({tr("X"), reactanceColor, Qt::SolidLine});
     addLegendEntry({tr("SWR"), swrColor, Qt::SolidLine});
-    if (!m_refined.isEmpty()) {
-        addLegendEntry({tr("window's lengths"), palette().color(QPalette::Text), Qt::SolidLine});
-        addLegendEntry({tr("refined lengths"), palette().color(QPalette::Text), Qt::DashLine});
+    if (!m_comparison.isEmpty()) {
+        addLegendEntry({m_label, palette().color(QPalette::Text), Qt::SolidLine});
+        addLegendEntry({m_comparisonLabel, palette().color(QPalette::Text), Qt::DashLine});
     }
 }
 

@@ -7,15 +7,18 @@
 // One band of a check: feed resistance and reactance (ohms, left) and the SWR
 // against the reference impedance (right, 1 to 5 with a line at 2:1) over the
 // sweep, with the amateur bands shaded and a dashed line at the band's own
-// frequency. After a refinement the refined antenna's curves are drawn dashed
-// beside the window's.
+// frequency. Another antenna may be drawn dashed beside it for comparison
+// (after a refinement, the window's lengths beside the refined ones); the axes
+// are scaled to the antenna shown, not to the comparison.
 class SwrChart : public LinePlot {
     Q_OBJECT
 public:
     explicit SwrChart(const QString& title, QWidget* parent = nullptr);
 
     void showSweep(const QList<kelvane::nec::FeedPoint>& sweep, double targetMhz, double referenceOhm);
-    void showRefinedSweep(const QList<kelvane::nec::FeedPoint>& sweep);
+    // The antenna shown is named label in the legend, the comparison comparisonLabel.
+    void showComparison(const QList<kelvane::nec::FeedPoint>& sweep, const QString& label,
+                        const QString& comparisonLabel);
     void setReference(double referenceOhm);
     void setRegion(kelvane::IaruRegion region);
     // Forgets the curves; the plot says why it is empty (by default, that
@@ -26,7 +29,7 @@ public:
     // values (unclipped).
     int pointCount() const;
     QList<QPointF> swrPoints() const;
-    bool showsRefined() const { return !m_refined.isEmpty(); }
+    bool showsComparison() const { return !m_comparison.isEmpty(); }
 
     static constexpr double topSwr = 5;
 
@@ -35,7 +38,9 @@ private:
     QList<QPointF> swrOf(const QList<kelvane::nec::FeedPoint>& sweep) const;
 
     QList<kelvane::nec::FeedPoint> m_sweep;
-    QList<kelvane::nec::FeedPoint> m_refined;
+    QList<kelvane::nec::FeedPoint> m_comparison;
+    QString m_label;
+    QString m_comparisonLabel;
     double m_target = 0;
     double m_reference = 50;
     kelvane::IaruRegion m_region = kelvane::IaruRegion::One;

@@ -139,6 +139,13 @@ void BandSummaryView::fill()
     m_gain.caption->setText(freeSpace ? tr("Broadside gain:") : tr("Peak gain (lowest lobe):"));
     for (int b = 0; b < 2; ++b) {
         const BandReport& band = report.bands[std::size_t(b)];
+        if (band.nonPhysical.isSet()) {
+            // Numbers no antenna gives are not shown as if they were results.
+            m_resonance.value[b]->setText(kelvane::necSentence(band.nonPhysical));
+            for (Row* r : {&m_impedance, &m_swr, &m_swr2, &m_swr15, &m_gain, &m_takeOff, &m_efficiency, &m_loss})
+                r->value[b]->setText(QStringLiteral("—"));
+            continue;
+        }
         if (band.resonanceMhz) {
             const double off = 100 * (*band.resonanceMhz / band.targetMhz - 1);
             m_resonance.value[b]->setText(tr("%1 (%2% from f%3)")

@@ -33,6 +33,15 @@ private:
     {
         return m_reason.causes.empty() ? QString() : NecWords(m_reason.causes.front(), m_separator).sentence();
     }
+    // Causes that are parts of one sentence: "a and b", "a, b and c".
+    QString everyCause() const
+    {
+        QStringList parts;
+        for (const Reason& c : m_reason.causes)
+            parts << NecWords(c, m_separator).sentence();
+        const QString last = parts.isEmpty() ? QString() : parts.takeLast();
+        return parts.isEmpty() ? last : tr("%1 and %2").arg(parts.join(QStringLiteral(", ")), last);
+    }
     // Numbers as the sentences show them.
     QString fixed(int i, int decimals) const { return formatFixed(number(i), decimals, m_separator); }
     QString significant(int i, int digits) const { return formatSignificant(number(i), digits, m_separator); }
@@ -353,6 +362,17 @@ QString NecWords::sentence() const
     }
     case ReasonCode::TrimNeedsResonances:
         return tr("The trimming table needs the antenna to resonate near both targets. %1").arg(cause());
+
+    case ReasonCode::NonPhysicalResult:
+        return tr("NEC-2 gave a non-physical result for this band: %1. None of its numbers is a result; the model "
+                  "is outside what NEC-2 solves (look at the lengths and the height).")
+            .arg(everyCause());
+    case ReasonCode::NegativeFeedResistance:
+        return tr("a feed resistance below zero (%1 Ω)").arg(fixed(0, 1));
+    case ReasonCode::NegativeInputPower:
+        return tr("an input power below zero (%1 W)").arg(significant(0, 3));
+    case ReasonCode::EfficiencyAbove100:
+        return tr("an efficiency above 100 % (%1 %)").arg(fixed(0, 1));
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "app/sheet/sheetcontent.h"
 
 #include "app/design/fieldtext.h"
+#include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
 #include "app/necwords/necwords.h"
 #include "app/sheet/lengthtext.h"
@@ -60,20 +61,21 @@ QString inputText(const design::DesignValue& design, Quantity q)
 
 QStringList inputLines(const design::DesignValue& design)
 {
-    const auto line = [&](std::initializer_list<Quantity> quantities) {
-        QStringList parts;
-        for (Quantity q : quantities)
-            parts << inputText(design, q);
-        return parts.join(QStringLiteral(", "));
-    };
     return {
         tr("Bands %1 and %2; wire %3; height %4.")
             .arg(inputText(design, Quantity::F1), inputText(design, Quantity::F2),
                  inputText(design, Quantity::WireDiameter), inputText(design, Quantity::Height)),
-        tr("Trap capacitor %1; assumed %2; angles %3.")
-            .arg(inputText(design, Quantity::Capacitor), inputText(design, Quantity::Q),
-                 line({Quantity::AngleA, Quantity::AngleB})),
+        tr("Trap capacitor %1; assumed %2.")
+            .arg(inputText(design, Quantity::Capacitor), inputText(design, Quantity::Q)),
     };
+}
+
+QString anglesNote(const design::DesignValue& design)
+{
+    QStringList angles;
+    for (Quantity q : {Quantity::AngleA, Quantity::AngleB})
+        angles << inputText(design, q);
+    return tr("The method's angles %1 gave the window's S1 and S2.").arg(angles.join(QStringLiteral(", ")));
 }
 
 std::array<QString, 2> sectionNames()
@@ -287,8 +289,12 @@ SheetOutcome buildSheetContent(const SheetInput& input)
                                   .arg(kelvane::formatForUser(input.settings.wrapAllowanceM, 3))};
     const design::DesignValue& d = input.design;
 
+    // The design's lengths to build; else a refinement the check has found
+    // for this very design and not yet made the design's.
     std::optional<Refinement> refined;
-    if (input.simulation.refinement && refinementBelongsTo(*input.simulation.refinement, d))
+    if (const auto& lengths = d.lengthsToBuild)
+        refined = Refinement{design::necDesignOf(d, lengths->ground), lengths->s1M, lengths->s2M, lengths->resonanceMhz};
+    else if (input.simulation.refinement && refinementBelongsTo(*input.simulation.refinement, d))
         refined = input.simulation.refinement;
 
     SheetContent sheet;
@@ -300,6 +306,7 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     if (!input.designName.isEmpty())
         sheet.subtitle += QStringLiteral(" \u00b7 ") + input.designName;
     sheet.inputs = inputLines(d);
+    sheet.inputsNote = anglesNote(d);
 
     sheet.lengthSets = lengthSets(input, refined);
     for (const LengthSet& set : sheet.lengthSets) {
@@ -311,6 +318,13 @@ SheetOutcome buildSheetContent(const SheetInput& input)
                 return {std::nullopt, tr("%1 has no length that can be cut (%2): change the design first")
                                           .arg(section.name, lengthText(metres, Units::Metres))};
         }
+    }
+    if (!refined) {
+        sheet.lengthsWarning = tr("Not simulated: these are the method's lengths, the starting point of a "
+                                  "refinement. Refine them with the NEC-2 check and use the refined lengths before "
+                                  "you cut the wire.");
+        if (const QString note = design::cannotBeRightNote(d); !note.isEmpty())
+            sheet.lengthsWarning += QLatin1Char(' ') + note;
     }
     const LengthSet& cut = sheet.lengthSets.constFirst();
     for (std::size_t i = 0; i < 2; ++i) {

@@ -57,6 +57,7 @@ struct SheetContent {
     QString title;
     QString subtitle;
     QStringList inputs;
+    QString inputsNote;  // the method's angles, which gave the window's lengths
 
     // The drawing: one leg's sections as the first length set has them.
     std::array<double, 2> drawnM{};
@@ -64,6 +65,9 @@ struct SheetContent {
     QString drawingNote;
 
     QList<LengthSet> lengthSets;  // the first is the one to cut
+    // In a box above the lengths when they are not simulated: they are the
+    // method's starting point (and why they cannot be right, where they cannot).
+    QString lengthsWarning;
     Table lengths;
 
     QString trapTitle;

@@ -257,6 +257,18 @@ double captionedValues(Canvas& c, const QString& title, const QList<CaptionedVal
     return y - top;
 }
 
+// A framed note that must not be overlooked.
+double warningBox(Canvas& c, const QString& text, double left, double top, double width)
+{
+    constexpr double padding = 1.8;
+    const double height = c.text(text, left + padding, top + padding, width - 2 * padding, c.font(8.5, true)) + 2 * padding;
+    c.painter().setPen(Pens::solid(c, 0.5));
+    c.painter().setBrush(Qt::NoBrush);
+    if (c.painting())
+        c.painter().drawRect(QRectF(c.at(left, top), QSizeF(c.px(width), c.px(height))));
+    return height;
+}
+
 double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
 {
     const double left = marginMm;
@@ -267,9 +279,15 @@ double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
     y += c.text(sheet.subtitle, left, y, width, c.font(9)) + 1.5;
     for (const QString& line : sheet.inputs)
         y += c.text(line, left, y, width, c.font(9));
+    if (!sheet.inputsNote.isEmpty())
+        y += c.text(sheet.inputsNote, left, y, width, c.font(7.5));
     y += 3;
     y += drawing(c, sheet, left, y, width) + 4;
     c.painter().setPen(Qt::black);
+    if (!sheet.lengthsWarning.isEmpty()) {
+        y += warningBox(c, sheet.lengthsWarning, left, y, width) + 2.5;
+        c.painter().setPen(Qt::black);
+    }
     y += table(c, sheet.lengths, left, y, width) + 4;
 
     const double half = (width - 6) / 2;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -115,7 +116,11 @@ private:
     {
         if (!m_outcome.ok())
             return;
-        const QString path = chooseSaveFile(&m_dialog, {tr("Save the build sheet"), tr("build-sheet.pdf"), tr("PDF (*.pdf)")});
+        // Named after the design it belongs to, where the design has a file.
+        const QString name = m_input.designName.isEmpty()
+                                 ? tr("build-sheet.pdf")
+                                 : QFileInfo(m_input.designName).completeBaseName() + QStringLiteral(".pdf");
+        const QString path = chooseSaveFile(&m_dialog, {tr("Save the build sheet"), name, tr("PDF (*.pdf)")});
         if (path.isEmpty())
             return;
         if (const QString problem = writeSheetPdf(*m_outcome.content, path); !problem.isEmpty())

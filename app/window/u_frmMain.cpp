@@ -7,6 +7,7 @@
 #include "app/sheet/sheetsettingsstore.h"
 #include "app/design/designcalculation.h"
 #include "app/design/designvalue.h"
+#include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
 #include "app/design/trapdesignof.h"
 #include "app/designfile/designfile.h"
@@ -15,6 +16,7 @@
 #include "app/report/fontparams.h"
 #include "app/window/formscaling.h"
 #include "app/neccheck/neccheckplugin.h"
+#include "app/necwords/necwords.h"
 #include "app/report/reportlines.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/window/fieldbinding.h"
@@ -348,6 +350,10 @@ void TfrmMain::btnNecCheckClick()
             m_necCheck = m_necPlugin->createCheckWindow(this);
             // A capacitor picked in "Choose C" goes into the box as if typed there.
             m_necPlugin->onCapacitorChosen(m_necCheck, [this](double pf) { useCapacitance(pf); });
+            m_necPlugin->onLengthsToBuild(m_necCheck, [this](const kelvane::design::LengthsToBuild& lengths) {
+                useLengthsToBuild(lengths);
+            });
+            m_necPlugin->onSettingsChanged(m_necCheck, [this] { dropLengthsToBuildOfOtherSettings(); });
             applyReferenceImpedanceFromFile();
         }
         if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
@@ -445,9 +451,63 @@ void TfrmMain::trapBuilderUsed()
         m_files->designChanged();
 }
 
+const std::optional<kelvane::design::LengthsToBuild>& TfrmMain::lengthsToBuild() const
+{
+    return m_lengthsToBuild;
+}
+
+// The check's lengths are for the design it shows, which is the window's.
+void TfrmMain::useLengthsToBuild(const kelvane::design::LengthsToBuild& lengths)
+{
+    m_lengthsToBuild = lengths;
+    m_lengthsRefinedFor = necDesign();
+    showLengthsToBuild();
+    if (m_files)
+        m_files->designChanged();
+}
+
+void TfrmMain::dropLengthsToBuildOfAnotherDesign()
+{
+    if (m_lengthsToBuild && !kelvane::nec::sameDesign(necDesign(), m_lengthsRefinedFor)) {
+        m_lengthsToBuild.reset();
+        showLengthsToBuild();
+    }
+}
+
+void TfrmMain::dropLengthsToBuildOfOtherSettings()
+{
+    if (!m_lengthsToBuild || !m_necPlugin || !m_necCheck)
+        return;
+    if (m_lengthsToBuild->ground != m_necPlugin->design(m_necCheck).ground
+        || m_lengthsToBuild->referenceOhm != m_necPlugin->referenceImpedance(m_necCheck)) {
+        m_lengthsToBuild.reset();
+        showLengthsToBuild();
+        if (m_files)
+            m_files->designChanged();
+    }
+}
+
+void TfrmMain::showLengthsToBuild()
+{
+    QLabel* label = ui->lblLengthsToBuild;
+    if (!m_lengthsToBuild) {
+        label->clear();
+        label->setToolTip(QString());
+        return;
+    }
+    const kelvane::design::LengthsToBuild& l = *m_lengthsToBuild;
+    label->setText(tr("To build: S1 %1 m, S2 %2 m — refined with NEC-2, %3")
+                       .arg(kelvane::formatForUser(l.s1M, 3), kelvane::formatForUser(l.s2M, 3),
+                            kelvane::groundName(l.ground)));
+    label->setToolTip(tr("The simulated antenna resonates at %1 and %2 MHz with these lengths. S1 and S2 above "
+                         "are the method's starting point.")
+                          .arg(kelvane::formatForUser(l.resonanceMhz[0], 3), kelvane::formatForUser(l.resonanceMhz[1], 3)));
+}
+
 // The windows that follow the design as shown: the trap builder and the NEC-2 check.
 void TfrmMain::followDesign()
 {
+    dropLengthsToBuildOfAnotherDesign();
     if (m_trapBuilder)
         m_trapBuilder->setDesign(trapDesign());
     if (m_necPlugin && m_necCheck)
@@ -494,6 +554,7 @@ kelvane::design::DesignValue TfrmMain::shownDesign() const
     }
     // The unrounded numbers of the last calculation, which belong to the inputs
     // shown (a length that no longer does is NaN, and the check says so).
+    design.lengthsToBuild = m_lengthsToBuild;
     const kelvane::calc::CalculationState& state = calculationState();
     design.s1Feet = state.S1Feet;
     design.s2Feet = state.S2Feet;
@@ -631,11 +692,6 @@ void TfrmMain::rerun(Quantity input)
 
 namespace {
 
-QString metres(double feet)
-{
-    return kelvane::formatForUser(kelvane::calc::feetToMetres(feet), 2);
-}
-
 // A wrapped note gets a smaller type only when it would not fit its area.
 void fitText(QLabel& label, const QFont& font)
 {
@@ -663,16 +719,13 @@ void TfrmMain::showLengthWarning()
         tips << m_angleNoteTip;
     }
     if (check.cannotBeRight()) {
-        QString why;
-        if (check.legLongerThanQuarterWave && check.angleAAbove90)
-            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90\u00b0.")
-                      .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
-        else if (check.legLongerThanQuarterWave)
-            why = tr("S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m).")
-                      .arg(metres(check.legFeet), metres(check.quarterWaveF1Feet));
-        else
-            why = tr("A is above 90\u00b0.");
-        lines << tr("These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.").arg(why);
+        // The same sentence as the build sheet's.
+        kelvane::design::DesignValue judged;
+        judged.inputs[Quantity::AngleA] = m_io->read(Quantity::AngleA);
+        judged.inputs[Quantity::F1] = ui->dneF1->Value();
+        judged.s1Feet = state.S1Feet;
+        judged.s2Feet = state.S2Feet;
+        lines << kelvane::design::cannotBeRightNote(judged);
         tips << tr("At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil "
                    "resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay "
                    "below a quarter wave at f1. With A above 90\u00b0 the wire up to the trap is by itself "

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/design/lengthstobuild.h"
 #include "calc/quantity.h"
+#include "nec/design.h"
 
 #include <QWidget>
 
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmMain;
@@ -17,10 +20,6 @@ struct CalculationState;
 } // namespace kelvane::calc
 class FieldBinding;
 class NecCheckPlugin;
-namespace kelvane::nec {
-struct Design;
-enum class Ground;
-}
 namespace kelvane::design {
 struct DesignValue;
 }
@@ -84,6 +83,9 @@ public:
     // fields, with the results recomputed once the last field holds its value.
     kelvane::designfile::DesignFile designFile() const;
     void applyDesignFile(const kelvane::designfile::DesignFile& file);
+    // The refined lengths to cut, once the check has made some the lengths to
+    // build for the design on show.
+    const std::optional<kelvane::design::LengthsToBuild>& lengthsToBuild() const;
     // Open, Save and Save As, and the design's file.
     kelvane::designfile::DesignFileActions& designFileActions() const { return *m_files; }
 
@@ -139,6 +141,12 @@ private:
     void useCapacitance(double capacitancePf);
     void applyReferenceImpedanceFromFile();
     void trapBuilderUsed();
+    void useLengthsToBuild(const kelvane::design::LengthsToBuild& lengths);
+    // Lengths to build go with a change of the design they were refined for,
+    // or of the check's ground or reference impedance.
+    void dropLengthsToBuildOfAnotherDesign();
+    void dropLengthsToBuildOfOtherSettings();
+    void showLengthsToBuild();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<FieldBinding> m_io;
@@ -163,4 +171,8 @@ private:
     // Whether the builder's settings belong in a design file: the user changed
     // one or took a trap into the design, or the file opened held them.
     bool m_trapBuilderUsed = false;
+    // The lengths to build, and the design (the window's lengths included, in
+    // free space) they were refined for.
+    std::optional<kelvane::design::LengthsToBuild> m_lengthsToBuild;
+    kelvane::nec::Design m_lengthsRefinedFor;
 };

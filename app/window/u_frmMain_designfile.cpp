@@ -54,6 +54,7 @@ DesignFile TfrmMain::designFile() const
     }
     if (m_trapBuilderUsed)
         file.trapBuilder = trapBuilderSettings();
+    file.lengthsToBuild = m_lengthsToBuild;
     return file;
 }
 
@@ -96,4 +97,8 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
         CalculateZ0();
         CalculateDimensions();
     });
+    // Kept with the inputs they were refined for: no run needed.
+    m_lengthsToBuild = file.lengthsToBuild;
+    m_lengthsRefinedFor = necDesign();
+    showLengthsToBuild();
 }

@@ -6,10 +6,10 @@
 #include "app/design/trapdesignof.h"
 #include "calc/trapbuilder.h"
 #include "nec/portabledecks.h"
-#include "nec/check.h"
+#include "nec/bandcheck.h"
+#include "nec/banddeck.h"
 #include "nec/deckbatch.h"
 #include "nec/outputreader.h"
-#include "nec/refiner.h"
 #include "nec/runner.h"
 #include "tests/cli/terminalrun.h"
 #include "tests/designfile/testdesignfiles.h"
@@ -288,22 +288,40 @@ private slots:
         const QJsonArray bands = nec.value(QStringLiteral("bands")).toArray();
         QCOMPARE(bands.size(), 2);
 
-        // The same check run here on the same design gives the same numbers.
+        // The check window's own check of the same design gives the same
+        // numbers: each band with its trap loss at the band's frequency.
         const auto calculated = kelvane::design::calculateDesign(fortyTwenty().inputs);
-        kelvane::nec::CheckStudy check(
+        const auto report = kelvane::nec::runCheck(
             kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::AverageReal));
-        kelvane::nec::EngineRunner engine;
-        kelvane::nec::runStudy(check, engine);
-        QVERIFY2(check.finished(), qPrintable(kelvane::necSentence(check.error(), QLatin1Char('.'))));
+        QVERIFY2(report.ok(), qPrintable(kelvane::necSentence(report.error(), QLatin1Char('.'))));
         for (int band = 0; band < 2; ++band) {
-            const auto& expected = check.result().bands[std::size_t(band)];
+            const kelvane::nec::BandReport& expected = report->bands[std::size_t(band)];
             const QJsonObject shown = bands[band].toObject();
+            QVERIFY(!expected.nonPhysical.isSet());
             QCOMPARE(shown.value(QStringLiteral("target_MHz")).toDouble(), expected.targetMhz);
-            QCOMPARE(shown.value(QStringLiteral("feedR_ohm")).toDouble(), expected.atTarget().impedanceOhm.real());
-            QCOMPARE(shown.value(QStringLiteral("feedX_ohm")).toDouble(), expected.atTarget().impedanceOhm.imag());
+            QCOMPARE(shown.value(QStringLiteral("feedR_ohm")).toDouble(), expected.atTarget.impedanceOhm.real());
+            QCOMPARE(shown.value(QStringLiteral("feedX_ohm")).toDouble(), expected.atTarget.impedanceOhm.imag());
+            QCOMPARE(shown.value(QStringLiteral("swr")).toDouble(), expected.swrAtTarget);
+            QCOMPARE(shown.value(QStringLiteral("efficiency_percent")).toDouble(), *expected.efficiencyPercent);
             QVERIFY(expected.resonanceMhz);
             QCOMPARE(shown.value(QStringLiteral("resonance_MHz")).toDouble(), *expected.resonanceMhz);
-            QVERIFY(shown.value(QStringLiteral("swr")).toDouble() >= 1);
+            QVERIFY(expected.peakGainDbi && expected.takeOffDeg);
+            QCOMPARE(shown.value(QStringLiteral("gain_dBi")).toDouble(), *expected.peakGainDbi);
+            QCOMPARE(shown.value(QStringLiteral("gainDirection")).toString(), QStringLiteral("lowestLobe"));
+            QCOMPARE(shown.value(QStringLiteral("takeOff_deg")).toDouble(), *expected.takeOffDeg);
+            QCOMPARE(shown.value(QStringLiteral("trapLoss_percent")).toDouble(), *expected.trapLossPercent);
+            const QJsonObject swr2 = shown.value(QStringLiteral("swr2")).toObject();
+            QCOMPARE(swr2.value(QStringLiteral("reached")).toBool(), expected.swr2.reached);
+            if (const auto width = expected.swr2.widthKhz())
+                QCOMPARE(swr2.value(QStringLiteral("width_kHz")).toDouble(), *width);
+            else
+                QVERIFY(swr2.value(QStringLiteral("width_kHz")).isNull());
+            QCOMPARE(shown.value(QStringLiteral("swr1_5")).toObject().value(QStringLiteral("reached")).toBool(),
+                     expected.swr15.reached);
+            // The loss is taken at the band's frequency, not at the trap's resonance.
+            const kelvane::nec::Design& design = report->design;
+            QCOMPARE(shown.value(QStringLiteral("trapLossResistance_ohm")).toDouble(),
+                     kelvane::nec::trapLossResistanceOhm(design.q, design.inductanceUh, expected.targetMhz));
         }
     }
 
@@ -319,6 +337,37 @@ private slots:
         QVERIFY(std::abs(resonances[1].toDouble() / 14.2 - 1) <= 0.001);
         QVERIFY(refine.value(QStringLiteral("S1_m")).toDouble() > 0);
         QVERIFY(refine.value(QStringLiteral("S2_m")).toDouble() > 0);
+    }
+
+    // Refined lengths kept in a file are the lengths to build where they were
+    // refined over the ground of the run.
+    void keptLengthsToBuildAreUsed()
+    {
+        requireNec2c();
+        DesignFile file = fortyTwenty();
+        file.lengthsToBuild = kelvane::design::LengthsToBuild{5.115, 2.987, {7.05, 14.2}, kelvane::nec::Ground::FreeSpace, 50};
+        write(QStringLiteral("kept.kelvane"), kelvane::designfile::writeDesignFile(file));
+
+        const auto output = [this](const QStringList& arguments) {
+            const Run run = runProgram(arguments, m_dir.path());
+            return run.status == 0 ? QJsonDocument::fromJson(run.out).object() : QJsonObject{{"failed", QString::fromUtf8(run.err)}};
+        };
+        const QJsonObject kept = output({"--results", "kept.kelvane"});
+        const QJsonObject lengths = kept.value(QStringLiteral("lengthsToBuild")).toObject();
+        QCOMPARE(lengths.value(QStringLiteral("S1_m")).toDouble(), 5.115);
+        QCOMPARE(lengths.value(QStringLiteral("S2_m")).toDouble(), 2.987);
+        QCOMPARE(lengths.value(QStringLiteral("ground")).toString(), QStringLiteral("free"));
+
+        const QJsonObject checked = output({"--results", "--nec", "free", "kept.kelvane"}).value(QStringLiteral("nec")).toObject();
+        QCOMPARE(checked.value(QStringLiteral("lengths")).toString(), QStringLiteral("toBuild"));
+        QCOMPARE(checked.value(QStringLiteral("S1_m")).toDouble(), 5.115);
+
+        // Over another ground they are not the antenna's.
+        const QJsonObject other = output({"--results", "--nec", "perfect", "kept.kelvane"});
+        QVERIFY(!other.contains(QStringLiteral("lengthsToBuild")));
+        const QJsonObject method = other.value(QStringLiteral("nec")).toObject();
+        QCOMPARE(method.value(QStringLiteral("lengths")).toString(), QStringLiteral("method"));
+        QVERIFY(method.value(QStringLiteral("S1_m")).toDouble() != 5.115);
     }
 
     void exportedDecksRunUnchanged()

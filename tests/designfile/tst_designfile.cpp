@@ -70,6 +70,55 @@ QByteArray withTrapValue(const char* group, const char* key, const QJsonValue& v
     return QJsonDocument(root).toJson();
 }
 
+// The refined lengths of the 40/20 m design over average ground.
+kelvane::design::LengthsToBuild fortyTwentyRefined()
+{
+    return {5.115, 2.987, {7.0502, 14.1994}, kelvane::nec::Ground::AverageReal, 50};
+}
+
+// A file with refined lengths in which one value of that group is replaced
+// (or removed with an undefined value).
+QByteArray withLengthsValue(const char* key, const QJsonValue& value)
+{
+    DesignFile file = fortyTwenty();
+    file.lengthsToBuild = fortyTwentyRefined();
+    QJsonObject root = QJsonDocument::fromJson(writeDesignFile(file)).object();
+    QJsonObject section = root.value(QStringLiteral("lengthsToBuild")).toObject();
+    if (value.isUndefined())
+        section.remove(QLatin1String(key));
+    else
+        section.insert(QLatin1String(key), value);
+    root.insert(QStringLiteral("lengthsToBuild"), section);
+    return QJsonDocument(root).toJson();
+}
+
+// The refined lengths, a group of their own since version 3.
+void badRefinedLengths()
+{
+    QTest::newRow("refined: in a version 2 file")
+        << withLengthsValue("S1_m", 5.0).replace("\"version\": 3", "\"version\": 2")
+        << "the key “lengthsToBuild” needs version 3 of the format, and the file says version 2";
+    QTest::newRow("refined: not a group") << withRootValue("lengthsToBuild", 5).replace("\"version\": 1", "\"version\": 3")
+                                 << "“lengthsToBuild” must be a group of keys, not a number";
+    QTest::newRow("refined: a missing length") << withLengthsValue("S2_m", QJsonValue::Undefined)
+                                      << "the key “lengthsToBuild.S2_m” is missing";
+    QTest::newRow("refined: a length of 0") << withLengthsValue("S1_m", 0)
+                                   << "“lengthsToBuild.S1_m” and “lengthsToBuild.S2_m” must be lengths in metres above 0";
+    QTest::newRow("refined: a length as text") << withLengthsValue("S2_m", QStringLiteral("2.9"))
+                                      << "must be lengths in metres above 0";
+    QTest::newRow("refined: one resonance") << withLengthsValue("resonances_MHz", QJsonArray{7.05})
+                                   << "“lengthsToBuild.resonances_MHz” must be a list of two frequencies in MHz above 0";
+    QTest::newRow("refined: a negative resonance") << withLengthsValue("resonances_MHz", QJsonArray{-7.05, 14.2})
+                                          << "must be a list of two frequencies in MHz above 0";
+    QTest::newRow("refined: an unknown ground") << withLengthsValue("ground", QStringLiteral("mud"))
+                                       << "“lengthsToBuild.ground” must be \"free\", \"perfect\" or \"average\"";
+    QTest::newRow("refined: no ground") << withLengthsValue("ground", QJsonValue::Undefined)
+                               << "the key “lengthsToBuild.ground” is missing";
+    QTest::newRow("refined: a reference of 0 ohms") << withLengthsValue("referenceImpedance_ohm", 0)
+                                           << "“lengthsToBuild.referenceImpedance_ohm” must be a number of ohms from 1 to 1000";
+    QTest::newRow("refined: an unknown key") << withLengthsValue("S3_m", 1.0) << "S3_m";
+}
+
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(KELVANE_FIXTURES "/%1").arg(QLatin1String(name)));
@@ -122,6 +171,14 @@ private slots:
                                   kelvane::calc::Conductor::Copper, 9999};
         ends.trapBuilder->coax = {"RG-213", 101, 10.3, 0, 0};
         QTest::newRow("the builder's fields at their ends, a coil it refuses") << ends;
+        DesignFile refined = fortyTwenty();
+        refined.necCheck = NecCheckSettings{kelvane::nec::Ground::AverageReal, 50.0};
+        refined.lengthsToBuild = fortyTwentyRefined();
+        QTest::newRow("with refined lengths") << refined;
+        refined.trapBuilder = coaxTrapSettings();
+        refined.lengthsToBuild->referenceOhm = 75;
+        refined.lengthsToBuild->ground = kelvane::nec::Ground::FreeSpace;
+        QTest::newRow("refined lengths and the builder's settings") << refined;
     }
     void writesAndReadsBackExactly()
     {
@@ -151,6 +208,10 @@ private slots:
         QVERIFY(!writeDesignFile(file).contains("trapBuilder"));
         file.trapBuilder = TrapBuilderSettings{};
         QVERIFY(writeDesignFile(file).contains("\"version\": 2\n"));
+        file.lengthsToBuild = fortyTwentyRefined();
+        QVERIFY(writeDesignFile(file).contains("\"version\": 3\n"));
+        file.trapBuilder.reset();
+        QVERIFY(writeDesignFile(file).contains("\"version\": 3\n"));
 
         // A version 2 file without the builder is read, and written as version 1.
         const auto read = readDesignFile(withRootValue("version", 2));
@@ -207,8 +268,8 @@ private slots:
                                    << "the key “format” is missing";
         QTest::newRow("another format") << withRootValue("format", QStringLiteral("qucs"))
                                         << "its format is “qucs”";
-        QTest::newRow("newer version") << withRootValue("version", 3)
-                                       << "written by a newer Kelvane (file version 3; this version reads versions up to 2)";
+        QTest::newRow("newer version") << withRootValue("version", 4)
+                                       << "written by a newer Kelvane (file version 4; this version reads versions up to 3)";
         QTest::newRow("version 0") << withRootValue("version", 0) << "its version is missing";
         QTest::newRow("version as text") << withRootValue("version", QStringLiteral("1"))
                                          << "its version is missing";
@@ -317,6 +378,7 @@ private slots:
         QTest::newRow("coax: a capacitance too large for the field")
             << withTrapValue("coax", "cableCapacitance_pF_per_m", 1000)
             << "“trapBuilder.coax.cableCapacitance_pF_per_m” (“Capacitance (pF/m)”) cannot be 1000: the field takes 0.0 to 999.9";
+        badRefinedLengths();
     }
     void refusesBadFiles()
     {

@@ -85,6 +85,23 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 0)).center());
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().at(0).toDouble(), 50.0);
+
+        // Each row gives the SWR at f1 and f2 and whether both are within 2:1.
+        const auto column = [table](const QString& header) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->horizontalHeaderItem(c)->text() == header)
+                    return c;
+            return -1;
+        };
+        const QList<CapacitorPoint> points = view.points();
+        for (int row = 0; row < 3; ++row) {
+            const CapacitorPoint& p = points[row];
+            QVERIFY(p.converged && p.swr[0] >= 1 && p.swr[1] >= 1);
+            QCOMPARE(table->item(row, column(QStringLiteral("SWR f1")))->text(), QString::number(p.swr[0], 'f', 2));
+            QCOMPARE(table->item(row, column(QStringLiteral("SWR f2")))->text(), QString::number(p.swr[1], 'f', 2));
+            QCOMPARE(table->item(row, column(QStringLiteral("2:1 on both")))->text(),
+                     p.matchesBoth() ? QStringLiteral("yes") : QStringLiteral("no"));
+        }
     }
 
     // A capacitor without lengths says why across its row, whole in the

@@ -252,7 +252,7 @@ private slots:
         for (int band : {1, 2}) {
             const SwrChart* chart = w.findChild<SwrChart*>(QStringLiteral("chart%1").arg(band));
             QCOMPARE(chart->pointCount(), 0);
-            QVERIFY(!chart->showsRefined());
+            QVERIFY(!chart->showsComparison());
         }
         for (const LinePlot* plot : w.findChildren<LinePlot*>())
             QVERIFY2(!plot->emptyReason().isEmpty(), qPrintable(plot->objectName()));

@@ -17,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QFile>
+#include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(!button(w, "exportTouchstoneButton")->isEnabled());
     }
 
-    void refineShowsLengthsBesideTheWindows()
+    void theRefinedAntennaIsShownWithTheWindowsBeside()
     {
         REQUIRE_ENGINE();
         NecCheckWindow w;
@@ -254,11 +255,17 @@ private slots:
         QVERIFY(s1 > 2.45 && s1 < 2.62 && s2 > 1.42 && s2 < 1.56);
         QVERIFY2(text(w, "refineStatsLabel").contains(QStringLiteral(" runs of nec2c, ")), qPrintable(text(w, "refineStatsLabel")));
         QVERIFY(text(w, "refineStatsLabel").startsWith(QStringLiteral("Resonates at 14.1")));
-        QCOMPARE(text(w, "resonance1Label"), resonance);  // the check still shows the window's lengths
-        // Both antennas drawn: the window's solid, the refined one dashed, with a legend that says so.
+        // The results now describe the refined antenna, which resonates at f1.
+        const QString refinedResonance = text(w, "resonance1Label");
+        QVERIFY2(refinedResonance != resonance && refinedResonance.startsWith(QStringLiteral("14.1")),
+                 qPrintable(refinedResonance));
+        QVERIFY(std::abs(refinedResonance.section(QLatin1Char(' '), 0, 0).toDouble() / 14.15 - 1) < 0.002);
+        QVERIFY2(w.findChild<QGroupBox*>(QStringLiteral("bandSummary"))->title().startsWith(QStringLiteral("Simulated: the refined lengths")),
+                 qPrintable(w.findChild<QGroupBox*>(QStringLiteral("bandSummary"))->title()));
+        // Both antennas drawn: the refined one solid, the window's dashed, with a legend that says so.
         for (int band : {1, 2}) {
             SwrChart* c = chart(w, band);
-            QVERIFY(c->showsRefined());
+            QVERIFY(c->showsComparison());
             QCOMPARE(c->series().size(), 6);
             QCOMPARE(c->series()[0].style, Qt::SolidLine);
             QCOMPARE(c->series()[3].style, Qt::DashLine);
@@ -266,14 +273,33 @@ private slots:
             QStringList legend;
             for (const auto& entry : c->legend())
                 legend << entry.text;
-            QVERIFY2(legend.contains(QStringLiteral("refined lengths")), qPrintable(legend.join(QLatin1Char(','))));
+            QVERIFY2(legend.contains(QStringLiteral("refined lengths")) && legend.contains(QStringLiteral("window's lengths")),
+                     qPrintable(legend.join(QLatin1Char(','))));
         }
-        // The refined antenna resonates near f1; the window's does not.
-        const auto refinedX = chart(w, 1)->series()[4].points;
+        // The refined antenna, drawn solid, resonates near f1.
+        const auto refinedX = chart(w, 1)->series()[1].points;
         const auto nearest = *std::min_element(refinedX.begin(), refinedX.end(), [](QPointF a, QPointF b) {
             return std::abs(a.x() - 14.15) < std::abs(b.x() - 14.15);
         });
         QVERIFY2(std::abs(nearest.y()) < 30, qPrintable(QString::number(nearest.y())));
+
+        // "Use refined lengths" hands them on with what they were refined for.
+        QSignalSpy toBuild(&w, &NecCheckWindow::lengthsToBuildChosen);
+        QPushButton* use = button(w, "useRefinedButton");
+        QVERIFY(use->isEnabled());
+        use->click();
+        QCOMPARE(toBuild.size(), 1);
+        const auto chosen = toBuild.first().first().value<kelvane::design::LengthsToBuild>();
+        QCOMPARE(chosen.s1M, s1);
+        QCOMPARE(chosen.s2M, s2);
+        QCOMPARE(chosen.ground, Ground::FreeSpace);
+        QCOMPARE(chosen.referenceOhm, 50.0);
+        QVERIFY(std::abs(chosen.resonanceMhz[0] / 14.15 - 1) <= 0.001);
+        // Not for another design.
+        Design other = necdesigns::twentyFifteen();
+        other.f2Mhz = 21.3;
+        w.followDesign(other);
+        QVERIFY(!use->isEnabled());
     }
 
     // The build sheet is handed what belongs to the design shown, and nothing
@@ -322,16 +348,16 @@ private slots:
         QVERIFY(waitIdle(w));
         w.refineLengths();
         QVERIFY(waitIdle(w));
-        QVERIFY(chart(w, 1)->showsRefined());
+        QVERIFY(chart(w, 1)->showsComparison());
         auto* reference = w.findChild<QDoubleSpinBox*>(QStringLiteral("referenceSpin"));
         reference->setFocus(Qt::TabFocusReason);
         reference->selectAll();
         QTest::keyClick(reference, Qt::Key_Backspace);
-        QVERIFY(!chart(w, 1)->showsRefined());
+        QVERIFY(!chart(w, 1)->showsComparison());
         QCOMPARE(chart(w, 1)->pointCount(), 0);
         QTest::keyClick(reference, Qt::Key_Return);
         for (int band : {1, 2}) {
-            QVERIFY(chart(w, band)->showsRefined());
+            QVERIFY(chart(w, band)->showsComparison());
             QCOMPARE(chart(w, band)->series().size(), 6);
         }
     }
@@ -420,6 +446,34 @@ private slots:
         picked.inductanceUh = necdesigns::inductanceUh(picked.f1Mhz, picked.f2Mhz, 68);
         w.followDesign(picked);
         QVERIFY(!chooseC->points().isEmpty());
+
+        // A capacitor picked goes to the main window, and the lengths refined
+        // for it follow once the main window has taken it.
+        const QList<CapacitorPoint> points = chooseC->points();
+        const auto other = std::find_if(points.begin(), points.end(),
+                                        [](const CapacitorPoint& p) { return p.converged && p.capacitancePf != 68; });
+        QVERIFY(other != points.end());
+        const int row = int(other - points.begin());
+        QSignalSpy capacitor(&w, &NecCheckWindow::capacitorChosen);
+        QSignalSpy lengths(&w, &NecCheckWindow::lengthsToBuildChosen);
+        chooseC->chooseRow(row);
+        QCOMPARE(capacitor.size(), 1);
+        QCOMPARE(lengths.size(), 0);  // nobody took the capacitor
+        const auto mainWindow = connect(&w, &NecCheckWindow::capacitorChosen, &w, [&w, picked](double pf) {
+            Design taken = picked;
+            taken.capacitancePf = pf;
+            taken.inductanceUh = necdesigns::inductanceUh(taken.f1Mhz, taken.f2Mhz, pf);
+            w.followDesign(taken);
+        });
+        chooseC->chooseRow(row);
+        disconnect(mainWindow);
+        QCOMPARE(lengths.size(), 1);
+        const auto chosen = lengths.first().first().value<kelvane::design::LengthsToBuild>();
+        QCOMPARE(chosen.s1M, other->s1M);
+        QCOMPARE(chosen.s2M, other->s2M);
+        QCOMPARE(chosen.resonanceMhz, other->resonanceMhz);
+        QCOMPARE(chosen.ground, w.design().ground);
+        w.followDesign(picked);
 
         Design otherBand = picked;
         otherBand.f1Mhz = 14.0;

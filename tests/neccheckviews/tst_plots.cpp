@@ -2,7 +2,9 @@
 #include "app/neccheckviews/polarplot.h"
 #include "app/neccheck/swrchart.h"
 #include "app/shell/services.h"
+#include "nec/physicality.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
@@ -100,25 +102,33 @@ private slots:
         QVERIFY(!chart.grab().isNull());  // and it paints
     }
 
-    void refinedCurvesAreDashedBesideTheWindows()
+    void aComparisonIsDashedAndDoesNotScaleTheAxes()
     {
         SwrChart chart(QStringLiteral("Near f1"));
         chart.showSweep(fortyMetreSweep(), 7.1, 50);
-        QList<FeedPoint> refined = fortyMetreSweep();
-        for (FeedPoint& p : refined)
-            p.impedanceOhm += std::complex<double>(0, 20);
-        chart.showRefinedSweep(refined);
-        QVERIFY(chart.showsRefined());
+        const auto scaled = chart.yAxis(LinePlot::Side::Left);
+        // The window's lengths, far off resonance: thousands of ohms.
+        QList<FeedPoint> window = fortyMetreSweep();
+        for (FeedPoint& p : window)
+            p.impedanceOhm = {40, -4000 + 5000 * (p.frequencyMhz - 6.05) / 2.1};
+        chart.showComparison(window, QStringLiteral("refined lengths"), QStringLiteral("window's lengths"));
+        QVERIFY(chart.showsComparison());
         QCOMPARE(chart.series().size(), 6);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(chart.series()[i].style, Qt::SolidLine);
             QCOMPARE(chart.series()[i + 3].style, Qt::DashLine);
             QCOMPARE(chart.series()[i].color, chart.series()[i + 3].color);
         }
-        QCOMPARE(chart.legend().last().style, Qt::DashLine);
-        // A new check forgets the refined antenna.
+        const auto& legend = chart.legend();
+        QCOMPARE(legend[legend.size() - 2].text, QStringLiteral("refined lengths"));
+        QCOMPARE(legend.last().text, QStringLiteral("window's lengths"));
+        QCOMPARE(legend.last().style, Qt::DashLine);
+        // The axes stay those of the antenna shown.
+        QCOMPARE(chart.yAxis(LinePlot::Side::Left).low, scaled.low);
+        QCOMPARE(chart.yAxis(LinePlot::Side::Left).high, scaled.high);
+        // A new check forgets the comparison.
         chart.showSweep(fortyMetreSweep(), 7.1, 50);
-        QVERIFY(!chart.showsRefined());
+        QVERIFY(!chart.showsComparison());
         QCOMPARE(chart.series().size(), 3);
     }
 
@@ -190,6 +200,37 @@ private slots:
         QVERIFY(plot.isEmpty());
         QCOMPARE(plot.emptyReason(), QStringLiteral("The engine found no field in this cut."));
         QVERIFY(plot.maximumText().isEmpty());
+    }
+
+    void aNonPhysicalBandShowsWhyAndNoNumbers()
+    {
+        kelvane::nec::CheckReport report;
+        report.design.ground = kelvane::nec::Ground::AverageReal;
+        for (int b = 0; b < 2; ++b) {
+            kelvane::nec::BandReport& band = report.bands[std::size_t(b)];
+            band.band = b;
+            band.targetMhz = b == 0 ? 3.6 : 7.1;
+            band.sweep = fortyMetreSweep();
+            band.atTarget = FeedPoint{band.targetMhz, {b == 0 ? 48.0 : -2388.1, -3965.2}, b == 0 ? 91.0 : 110.4};
+            band.resonanceMhz = band.targetMhz;
+            band.efficiencyPercent = band.atTarget.efficiencyPercent;
+            band.nonPhysical = kelvane::nec::nonPhysicalResult(band.atTarget);
+        }
+        QVERIFY(!report.bands[0].nonPhysical.isSet());
+        QVERIFY(report.bands[1].nonPhysical.isSet());
+
+        BandSummaryView view;
+        view.showReport(report, 50);
+        const auto label = [&view](const char* name) {
+            return view.findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        QVERIFY2(label("resonance2Label").startsWith(QStringLiteral("NEC-2 gave a non-physical result for this band")),
+                 qPrintable(label("resonance2Label")));
+        for (const char* name : {"impedance2Label", "swr2Label", "efficiency2Label", "gain2Label", "loss2Label"})
+            QCOMPARE(label(name), QStringLiteral("—"));
+        // The other band is a result as usual.
+        QVERIFY(label("impedance1Label").startsWith(QStringLiteral("48")));
+        QVERIFY(label("efficiency1Label").startsWith(QStringLiteral("91")));
     }
 
     void bandwidthInWords_data()

@@ -100,6 +100,14 @@ void TestNecWords::sentences_data()
     QTest::newRow("a number of ours beside a quoted line") << garbled << comma
         << "nec2c's output is garbled: the feed impedance at 14,15 MHz reads \"1 5 1.0000E+00 0.0000E+00 x\".";
 
+    const Reason nonPhysical{ReasonCode::NonPhysicalResult, {7.1}, {},
+                             {because(ReasonCode::NegativeFeedResistance, {-2388.1}),
+                              because(ReasonCode::EfficiencyAbove100, {110.43})}};
+    QTest::newRow("every number out of bounds, in one sentence") << nonPhysical << comma
+        << "NEC-2 gave a non-physical result for this band: a feed resistance below zero (-2388,1 Ω) and an "
+           "efficiency above 100 % (110,4 %). None of its numbers is a result; the model is outside what NEC-2 "
+           "solves (look at the lengths and the height).";
+
     QTest::newRow("a time limit in seconds") << because(ReasonCode::EngineTimedOut, {0.3}) << comma
         << "nec2c did not finish within 0,3 s and was stopped.";
     QTest::newRow("a long time limit to the millisecond") << because(ReasonCode::EngineTimedOut, {1234.567}) << point
@@ -188,7 +196,7 @@ void TestNecWords::everyCodeHasWordsAndACommaInItsNumbers()
     // with numbers of its own.
     const QList<double> numbers{1.5, 2.25, 3.75, 4.125, 5.5, 6.25, 7.75, 8.5, 9.25};
     const Reason cause = because(ReasonCode::ResonancesAt, {5.125, 2.25, 7.0625, 14.125});
-    for (int c = int(ReasonCode::None) + 1; c <= int(ReasonCode::TrimNeedsResonances); ++c) {
+    for (int c = int(ReasonCode::None) + 1; c <= int(ReasonCode::EfficiencyAbove100); ++c) {
         const Reason reason{ReasonCode(c), numbers, {QStringLiteral("words of the engine")}, {cause}};
         const QString sentence = kelvane::necSentence(reason, QLatin1Char(','));
         QVERIFY2(!sentence.isEmpty(), qPrintable(QString::number(c)));

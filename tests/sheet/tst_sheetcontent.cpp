@@ -1,6 +1,7 @@
 #include "app/sheet/lengthtext.h"
 #include "app/sheet/sheetcontent.h"
 #include "app/design/designcalculation.h"
+#include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
 #include "controls/decimalseparator.h"
 
@@ -180,6 +181,70 @@ private slots:
         QCOMPARE(refined.sections[0].length.electricalM, 5.012);
         QCOMPARE(refined.sections[1].length.electricalM, 4.321);
         QCOMPARE(sheet.content->drawnM[1], 4.321);
+    }
+
+    // The design's lengths to build are cut, and come before a refinement on
+    // show in the check.
+    void lengthsToBuildAreCut()
+    {
+        kelvane::design::DesignValue design = fortyTwenty();
+        design.lengthsToBuild = kelvane::design::LengthsToBuild{5.115, 2.987, {7.05, 14.2}, kelvane::nec::Ground::Perfect, 50};
+        SheetInput input = inputFor(design);
+        input.simulation.refinement = refinementOf(design, 5.012, 4.321);
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->lengthSets.size(), 1);
+        const auto& cut = sheet.content->lengthSets[0];
+        QCOMPARE(cut.source, LengthSource::Simulated);
+        QVERIFY2(cut.label.contains(QLatin1String("perfect ground")), qPrintable(cut.label));
+        QCOMPARE(cut.sections[0].length.electricalM, 5.115);
+        QCOMPARE(cut.sections[1].length.electricalM, 2.987);
+        QVERIFY(sheet.content->lengthsWarning.isEmpty());
+    }
+
+    // Lengths that are not simulated say so in a box, with the window's note
+    // where they cannot be right; the angles are a note to the inputs.
+    void unsimulatedLengthsAreMarked_data()
+    {
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<double>("capacitor");
+        QTest::addColumn<double>("angleA");
+        QTest::addColumn<double>("angleB");
+        QTest::addColumn<bool>("cannotBeRight");
+        QTest::newRow("40/20 m, 75 pF") << 7.05 << 14.2 << 75.0 << 53.51 << 69.01 << false;
+        QTest::newRow("A above 90 degrees") << 7.05 << 14.2 << 75.0 << 120.0 << 69.01 << true;
+    }
+    void unsimulatedLengthsAreMarked()
+    {
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        QFETCH(double, capacitor);
+        QFETCH(double, angleA);
+        QFETCH(double, angleB);
+        QFETCH(bool, cannotBeRight);
+        kelvane::design::Inputs inputs = fortyTwenty().inputs;
+        inputs[Quantity::F1] = f1;
+        inputs[Quantity::F2] = f2;
+        inputs[Quantity::Capacitor] = capacitor;
+        inputs[Quantity::AngleA] = angleA;
+        inputs[Quantity::AngleB] = angleB;
+        const auto design = *kelvane::design::calculateDesign(inputs).design;
+        const auto sheet = buildsheet::buildSheetContent(inputFor(design));
+        QVERIFY(sheet.ok());
+        const QString& warning = sheet.content->lengthsWarning;
+        QVERIFY2(warning.startsWith(QLatin1String("Not simulated: these are the method's lengths")), qPrintable(warning));
+        QCOMPARE(warning.contains(QLatin1String("These lengths cannot be right: ")), cannotBeRight);
+        QCOMPARE(warning.contains(kelvane::design::cannotBeRightNote(design)), true);
+        for (const QString& line : sheet.content->inputs)
+            QVERIFY2(!line.contains(QLatin1String("A ")), qPrintable(line));
+        QVERIFY2(sheet.content->inputsNote.contains(QLatin1String("A ") + QString::number(angleA, 'f', 2)),
+                 qPrintable(sheet.content->inputsNote));
+
+        // Refined for this design: nothing to warn of.
+        SheetInput input = inputFor(design);
+        input.simulation.refinement = refinementOf(design, 5.012, 4.321);
+        QVERIFY(buildsheet::buildSheetContent(input).content->lengthsWarning.isEmpty());
     }
 
     // Lengths refined for another design must not be cut for this one.

@@ -363,7 +363,9 @@ QStringList WindowChecks::checkProblems()
         if (!sameDesign(simulation.check->design, current))
             found << mismatch(QStringLiteral("NEC-2 check: the check on show is of"),
                               checkDesignLine(simulation.check->design), checkDesignLine(current));
-        m_referenceSummary->showReport(*simulation.check, plugin.referenceImpedance(check));
+        // Once the refined antenna's check has run, the figures describe it.
+        m_referenceSummary->showReport(simulation.refinedCheck ? *simulation.refinedCheck : *simulation.check,
+                                       plugin.referenceImpedance(check));
     } else {
         m_referenceSummary->clear();
     }

@@ -4,6 +4,7 @@
 #include "app/sheet/sheetpreview.h"
 #include "app/design/designcalculation.h"
 #include "app/designfile/designfile.h"
+#include "app/designfile/designfileactions.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/shell/filedialogs.h"
 #include "nec/design.h"
@@ -238,6 +239,44 @@ private slots:
         QVERIFY(withRoom.startsWith("%PDF-"));
         QVERIFY(withRoom.size() > 4096);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"dipole.pdf"});
+    }
+
+    // "Save as PDF…" suggests a name after the design's file.
+    void thePdfIsNamedAfterTheDesignFile_data()
+    {
+        QTest::addColumn<QString>("designFile");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("no file yet") << QString() << "build-sheet.pdf";
+        QTest::newRow("a design file") << "40-20 inverted vee.kelvane" << "40-20 inverted vee.pdf";
+    }
+    void thePdfIsNamedAfterTheDesignFile()
+    {
+        QFETCH(QString, designFile);
+        QFETCH(QString, suggested);
+        QTemporaryDir dir;
+        QStringList asked;
+        const kelvane::ScopedServices answering([&](kelvane::Services& s) {
+            s.chooseSaveFile = [&](QWidget*, const kelvane::SaveFileRequest& request) {
+                asked << request.suggestedName;
+                return QString();
+            };
+        });
+        WindowFixture fixture;
+        if (!designFile.isEmpty()) {
+            const QString path = dir.filePath(designFile);
+            kelvane::testdesignfiles::writeFile(path, kelvane::designfile::writeDesignFile(fixture.window().designFile()));
+            QVERIFY(fixture.window().designFileActions().openFile(path));
+        }
+        QTimer::singleShot(0, &fixture.window(), [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            for (QAction* action : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
+                if (action->text() == QStringLiteral("Save as PDF…"))
+                    action->trigger();
+            if (preview)
+                preview->reject();
+        });
+        click(fixture, "btnBuildSheet");
+        QCOMPARE(asked, QStringList{suggested});
     }
 
 private:

@@ -202,7 +202,7 @@ private slots:
                                   << start + "it is not valid JSON (illegal value at line 1, column 1).";
         QTest::newRow("newer version")
             << QByteArray(R"({"format": "kelvane-design", "version": 7, "design": {}})")
-            << start + "it was written by a newer Kelvane (file version 7; this version reads versions up to 2).";
+            << start + "it was written by a newer Kelvane (file version 7; this version reads versions up to 3).";
         // The last input is bad: the ones before it must not have been applied.
         QTest::newRow("last input refused by its field")
             << withDesignValue("angleB_deg", 0.5)

@@ -1,9 +1,11 @@
 #include "windowfixture.h"
 
+#include "app/design/designvalue.h"
 #include "app/designfile/designfile.h"
 #include "app/neccheck/neccheckplugin.h"
 #include "nec/design.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -33,6 +35,9 @@ private slots:
     void aCapacitorChosenInTheCheckGoesIntoTheBox();
     void theFilesCheckSettingsReachTheCheckAndComeBack_data();
     void theFilesCheckSettingsReachTheCheckAndComeBack();
+    void lengthsToBuildGoWithTheDesign_data();
+    void lengthsToBuildGoWithTheDesign();
+    void aFileKeepsItsLengthsToBuild();
 
 private:
     static void click(WindowFixture& fixture)
@@ -255,6 +260,73 @@ void TestNecButton::theFilesCheckSettingsReachTheCheckAndComeBack()
 
     plugin.setReferenceImpedance(check, 112.5);
     QCOMPARE(fixture.window().designFile().necCheck->referenceImpedanceOhm, std::optional<double>(112.5));
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+// Refined lengths made the ones to build belong to the design and the check's
+// settings they were refined for: the window shows them and a file keeps them
+// until either changes.
+void TestNecButton::lengthsToBuildGoWithTheDesign_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("an angle") << "A" << false;
+    QTest::newRow("the capacitor") << "C" << false;
+    QTest::newRow("the check's ground") << "ground" << false;
+    QTest::newRow("the check's reference impedance") << "reference" << false;
+}
+
+void TestNecButton::lengthsToBuildGoWithTheDesign()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    WindowFixture fixture;
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    const kelvane::design::LengthsToBuild lengths{2.612, 1.487, {14.1503, 21.1994}, kelvane::nec::Ground::FreeSpace, 50};
+    // What the check emits when the user presses "Use refined lengths".
+    QVERIFY(QMetaObject::invokeMethod(check, "lengthsToBuildChosen", Q_ARG(kelvane::design::LengthsToBuild, lengths)));
+    QCOMPARE(fixture.window().lengthsToBuild(), std::optional(lengths));
+    QCOMPARE(fixture.window().designFile().lengthsToBuild, std::optional(lengths));
+    QCOMPARE(fixture.window().shownDesign().lengthsToBuild, std::optional(lengths));
+    auto* label = fixture.window().findChild<QLabel*>("lblLengthsToBuild");
+    QCOMPARE(label->text(), QStringLiteral("To build: S1 2.612 m, S2 1.487 m — refined with NEC-2, free space"));
+    // The method's lengths stay in their fields.
+    QCOMPARE(fixture.field("dneS1m")->text(), QStringLiteral("2.55"));
+
+    if (change == QLatin1String("A"))
+        fixture.typeInto(fixture.spin("fseA"), "58.02");
+    else if (change == QLatin1String("C"))
+        fixture.typeInto(fixture.spin("fseC"), "47");
+    else if (change == QLatin1String("ground"))
+        QTest::keyClick(check->findChild<QComboBox*>("groundCombo"), Qt::Key_Down);
+    else if (change == QLatin1String("reference"))
+        fixture.window().necCheckPlugin()->setReferenceImpedance(check, 75);
+
+    QCOMPARE(fixture.window().lengthsToBuild().has_value(), kept);
+    QCOMPARE(fixture.window().designFile().lengthsToBuild.has_value(), kept);
+    QCOMPARE(label->text().isEmpty(), !kept);
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+void TestNecButton::aFileKeepsItsLengthsToBuild()
+{
+    WindowFixture fixture;
+    kelvane::designfile::DesignFile file = fixture.window().designFile();
+    file.necCheck = kelvane::designfile::NecCheckSettings{kelvane::nec::Ground::AverageReal, 50.0};
+    file.lengthsToBuild = kelvane::design::LengthsToBuild{2.598, 1.501, {14.1497, 21.2011}, kelvane::nec::Ground::AverageReal, 50};
+    fixture.window().applyDesignFile(file);
+    // Restored as they were, without a run of the check.
+    QVERIFY(!fixture.window().necCheckWindow());
+    QCOMPARE(fixture.window().lengthsToBuild(), file.lengthsToBuild);
+    QCOMPARE(fixture.window().findChild<QLabel*>("lblLengthsToBuild")->text(),
+             QStringLiteral("To build: S1 2.598 m, S2 1.501 m — refined with NEC-2, average ground (0.005 S/m, εr 13)"));
+    QCOMPARE(fixture.window().designFile(), file);
+    // Opening the check on the file's ground keeps them.
+    click(fixture);
+    QCOMPARE(handedOn(fixture).ground, kelvane::nec::Ground::AverageReal);
+    QCOMPARE(fixture.window().designFile(), file);
     QVERIFY(fixture.errors.isEmpty());
 }
 
