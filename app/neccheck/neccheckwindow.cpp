@@ -345,7 +345,9 @@ void NecCheckWindow::openChooseC()
         kelvane::closeOnEscape(*m_chooseC);
         kelvane::openFullyOnScreen(*m_chooseC);
     }
-    if (m_chooseC->isRunning() || !m_hasDesign) {
+    // A sweep on show goes on. A closed view has stopped its sweep (one may
+    // still be on its way out): opened again, it sweeps the design shown afresh.
+    if ((m_chooseC->isVisible() && m_chooseC->isRunning()) || !m_hasDesign) {
         m_chooseC->show();
         m_chooseC->raise();
         return;
