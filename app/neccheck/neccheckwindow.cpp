@@ -778,7 +778,11 @@ void NecCheckWindow::setBusy(Job job)
     const bool busy = isBusy();
     m_run->setEnabled(!busy);
     m_refineButton->setEnabled(!busy);
-    m_ground->setEnabled(!busy);
+    // The ground is never greyed while a job runs: choosing another cancels
+    // the job and checks the new ground (start() sees to that). Greyed, it
+    // would hand the keyboard focus of a user stepping through the grounds
+    // with the arrow keys to the reference impedance, whose value the next
+    // arrow key would change.
     m_cancel->setEnabled(busy);
     updateExports();
     m_progress->setRange(0, 1);
