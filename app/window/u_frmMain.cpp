@@ -342,7 +342,8 @@ void TfrmMain::btnNecCheckClick()
             }
         }
         kelvane::nec::Design design = necDesign();
-        if (m_necCheck)
+        const bool made = !m_necCheck;
+        if (!made)
             design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
         else {
             m_necCheck = m_necPlugin->createCheckWindow(this);
@@ -354,6 +355,10 @@ void TfrmMain::btnNecCheckClick()
             design.ground = *m_necFromFile->ground;
         m_groundFromFilePending = false;
         m_necPlugin->checkDesign(m_necCheck, design);
+        // Opening the check is no change of the design, though the new window
+        // now answers for its ground and reference impedance.
+        if (made)
+            m_files->necCheckSettingsTaken();
         m_necCheck->show();
         m_necCheck->raise();
         m_necCheck->activateWindow();
