@@ -667,6 +667,15 @@ void TfrmMain::showLengthWarning()
         lines << m_angleNote;
         tips << m_angleNoteTip;
     }
+    // The fields take the bands in either order, as typed; everything
+    // calculated from them, the angles found included, assumes f1 is the lower.
+    const double f1 = ui->dneF1->Value();
+    const double f2 = ui->dneF2->Value();
+    if (f1 > 0 && f2 > 0 && f1 >= f2) {
+        lines << tr("f1 must be the lower band, below f2.");
+        tips << tr("The trap resonates between the bands: below its resonance, at f1, it acts as a coil; above "
+                   "it, at f2, as a capacitor. With f1 at or above f2 the results describe no working antenna.");
+    }
     if (check.cannotBeRight()) {
         QString why;
         if (check.legLongerThanQuarterWave && check.angleAAbove90)
