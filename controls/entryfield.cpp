@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -19,6 +20,26 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+
+// A key that types characters, one of them outside ASCII, which neither field
+// takes. Ctrl alone types nothing; Ctrl with Alt may be AltGr, which does.
+bool typesBeyondAscii(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier)
+        return false;
+    bool beyond = false;
+    for (const uint c : text.toUcs4()) {
+        if (!QChar::isPrint(char32_t(c)))
+            return false;
+        beyond = beyond || c >= 128;
+    }
+    return beyond;
+}
+
+} // namespace
 
 TEntryField::TEntryField(QWidget* parent)
     : QLineEdit(parent)
@@ -110,11 +131,25 @@ bool TEntryField::editingShortcut(QKeyEvent* event)
     return true;
 }
 
+TEntryField::KeystrokeStart TEntryField::keystrokeStart() const
+{
+    return {text(), caret(), selectionLength()};
+}
+
 void TEntryField::keyPressEvent(QKeyEvent* event)
 {
     if (editingShortcut(event))
         return;
+    const QScopedValueRollback<std::optional<KeystrokeStart>> keystroke(m_keystroke, keystrokeStart());
     const int code = keyCodeOf(event);
+    if (code < 0 && typesBeyondAscii(*event)) {
+        // Refused like any other character the key step refuses: the line
+        // edit never sees it, so it cannot take the selection with it.
+        FSavedCaret = caret();
+        warn();
+        event->accept();
+        return;
+    }
     if (code < 0) {
         typeKey(event);
         return;
@@ -132,6 +167,39 @@ void TEntryField::keyPressEvent(QKeyEvent* event)
         return;
     }
     typeKey(event);
+}
+
+// Many desktops type through an input method, which hands a typed character
+// over as a commit instead of a key. One character committed with nothing
+// being composed is a keystroke and is screened as one: a refused character
+// leaves the text, the selection and the caret as they were. Anything longer
+// goes in as a paste does, and the change step judges it.
+void TEntryField::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QList<uint> typed = event->commitString().toUcs4();
+    const bool keystroke = typed.size() == 1 && QChar::isPrint(char32_t(typed.front()))
+                           && event->preeditString().isEmpty() && event->replacementLength() == 0;
+    if (!keystroke) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const QScopedValueRollback<std::optional<KeystrokeStart>> start(m_keystroke, keystrokeStart());
+    FSavedCaret = caret();
+    char K = 0;
+    if (typed.front() < 128) {
+        K = static_cast<char>(typed.front());
+        keyStep(K);
+    } else {
+        warn();
+    }
+    if (K != 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // What was being composed goes away; the refused character stays out.
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&withoutCommit);
+    event->accept();
 }
 
 // Text longer than the room left by maxLength() is cut here rather than by the
@@ -225,8 +293,16 @@ void TEntryField::warn()
 void TEntryField::restoreLastGoodText()
 {
     setText(FLastGoodText);
-    // Read only now: a nested pass that met a partial text has moved it.
-    setCursorPosition(FSavedCaret);
+    // A keystroke over a selection whose text is refused leaves the selection
+    // as it found it, so that the next key still replaces it rather than
+    // landing in front of the old text; the caret is at its start, where the
+    // key step counted it.
+    if (m_keystroke && m_keystroke->selectionLength > 0 && text() == m_keystroke->text) {
+        setSelection(m_keystroke->selectionStart + m_keystroke->selectionLength, -m_keystroke->selectionLength);
+    } else {
+        // Read only now: a nested pass that met a partial text has moved it.
+        setCursorPosition(FSavedCaret);
+    }
     warn();
 }
 

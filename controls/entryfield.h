@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // What the decimal and the digits field share: Enter moves the focus on, the
 // warning beep, the caret bookkeeping at key, click and focus entry, the last
 // accepted text, and the mapping of Qt key events to single character codes.
@@ -29,7 +31,8 @@ public:
     // The one code a key event stands for, so that copy, paste, cut, Backspace
     // and Enter look the same on every platform; -1 for an event that carries
     // no character (arrows, Delete, Home, End, Tab, Ctrl with a non-letter) or
-    // only characters outside ASCII, which go to the line edit unscreened.
+    // only characters outside ASCII, which neither field takes: such a key is
+    // refused before the line edit sees it.
     static int keyCodeOf(const QKeyEvent* event);
 
     // True while the user's own keystroke (typing, deleting, undo, redo; not a
@@ -66,6 +69,8 @@ protected:
     void pasteClipboard();
 
     void keyPressEvent(QKeyEvent* event) override;
+    // An input method's commit of one character is a typed key, screened as one.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -76,7 +81,15 @@ protected:
     int FSavedCaret = 0;
 
 private:
+    // The text and the selection a keystroke started from, while it is handled.
+    struct KeystrokeStart {
+        QString text;
+        int selectionStart = 0;
+        int selectionLength = 0;
+    };
+
     void textHasChanged();
+    KeystrokeStart keystrokeStart() const;
     // Select all, undo and redo, as the context menu offers them; false for
     // any other key.
     bool editingShortcut(QKeyEvent* event);
@@ -86,5 +99,6 @@ private:
     bool FWarningTone = true;
     bool FFocusLent = false;
     bool m_typing = false;
+    std::optional<KeystrokeStart> m_keystroke;
 };
 

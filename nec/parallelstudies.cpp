@@ -23,6 +23,7 @@ void ParallelStudies::start(const QList<Study*>& studies)
     m_studies = studies;
     m_next = 0;
     m_done = 0;
+    m_completed = 0;
     m_cancelled = false;
     m_running = true;
     m_slots.clear();
@@ -62,13 +63,23 @@ void ParallelStudies::onSlotFinished(std::size_t slot)
     if (index < 0)
         return;
     ++m_done;
+    if (!cutShort(*m_studies[index]))
+        ++m_completed;
     emit studyFinished(index);
-    emit progress(m_done, int(m_studies.size()));
+    emit progress(m_completed, int(m_studies.size()));
     startNext(slot);
     if (m_done == m_studies.size()) {
         m_running = false;
-        emit finished(m_cancelled);
+        // Only what the cancel stopped makes the run a cancelled one: a cancel
+        // that came after the last engine had ended, its result on the way,
+        // stopped nothing.
+        emit finished(m_completed < m_studies.size());
     }
+}
+
+bool ParallelStudies::cutShort(const Study& study) const
+{
+    return m_cancelled && study.error().code == ReasonCode::Cancelled;
 }
 
 void ParallelStudies::cancel()

@@ -28,19 +28,24 @@ public:
     // Ignored while running.
     void start(const QList<Study*>& studies);
     // Stops every engine at once; the studies not yet over end with "Cancelled."
-    // and finished() follows.
+    // and finished() follows. A cancel that comes when every study has ended
+    // already cuts nothing short, and finished() says so.
     void cancel();
     // Engines running at this moment.
     int runningEngines() const;
 
 signals:
     void studyFinished(int index);
-    void progress(int done, int total);  // studies over
+    // Studies that ran to their end, well or not; one a cancel cut short is
+    // not among them, so the count stays where the work got to.
+    void progress(int done, int total);
+    // cancelled: a cancel cut at least one study short.
     void finished(bool cancelled);
 
 private:
     void startNext(std::size_t slot);
     void onSlotFinished(std::size_t slot);
+    bool cutShort(const Study& study) const;
 
     QString m_enginePath;
     std::chrono::milliseconds m_timeLimit = EngineRunner::defaultTimeLimit;
@@ -49,7 +54,8 @@ private:
     std::vector<int> m_slotStudy;  // which study each slot runs, -1 for none
     QList<Study*> m_studies;
     int m_next = 0;
-    int m_done = 0;
+    int m_done = 0;       // studies over, also those a cancel cut short
+    int m_completed = 0;  // studies that ran to their end
     bool m_running = false;
     bool m_cancelled = false;
 };

@@ -110,7 +110,7 @@
 <context>
     <name>ChooseCView</name>
     <message>
-        <location filename="../app/neccheck/choosecview.cpp" line="+38"/>
+        <location filename="../app/neccheck/choosecview.cpp" line="+39"/>
         <source>Choose C</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,7 +253,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+78"/>
         <source>Refining for %n capacitor(s) on %1 engines at once...</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -261,7 +261,7 @@
         </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+72"/>
         <source>Cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,7 +276,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -656,7 +656,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>trap dipole</source>
         <translation type="unfinished"></translation>
     </message>
@@ -664,7 +664,7 @@
 <context>
     <name>FieldBinding</name>
     <message>
-        <location filename="../app/window/fieldbinding.cpp" line="+115"/>
+        <location filename="../app/window/fieldbinding.cpp" line="+119"/>
         <source>out of range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -820,7 +820,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -845,7 +845,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Refining S1 and S2 with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,7 +955,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>No design yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -965,7 +965,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>1 run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2115,7 +2115,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+78"/>
         <source>No build sheet: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2125,7 +2125,17 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
+        <source>f1 must be the lower band, below f2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The trap resonates between the bands: below its resonance, at f1, it acts as a coil; above it, at f2, as a capacitor. With f1 at or above f2 the results describe no working antenna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90°.</source>
         <translation type="unfinished"></translation>
     </message>

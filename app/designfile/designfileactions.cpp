@@ -82,6 +82,15 @@ void DesignFileActions::designChanged()
     m_window.setWindowModified(isModified());
 }
 
+// Until the check window is made, the design's check settings are the file's;
+// afterwards they are what the window shows. The user has changed nothing in
+// between, so the difference is no change of the design.
+void DesignFileActions::necCheckSettingsTaken()
+{
+    m_saved.necCheck = m_access.current().necCheck;
+    designChanged();
+}
+
 bool DesignFileActions::open()
 {
     if (!mayLeaveDesign())

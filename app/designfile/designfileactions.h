@@ -41,6 +41,11 @@ public:
 
     // To be called after any change of the design, to keep the mark current.
     void designChanged();
+    // To be called when the NEC-2 check window has just been made and has
+    // taken its settings from the design: the settings it shows from now on
+    // (its defaults for those the file left out, the reference impedance to
+    // the box's decimals) are the design's as saved, not a change of it.
+    void necCheckSettingsTaken();
 
     QAction* openAction() const { return m_open; }
     QAction* saveAction() const { return m_save; }

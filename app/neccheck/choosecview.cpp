@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -238,8 +239,13 @@ void ChooseCView::clearResults()
 
 void ChooseCView::start()
 {
-    if (m_engines.isRunning())
+    if (m_engines.isRunning()) {
+        // The sweep on its way out (of an earlier design, or of the view
+        // before it was closed) takes a moment to stop; this one starts then.
+        if (m_stale)
+            m_startWhenStopped = true;
         return;
+    }
     if (const QList<Reason> problems = validate(m_design); !problems.isEmpty()) {
         m_status->setText(kelvane::necSentences(problems));
         return;
@@ -262,7 +268,24 @@ void ChooseCView::start()
 
 void ChooseCView::cancel()
 {
+    m_startWhenStopped = false;
     m_engines.cancel();
+}
+
+void ChooseCView::closeEvent(QCloseEvent* event)
+{
+    // A sweep keeps every core busy for a minute or more: nobody is left to
+    // see it once the view is closed, so it stops with it, as the check's own
+    // run stops with the check window. What it found goes too, and the view
+    // opens again on a clean slate.
+    if (m_engines.isRunning()) {
+        m_stale = true;
+        cancel();
+    }
+    m_startWhenStopped = false;
+    m_whyCleared.clear();
+    clearResults();
+    QWidget::closeEvent(event);
 }
 
 void ChooseCView::onProgress(int done, int total)
@@ -290,6 +313,13 @@ void ChooseCView::onFinished(bool cancelled)
         clearResults();
         m_status->setText(std::exchange(m_whyCleared, {}));
         emit finished();
+        // From the event loop: the engines of the sweep that has just ended
+        // are still on the stack here, and a new sweep replaces them.
+        if (m_startWhenStopped)
+            QMetaObject::invokeMethod(this, [this] {
+                if (std::exchange(m_startWhenStopped, false))
+                    start();
+            }, Qt::QueuedConnection);
         return;
     }
     int found = 0;

@@ -12,6 +12,7 @@
 
 class QChart;
 class QChartView;
+class QCloseEvent;
 class QLabel;
 class QLineSeries;
 class QProgressBar;
@@ -61,6 +62,9 @@ signals:
     void capacitorChosen(double capacitancePf);
     void finished();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QString designChanged() const;
     void buildLayout();
@@ -77,6 +81,7 @@ private:
     QString m_enginePath;
     double m_referenceOhm = 50;
     bool m_stale = false;  // the running sweep is of a design no longer on show
+    bool m_startWhenStopped = false;  // a sweep asked for while the stale one stops
     std::vector<std::unique_ptr<kelvane::nec::CapacitorStudy>> m_studies;
     QString m_whyCleared;  // shown once the stale sweep has ended
     std::vector<bool> m_ended;  // per study: it has finished, well or not

@@ -373,7 +373,9 @@ void NecCheckWindow::openChooseC()
         kelvane::closeOnEscape(*m_chooseC);
         kelvane::openFullyOnScreen(*m_chooseC);
     }
-    if (m_chooseC->isRunning() || !m_hasDesign) {
+    // A sweep on show goes on. A closed view has stopped its sweep (one may
+    // still be on its way out): opened again, it sweeps the design shown afresh.
+    if ((m_chooseC->isVisible() && m_chooseC->isRunning()) || !m_hasDesign) {
         m_chooseC->show();
         m_chooseC->raise();
         return;
@@ -827,7 +829,11 @@ void NecCheckWindow::setBusy(Job job)
     const bool busy = isBusy();
     m_run->setEnabled(!busy);
     m_refineButton->setEnabled(!busy);
-    m_ground->setEnabled(!busy);
+    // The ground is never greyed while a job runs: choosing another cancels
+    // the job and checks the new ground (start() sees to that). Greyed, it
+    // would hand the keyboard focus of a user stepping through the grounds
+    // with the arrow keys to the reference impedance, whose value the next
+    // arrow key would change.
     m_cancel->setEnabled(busy);
     updateExports();
     m_progress->setRange(0, 1);

@@ -344,7 +344,8 @@ void TfrmMain::btnNecCheckClick()
             }
         }
         kelvane::nec::Design design = necDesign();
-        if (m_necCheck)
+        const bool made = !m_necCheck;
+        if (!made)
             design.ground = m_necPlugin->design(m_necCheck).ground; // the user's choice stays
         else {
             m_necCheck = m_necPlugin->createCheckWindow(this);
@@ -360,6 +361,10 @@ void TfrmMain::btnNecCheckClick()
             design.ground = *m_necFromFile->ground;
         m_groundFromFilePending = false;
         m_necPlugin->checkDesign(m_necCheck, design);
+        // Opening the check is no change of the design, though the new window
+        // now answers for its ground and reference impedance.
+        if (made)
+            m_files->necCheckSettingsTaken();
         m_necCheck->show();
         m_necCheck->raise();
         m_necCheck->activateWindow();
@@ -717,6 +722,15 @@ void TfrmMain::showLengthWarning()
     if (!m_angleNote.isEmpty()) {
         lines << m_angleNote;
         tips << m_angleNoteTip;
+    }
+    // The fields take the bands in either order, as typed; everything
+    // calculated from them, the angles found included, assumes f1 is the lower.
+    const double f1 = ui->dneF1->Value();
+    const double f2 = ui->dneF2->Value();
+    if (f1 > 0 && f2 > 0 && f1 >= f2) {
+        lines << tr("f1 must be the lower band, below f2.");
+        tips << tr("The trap resonates between the bands: below its resonance, at f1, it acts as a coil; above "
+                   "it, at f2, as a capacitor. With f1 at or above f2 the results describe no working antenna.");
     }
     if (check.cannotBeRight()) {
         // The same sentence as the build sheet's.

@@ -29,6 +29,8 @@ private slots:
     void keyFilter();
     void refusedEditRestoresCaret_data();
     void refusedEditRestoresCaret();
+    void aRefusedKeyChangesNothing_data();
+    void aRefusedKeyChangesNothing();
     void typingRaisesChangedForEachAcceptedText();
     void enterMovesFocusToNextTabStop();
     void enterWrapsAround();
@@ -184,6 +186,90 @@ void TestDecimalFieldKeys::refusedEditRestoresCaret()
     // Handlers only ever see the text put back, never the refused one.
     for (const QString& text : seen)
         QCOMPARE(text, start);
+}
+
+// However a refused key arrives, as a key with a character of ASCII or one
+// beyond it, or as an input method's commit, and whether the key step or the
+// validation refuses it, the field is left as it was: the next key goes where
+// it would have gone without it, over the selection if there is one.
+void TestDecimalFieldKeys::aRefusedKeyChangesNothing_data()
+{
+    QTest::addColumn<QString>("matrix");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("selectionStart"); // -1: Ctrl+A
+    QTest::addColumn<int>("selectionLength"); // 0: the caret at selectionStart
+    QTest::addColumn<QString>("how");         // "key", or "input method"
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("after");
+
+    const QString ae = QString::fromUtf8("\u00E4");
+    const QString micro = QString::fromUtf8("\u00B5");
+    QTest::newRow("Ctrl+A, a letter") << "99.999" << "7.050" << -1 << 0 << "key" << "a" << "5" << "5";
+    QTest::newRow("Ctrl+A, a letter beyond ASCII") << "99.999" << "7.050" << -1 << 0 << "key" << ae << "5" << "5";
+    QTest::newRow("Ctrl+A, a letter from an input method") << "99.999" << "7.050" << -1 << 0 << "input method" << "a"
+                                                           << "5" << "5";
+    QTest::newRow("Ctrl+A, a minus where no sign is allowed") << "99.999" << "7.050" << -1 << 0 << "key" << "-"
+                                                              << "5" << "5";
+    QTest::newRow("Ctrl+A, a separator where no decimals are allowed") << "999" << "125" << -1 << 0 << "key" << "."
+                                                                       << "7" << "7";
+    QTest::newRow("part selected, a letter beyond ASCII") << "99.999" << "14.150" << 0 << 2 << "key" << micro << "7"
+                                                          << "7.150";
+    QTest::newRow("part selected, a minus from an input method") << "99.999" << "14.150" << 0 << 2 << "input method"
+                                                                 << "-" << "9" << "9.150";
+    QTest::newRow("part selected, a second separator") << "99.999" << "9.5" << 0 << 1 << "key" << "." << "7" << "7.5";
+    QTest::newRow("caret inside, a letter from an input method") << "99.999" << "7.05" << 1 << 0 << "input method"
+                                                                 << "x" << "5" << "75.05";
+    QTest::newRow("caret inside, a letter beyond ASCII") << "99.999" << "7.05" << 1 << 0 << "key" << ae << "5"
+                                                         << "75.05";
+}
+
+void TestDecimalFieldKeys::aRefusedKeyChangesNothing()
+{
+    QFETCH(QString, matrix);
+    QFETCH(QString, start);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, how);
+    QFETCH(QString, refused);
+    QFETCH(QString, next);
+    QFETCH(QString, after);
+
+    DecimalFieldRig bench(QLatin1Char('.'));
+    QVERIFY(bench.open(matrix, start));
+    TDecimalNumberEdit* field = bench.field();
+    if (selectionStart < 0)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    else if (selectionLength > 0)
+        field->setSelection(selectionStart, selectionLength);
+    else
+        field->setCursorPosition(selectionStart);
+    const QString selected = field->selectedText();
+    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    QCOMPARE(selected, selectionStart < 0 ? start : start.mid(selectionStart, selectionLength));
+    bench.restart();
+
+    if (how == QLatin1String("input method")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(refused);
+        QApplication::sendEvent(field, &commit);
+    } else if (refused.front().unicode() < 128) {
+        QTest::keyClick(field, refused.front().toLatin1());
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, refused);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, refused);
+        QApplication::sendEvent(field, &release);
+    }
+
+    QCOMPARE(bench.beeps.count(), 1);
+    QCOMPARE(field->text(), start);
+    QCOMPARE(field->Value(), start.toDouble());
+    QCOMPARE(field->selectedText(), selected);
+    QCOMPARE(field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(), caret);
+
+    QTest::keyClicks(field, next);
+    QCOMPARE(field->text(), after);
 }
 
 void TestDecimalFieldKeys::typingRaisesChangedForEachAcceptedText()

@@ -156,8 +156,8 @@ void TestDecimalFieldPaste::charactersOutsideAsciiAreRefused()
     TDecimalNumberEdit* field = bench.field();
     const QString arabicThree = QString::fromUtf8("\u0663");
 
-    // A key whose character lies outside ASCII is not screened by the key
-    // step; the validation refuses what it brings.
+    // A key whose character lies outside ASCII is refused before the line
+    // edit sees it, and so is an input method's commit of one.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, arabicThree);
     QApplication::sendEvent(field, &press);
     QCOMPARE(field->text(), QStringLiteral("12"));

@@ -78,6 +78,8 @@ private slots:
     void clipboardKeys();
     void charactersOutsideAscii_data();
     void charactersOutsideAscii();
+    void aRefusedKeyLeavesTheSelection_data();
+    void aRefusedKeyLeavesTheSelection();
 
     void refusedContextMenuPasteReturnsCaretToClick();
     void focusEntryTakesCaretBeforeSelecting();
@@ -387,8 +389,9 @@ void TestNumberEdit::charactersOutsideAscii_data()
     }
 }
 
-// These come past the key step (it screens ASCII only); the validation refuses
-// them because every byte of their UTF-8 form is 128 or above.
+// The key step screens ASCII only; these are refused before the line edit
+// sees them, as no field takes a character beyond ASCII. Nothing moves: the
+// caret stays where the user left it, not where the last key step saw it.
 void TestNumberEdit::charactersOutsideAscii()
 {
     QFETCH(QString, character);
@@ -410,9 +413,59 @@ void TestNumberEdit::charactersOutsideAscii()
     }
 
     QCOMPARE(field->text(), QStringLiteral("12"));
-    QCOMPARE(field->cursorPosition(), 0);
+    QCOMPARE(field->cursorPosition(), 2);
     QCOMPARE(bench.beeps.count(), 1);
     QVERIFY(bench.reportedDigitsOnly());
+    QCOMPARE(bench.changes(), 0);
+}
+
+// A refused key over a selection leaves it selected, whichever way the key
+// comes and whatever refuses it: the next digit replaces it.
+void TestNumberEdit::aRefusedKeyLeavesTheSelection_data()
+{
+    QTest::addColumn<QString>("how"); // "key", or "input method"
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("after"); // once 3 is typed
+
+    QTest::newRow("a letter") << "key" << "a" << "13";
+    QTest::newRow("a letter from an input method") << "input method" << "a" << "13";
+    QTest::newRow("a letter beyond ASCII") << "key" << QString::fromUtf8("\u00E9") << "13";
+    QTest::newRow("a paste with a letter") << "paste" << "4x" << "13";
+}
+
+void TestNumberEdit::aRefusedKeyLeavesTheSelection()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, refused);
+    QFETCH(QString, after);
+
+    NumberFieldRig bench;
+    QVERIFY(bench.open(QStringLiteral("1275")));
+    TNumberEdit* field = bench.field();
+    field->setSelection(1, 3); // "275"
+    bench.restart();
+
+    if (how == QLatin1String("input method")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(refused);
+        QApplication::sendEvent(field, &commit);
+    } else if (how == QLatin1String("paste")) {
+        fieldtesting::pasteWithKeys(field, refused);
+    } else if (refused.front().unicode() < 128) {
+        QTest::keyClick(field, refused.front().toLatin1());
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, refused);
+        QApplication::sendEvent(field, &press);
+    }
+
+    QCOMPARE(bench.beeps.count(), 1);
+    QCOMPARE(field->text(), QStringLiteral("1275"));
+    QCOMPARE(field->selectedText(), QStringLiteral("275"));
+    QCOMPARE(field->selectionStart(), 1);
+    QVERIFY(bench.reportedDigitsOnly());
+
+    QTest::keyClick(field, Qt::Key_3);
+    QCOMPARE(field->text(), after);
 }
 
 void TestNumberEdit::refusedContextMenuPasteReturnsCaretToClick()

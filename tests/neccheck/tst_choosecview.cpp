@@ -1,11 +1,15 @@
 #include "app/neccheck/choosecview.h"
+#include "app/neccheck/neccheckwindow.h"
 #include "nec/capacitorsweep.h"
 #include "nec/methodlengths.h"
 #include "tests/nec/necdesigns.h"
+#include "tests/nec/needengine.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -151,6 +155,106 @@ private slots:
         QVERIFY(view.plotted(ChooseCView::Curve::S1).isEmpty());
         QVERIFY(view.findChild<QPushButton*>(QStringLiteral("chooseCStartButton"))->isEnabled());
         qunsetenv("FAKE_NEC2C_MODE");
+    }
+
+    // Closing Choose C stops its sweep and every engine of it, as closing the
+    // check window stops the check, and takes what it showed of the sweep
+    // along. Opened again from the check, at once or once the engines have
+    // stopped, it sweeps afresh; and a Cancel of that sweep leaves the bar
+    // where the work got to.
+    void closingStopsTheSweep_data()
+    {
+        QTest::addColumn<bool>("reopenAtOnce");
+        QTest::newRow("reopened once the engines have stopped") << false;
+        QTest::newRow("reopened at once") << true;
+    }
+    void closingStopsTheSweep()
+    {
+        QFETCH(bool, reopenAtOnce);
+        qputenv("FAKE_NEC2C_MODE", "slow");  // each run takes 30 s
+        const auto slowEngineGoes = qScopeGuard([] { qunsetenv("FAKE_NEC2C_MODE"); });
+        NecCheckWindow check;
+        check.setEnginePath(QStringLiteral(NEC_ENGINES "/fake_nec2c.sh"));
+        check.setDesign(necdesigns::twentyFifteen());
+        check.cancel();  // the check's own run, which is not what this is about
+        QTRY_VERIFY(!check.isBusy());
+        check.openChooseC();
+        auto* view = check.findChild<ChooseCView*>(QStringLiteral("chooseCView"));
+        QVERIFY(view && view->isVisible() && view->isRunning());
+        QTRY_VERIFY(view->engines().runningEngines() > 0);
+        auto* table = view->findChild<QTableWidget*>(QStringLiteral("chooseCTable"));
+        auto* progress = view->findChild<QProgressBar*>(QStringLiteral("chooseCProgress"));
+        auto* status = view->findChild<QLabel*>(QStringLiteral("chooseCStatus"));
+        QSignalSpy finished(view, &ChooseCView::finished);
+
+        QVERIFY(view->close());
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(status->text().isEmpty());
+        if (!reopenAtOnce) {
+            // Long before the first run would have ended by itself.
+            QTRY_COMPARE_WITH_TIMEOUT(view->engines().runningEngines(), 0, 10000);
+            QVERIFY(!view->isRunning());
+            QCOMPARE(finished.size(), 1);
+        }
+
+        check.openChooseC();
+        QVERIFY(view->isVisible());
+        // The sweep closed has ended; the one running is new, with every
+        // capacitor still to come.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QTRY_VERIFY(view->engines().runningEngines() > 0);
+        QVERIFY(view->isRunning());
+        QCOMPARE(table->rowCount(), int(choiceCapacitors().size()));
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->item(row, 1)->text(), QStringLiteral("..."));
+        QCOMPARE(progress->value(), 0);
+        QVERIFY2(status->text().startsWith(QStringLiteral("Refining for")), qPrintable(status->text()));
+
+        view->findChild<QPushButton*>(QStringLiteral("chooseCCancelButton"))->click();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(view->engines().runningEngines(), 0);
+        QCOMPARE(status->text(), QStringLiteral("Cancelled."));
+        QCOMPARE(progress->value(), 0);
+        QVERIFY(progress->maximum() > 0);
+    }
+
+    // A Cancel that lands once the last capacitor has ended, before the sweep
+    // has told its end, cut nothing short: the sweep says what it found.
+    void aCancelAfterTheLastCapacitorClaimsNothing_data()
+    {
+        QTest::addColumn<QList<double>>("capacitors");
+        QTest::addColumn<int>("engines");
+        QTest::newRow("one capacitor") << QList<double>{50} << 1;
+        QTest::newRow("three capacitors on two engines") << QList<double>{27, 50, 100} << 2;
+    }
+    void aCancelAfterTheLastCapacitorClaimsNothing()
+    {
+        QFETCH(QList<double>, capacitors);
+        QFETCH(int, engines);
+        KELVANE_REQUIRE_NEC2C();
+        ChooseCView view;
+        view.setDesign(necdesigns::twentyFifteen());
+        view.setCapacitors(capacitors);
+        view.setParallelRuns(engines);
+        auto* cancel = view.findChild<QPushButton*>(QStringLiteral("chooseCCancelButton"));
+        int ended = 0;
+        bool cancelClicked = false;
+        connect(&view.engines(), &ParallelStudies::studyFinished, &view, [&] {
+            if (++ended == capacitors.size() && cancel->isEnabled()) {
+                cancel->click();
+                cancelClicked = true;
+            }
+        });
+        QSignalSpy finished(&view, &ChooseCView::finished);
+        view.start();
+        QVERIFY(finished.wait(120000));
+        QVERIFY(cancelClicked);
+        const QString said = view.findChild<QLabel*>(QStringLiteral("chooseCStatus"))->text();
+        QVERIFY2(said.startsWith(QStringLiteral("Lengths found for")), qPrintable(said));
+        QCOMPARE(view.points().size(), capacitors.size());
+        auto* progress = view.findChild<QProgressBar*>(QStringLiteral("chooseCProgress"));
+        QCOMPARE(progress->value(), progress->maximum());
+        QCOMPARE(progress->maximum(), int(capacitors.size()));
     }
 
     void aNewDesignLeavesNoOldResults()

@@ -686,6 +686,59 @@ private slots:
         QVERIFY(text(w, "statusLabel").endsWith(QStringLiteral("(perfect ground).")));
     }
 
+    // Stepping through the grounds with the arrow keys checks each ground and
+    // leaves the keyboard on the ground: the next key steps on, never changing
+    // the reference impedance beside it.
+    void theKeyboardStaysOnTheGround_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("firstStep");
+        QTest::addColumn<int>("secondStep");
+        QTest::newRow("Up from average ground") << int(Ground::AverageReal) << int(Qt::Key_Up) << int(Ground::Perfect)
+                                                << int(Ground::FreeSpace);
+        QTest::newRow("Down from free space") << int(Ground::FreeSpace) << int(Qt::Key_Down) << int(Ground::Perfect)
+                                              << int(Ground::AverageReal);
+    }
+    void theKeyboardStaysOnTheGround()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, firstStep);
+        QFETCH(int, secondStep);
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Design design = necdesigns::twentyFifteen();
+        design.ground = Ground(from);
+        w.setDesign(design);
+        w.cancel();
+        QVERIFY(waitIdle(w));
+        auto* ground = w.findChild<QComboBox*>(QStringLiteral("groundCombo"));
+
+        QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier); // the shortcut of "Ground:"
+        QCOMPARE(QApplication::focusWidget(), ground);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w.design().ground, Ground(firstStep));
+        QVERIFY(w.isBusy()); // the check of that ground runs
+        QCOMPARE(QApplication::focusWidget(), ground);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w.design().ground, Ground(secondStep));
+        QCOMPARE(ground->currentData().toInt(), secondStep);
+        QCOMPARE(w.referenceImpedance(), 50.0);
+        QCOMPARE(QApplication::focusWidget(), ground);
+
+        // The check that ends is the one of the ground chosen last.
+        QVERIFY(waitIdle(w));
+        QVERIFY(w.report());
+        QCOMPARE(w.report()->design.ground, Ground(secondStep));
+        QCOMPARE(w.referenceImpedance(), 50.0);
+    }
+
     void escapeClosesTheWindow()
     {
         NecCheckWindow w;

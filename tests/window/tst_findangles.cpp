@@ -14,6 +14,8 @@ private slots:
     void noSolutionChangesNothing_data();
     void noSolutionChangesNothing();
     void noteIsForgottenWhenAnInputChanges();
+    void fOneMustBeTheLowerBand_data();
+    void fOneMustBeTheLowerBand();
     void buttonComesAfterTheCopyButtonInTabOrder();
 
 private:
@@ -106,6 +108,57 @@ void TestFindAngles::noteIsForgottenWhenAnInputChanges()
     QVERIFY(!note(fixture).isEmpty());
     fixture.typeInto(fixture.field("dneQ"), "150");
     QCOMPARE(note(fixture), QString());
+}
+
+// The fields keep the bands as typed; beside the solver's note the window says
+// that f1 must be the lower one, for as long as it is not.
+void TestFindAngles::fOneMustBeTheLowerBand_data()
+{
+    QTest::addColumn<QString>("f1");
+    QTest::addColumn<QString>("f2");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("f1 below f2") << "14.15" << "21.2" << false;
+    QTest::newRow("f1 just below f2") << "21.199" << "21.2" << false;
+    QTest::newRow("f1 equal to f2") << "21.2" << "21.2" << true;
+    QTest::newRow("f1 above f2") << "21.2" << "14.15" << true;
+    QTest::newRow("f1 far above f2") << "28.5" << "3.6" << true;
+}
+
+void TestFindAngles::fOneMustBeTheLowerBand()
+{
+    QFETCH(QString, f1);
+    QFETCH(QString, f2);
+    QFETCH(bool, said);
+    const QString lowerBand = QStringLiteral("f1 must be the lower band, below f2.");
+    WindowFixture fixture;
+    fixture.typeInto(fixture.field("dneF2"), f2);
+    fixture.typeInto(fixture.field("dneF1"), f1);
+    QCOMPARE(note(fixture).contains(lowerBand), said);
+    click(fixture);
+    // Beside whatever the solver found.
+    QCOMPARE(note(fixture).contains(lowerBand), said);
+    QVERIFY2(note(fixture).split(QLatin1Char('\n')).first() != lowerBand, qPrintable(note(fixture)));
+    const auto* label = fixture.window().findChild<QLabel*>("lblAngles");
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(note(fixture)));
+    // The input stays as typed.
+    QCOMPARE(fixture.field("dneF1")->Value(), f1.toDouble());
+    QCOMPARE(fixture.field("dneF2")->Value(), f2.toDouble());
+
+    // Bands in order again, by either field: the note goes.
+    fixture.typeInto(fixture.field("dneF1"), QStringLiteral("3.5"));
+    QVERIFY2(!note(fixture).contains(lowerBand), qPrintable(note(fixture)));
+    fixture.leave(fixture.field("dneF1"));
+    fixture.typeInto(fixture.field("dneF1"), f1);
+    QCOMPARE(note(fixture).contains(lowerBand), said);
+    fixture.typeInto(fixture.field("dneF2"), QStringLiteral("29.7"));
+    QVERIFY2(!note(fixture).contains(lowerBand), qPrintable(note(fixture)));
+    // An f2 being typed anew is no band yet.
+    fixture.leave(fixture.field("dneF2"));
+    fixture.typeInto(fixture.field("dneF2"), QStringLiteral("1"));
+    QCOMPARE(note(fixture).contains(lowerBand), true);
+    QTest::keyClick(fixture.field("dneF2"), Qt::Key_Backspace);
+    QVERIFY2(!note(fixture).contains(lowerBand), qPrintable(note(fixture)));
+    QVERIFY(fixture.errors.isEmpty());
 }
 
 void TestFindAngles::buttonComesAfterTheCopyButtonInTabOrder()

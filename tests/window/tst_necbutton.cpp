@@ -2,13 +2,18 @@
 
 #include "app/design/designvalue.h"
 #include "app/designfile/designfile.h"
+#include "app/designfile/designfileactions.h"
+#include "app/designfile/filechoices.h"
 #include "app/neccheck/neccheckplugin.h"
 #include "nec/design.h"
+#include "tests/designfile/testdesignfiles.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +43,8 @@ private slots:
     void lengthsToBuildGoWithTheDesign_data();
     void lengthsToBuildGoWithTheDesign();
     void aFileKeepsItsLengthsToBuild();
+    void openingTheCheckChangesNoDesign_data();
+    void openingTheCheckChangesNoDesign();
 
 private:
     static void click(WindowFixture& fixture)
@@ -327,6 +334,85 @@ void TestNecButton::aFileKeepsItsLengthsToBuild()
     click(fixture);
     QCOMPARE(handedOn(fixture).ground, kelvane::nec::Ground::AverageReal);
     QCOMPARE(fixture.window().designFile(), file);
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+// Opening the check of a design from a file and closing it again is no change
+// of the design: nothing marks it, and closing the window asks nothing, also
+// when the check shows the file's settings otherwise than the file holds them
+// (its defaults for what the file leaves out, its one decimal). What the user
+// changes in the check is a change.
+void TestNecButton::openingTheCheckChangesNoDesign_data()
+{
+    QTest::addColumn<QString>("ground");     // the file's; empty: none
+    QTest::addColumn<double>("referenceOhm"); // the file's; 0: none
+    QTest::addColumn<bool>("checkOpenFirst");
+    QTest::addColumn<QString>("inTheCheck"); // what the user changes there
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("a file without the check's settings") << "" << 0.0 << false << "" << false;
+    QTest::newRow("a file with both settings") << "perfect" << 75.0 << false << "" << false;
+    QTest::newRow("a file with the ground only") << "average" << 0.0 << false << "" << false;
+    QTest::newRow("a reference impedance finer than the check shows") << "" << 75.04 << false << "" << false;
+    QTest::newRow("the check open before the file") << "average" << 0.0 << true << "" << false;
+    QTest::newRow("another ground chosen in the check") << "" << 0.0 << false << "ground" << true;
+    QTest::newRow("another reference impedance set in the check") << "perfect" << 75.0 << false << "reference" << true;
+}
+
+void TestNecButton::openingTheCheckChangesNoDesign()
+{
+    QFETCH(QString, ground);
+    QFETCH(double, referenceOhm);
+    QFETCH(bool, checkOpenFirst);
+    QFETCH(QString, inTheCheck);
+    QFETCH(bool, changed);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dipole.kelvane"));
+    kelvane::designfile::DesignFile file = kelvane::testdesignfiles::fortyTwenty();
+    if (!ground.isEmpty() || referenceOhm > 0) {
+        file.necCheck.emplace();
+        if (!ground.isEmpty())
+            file.necCheck->ground = kelvane::designfile::groundFromKey(ground);
+        if (referenceOhm > 0)
+            file.necCheck->referenceImpedanceOhm = referenceOhm;
+    }
+    kelvane::testdesignfiles::writeFile(path, kelvane::designfile::writeDesignFile(file));
+    int questions = 0;
+    const kelvane::ScopedServices dialogs([&](kelvane::Services& s) {
+        s.openDesignPath = [&path](QWidget*, const QString&) { return path; };
+        s.askUnsaved = [&questions](QWidget*, const QString&) {
+            ++questions;
+            return kelvane::designfile::UnsavedChoice::Discard;
+        };
+    });
+
+    WindowFixture fixture;
+    if (checkOpenFirst)
+        click(fixture);
+    QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnOpen"), Qt::LeftButton);
+    kelvane::designfile::DesignFileActions& files = fixture.window().designFileActions();
+    QCOMPARE(files.filePath(), QFileInfo(path).absoluteFilePath());
+    QVERIFY(!files.isModified());
+
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    QVERIFY(check && check->isVisible());
+    QVERIFY(!files.isModified());
+    QVERIFY(!fixture.window().isWindowModified());
+    if (inTheCheck == QLatin1String("ground")) {
+        auto* grounds = check->findChild<QComboBox*>(QStringLiteral("groundCombo"));
+        const int other = (grounds->currentIndex() + 1) % grounds->count();
+        grounds->setCurrentIndex(other);
+        emit grounds->activated(other);
+    } else if (inTheCheck == QLatin1String("reference")) {
+        fixture.window().necCheckPlugin()->setReferenceImpedance(check, 112.5);
+    }
+    QVERIFY(check->close());
+
+    QCOMPARE(files.isModified(), changed);
+    QVERIFY(fixture.window().close());
+    QCOMPARE(questions, changed ? 1 : 0);
     QVERIFY(fixture.errors.isEmpty());
 }
 
