@@ -75,7 +75,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>%1 (%2% from f%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -209,16 +209,31 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>Eff. f1 (%)</source>
+        <source>SWR f1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Eff. f1 (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Eff. f2 (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>SWR f2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2:1 on both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>2:1 BW f1 (kHz)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -230,6 +245,11 @@
     <message>
         <location line="+0"/>
         <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resonant on both bands and matched within 2:1 at f1 and f2 at the refined lengths.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -278,6 +298,21 @@
     <message>
         <location line="+26"/>
         <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>above 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -688,6 +723,29 @@
     </message>
 </context>
 <context>
+    <name>LengthsNote</name>
+    <message>
+        <location filename="../app/design/lengthsnote.cpp" line="+26"/>
+        <source>S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A is above 90°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LinePlot</name>
     <message>
         <location filename="../app/neccheckviews/lineplot.cpp" line="+157"/>
@@ -699,7 +757,7 @@
 <context>
     <name>NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+52"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+73"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,7 +772,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>IARU region %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -795,7 +853,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+13"/>
+        <source>&amp;Use refined lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the refined S1 and S2 the lengths to build: the main window shows them, a design file keeps them and the build sheet prints them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Near f1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -870,12 +938,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the plots show it dashed beside the window&apos;s lengths.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show the window&apos;s lengths only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -885,7 +948,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+34"/>
+        <source>Simulated: the refined lengths, S1 %1 and S2 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simulated: the window&apos;s lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: broadside plane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -905,7 +978,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+16"/>
+        <source>refined lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>window&apos;s lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Nothing to plot: the reference impedance has no value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -941,6 +1024,11 @@
     </message>
     <message>
         <location line="+12"/>
+        <source>Simulated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No check has run yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,7 +1043,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>No design yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -990,7 +1078,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
+        <source>The refined S1 and S2 are now the lengths to build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Could not save %1: %2. The file on disk is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1012,12 +1105,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-915"/>
+        <location line="+889"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-898"/>
+        <source>f%1 (SWR %2, R %3 Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <source>It resonates, but does not match within 2:1 at %1: no length changes that; another trap capacitor may. &quot;Choose C…&quot; shows the SWR each capacitor gives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+574"/>
+        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+324"/>
         <source>Export the simulated sweep as Touchstone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1040,7 +1149,12 @@
 <context>
     <name>NecWords</name>
     <message>
-        <location filename="../app/necwords/necwords.cpp" line="+41"/>
+        <location filename="../app/necwords/necwords.cpp" line="+43"/>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>1 step</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1576,6 +1690,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>NEC-2 gave a non-physical result for this band: %1. None of its numbers is a result; the model is outside what NEC-2 solves (look at the lengths and the height).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a feed resistance below zero (%1 Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an input power below zero (%1 W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an efficiency above 100 % (%1 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>free space</source>
         <translation type="unfinished"></translation>
@@ -1703,7 +1837,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Nothing to plot yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1713,7 +1847,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>R, X (Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1736,16 +1870,6 @@
     <message>
         <location line="+1"/>
         <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>window&apos;s lengths</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>refined lengths</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2037,7 +2161,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+65"/>
         <source>All green boxes may be manipulated to achive the best result as a starting point to make this dualband dipole antenna. The following &quot;walkthrough&quot; will show you how to design antenna to your needs.
 1. Start with entering the antenna design and trap parameters
 2. Adjust &quot;A&quot; to get &quot;Reactance difference&quot; as small as possible
@@ -2090,7 +2214,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+302"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+304"/>
         <source>A = %1° and B = %2° solve both conditions exactly.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2115,17 +2239,27 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>No build sheet: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+81"/>
+        <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refined over %1: the simulated antenna resonates at %2 and %3 MHz with these lengths. S1 and S2 above are the method&apos;s, its starting point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+129"/>
         <source>The value must not be 0.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+96"/>
         <source>f1 must be the lower band, below f2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2135,27 +2269,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m), and A is above 90°.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>S1 + S2 (%1 m) is over a quarter wave at f1 (%2 m).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>A is above 90°.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay below a quarter wave at f1. With A above 90° the wire up to the trap is by itself longer than a quarter wave at f2, and the solution is not the dipole&apos;s fundamental resonance. The equations are met, but the antenna would not resonate where it should; the NEC-2 check shows where it does.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2353,29 +2467,34 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+28"/>
-        <location line="+233"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+29"/>
+        <location line="+234"/>
         <location line="+1"/>
         <source>%1 kHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-230"/>
         <source>%1 MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+31"/>
         <source>Bands %1 and %2; wire %3; height %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Trap capacitor %1; assumed %2; angles %3.</source>
+        <source>Trap capacitor %1; assumed %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>The method&apos;s angles %1 gave the window&apos;s S1 and S2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>S1, centre insulator to trap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2722,12 +2841,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Build sheet: trap dipole for %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 has no length: change the design first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2737,7 +2856,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>Not simulated: these are the method&apos;s lengths, the starting point of a refinement. Refine them with the NEC-2 check and use the refined lengths before you cut the wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>S%1 = %2, cut %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2816,7 +2940,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::buildsheet::SheetPreview</name>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+35"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+36"/>
         <location line="+1"/>
         <source>Build sheet</source>
         <translation type="unfinished"></translation>
@@ -2852,17 +2976,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Save the build sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>build-sheet.pdf</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>PDF (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2930,17 +3054,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+98"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/necresults.cpp" line="+31"/>
+        <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+126"/>
         <source>The folder “%1” cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2950,7 +3074,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/sheetsimulation.cpp" line="+32"/>
+        <location filename="../app/cli/sheetsimulation.cpp" line="+29"/>
         <source>The trim table could not be measured</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2958,7 +3082,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli::Options</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="-238"/>
+        <location filename="../app/cli/commandline.cpp" line="-251"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3074,13 +3198,14 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::designfile</name>
     <message>
-        <location filename="../app/designfile/designfile.cpp" line="+41"/>
-        <location line="+28"/>
+        <location filename="../app/designfile/designfile.cpp" line="+45"/>
+        <location line="+27"/>
+        <location line="+43"/>
         <source>%1 must be a group of keys, not %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-60"/>
         <source>the key %1 (%2) is missing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3090,7 +3215,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>%1 must be &quot;free&quot;, &quot;perfect&quot; or &quot;average&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3101,6 +3226,16 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+41"/>
+        <source>%1 and %2 must be lengths in metres above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 must be a list of two frequencies in MHz above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>line %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3135,12 +3270,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>the key %1 needs version %2 of the format, and the file says version %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-141"/>
+        <location line="+151"/>
         <source>the key %1 is missing</source>
         <translation type="unfinished"></translation>
     </message>

@@ -501,12 +501,12 @@ void TfrmMain::showLengthsToBuild()
         return;
     }
     const kelvane::design::LengthsToBuild& l = *m_lengthsToBuild;
-    label->setText(tr("To build: S1 %1 m, S2 %2 m — refined with NEC-2, %3")
-                       .arg(kelvane::formatForUser(l.s1M, 3), kelvane::formatForUser(l.s2M, 3),
-                            kelvane::groundName(l.ground)));
-    label->setToolTip(tr("The simulated antenna resonates at %1 and %2 MHz with these lengths. S1 and S2 above "
-                         "are the method's starting point.")
-                          .arg(kelvane::formatForUser(l.resonanceMhz[0], 3), kelvane::formatForUser(l.resonanceMhz[1], 3)));
+    label->setText(tr("To build (refined with NEC-2): S1 %1 m, S2 %2 m")
+                       .arg(kelvane::formatForUser(l.s1M, 3), kelvane::formatForUser(l.s2M, 3)));
+    label->setToolTip(tr("Refined over %1: the simulated antenna resonates at %2 and %3 MHz with these lengths. "
+                         "S1 and S2 above are the method's, its starting point.")
+                          .arg(kelvane::groundName(l.ground), kelvane::formatForUser(l.resonanceMhz[0], 3),
+                               kelvane::formatForUser(l.resonanceMhz[1], 3)));
 }
 
 // The windows that follow the design as shown: the trap builder and the NEC-2 check.

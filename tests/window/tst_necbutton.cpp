@@ -298,7 +298,7 @@ void TestNecButton::lengthsToBuildGoWithTheDesign()
     QCOMPARE(fixture.window().designFile().lengthsToBuild, std::optional(lengths));
     QCOMPARE(fixture.window().shownDesign().lengthsToBuild, std::optional(lengths));
     auto* label = fixture.window().findChild<QLabel*>("lblLengthsToBuild");
-    QCOMPARE(label->text(), QStringLiteral("To build: S1 2.612 m, S2 1.487 m — refined with NEC-2, free space"));
+    QCOMPARE(label->text(), QStringLiteral("To build (refined with NEC-2): S1 2.612 m, S2 1.487 m"));
     // The method's lengths stay in their fields.
     QCOMPARE(fixture.field("dneS1m")->text(), QStringLiteral("2.55"));
 
@@ -327,8 +327,9 @@ void TestNecButton::aFileKeepsItsLengthsToBuild()
     // Restored as they were, without a run of the check.
     QVERIFY(!fixture.window().necCheckWindow());
     QCOMPARE(fixture.window().lengthsToBuild(), file.lengthsToBuild);
-    QCOMPARE(fixture.window().findChild<QLabel*>("lblLengthsToBuild")->text(),
-             QStringLiteral("To build: S1 2.598 m, S2 1.501 m — refined with NEC-2, average ground (0.005 S/m, εr 13)"));
+    auto* label = fixture.window().findChild<QLabel*>("lblLengthsToBuild");
+    QCOMPARE(label->text(), QStringLiteral("To build (refined with NEC-2): S1 2.598 m, S2 1.501 m"));
+    QVERIFY2(label->toolTip().startsWith(QStringLiteral("Refined over average ground")), qPrintable(label->toolTip()));
     QCOMPARE(fixture.window().designFile(), file);
     // Opening the check on the file's ground keeps them.
     click(fixture);
