@@ -395,8 +395,6 @@ private slots:
         QTRY_VERIFY(!trim->isVisible());
     }
 
-    // Choose C and the trim assistant drop what they show when the design they
-    // answer for changes, without being opened again.
     // A refinement started again takes its lengths off the screen, and the
     // trim assistant's with them, until it has new ones.
     void refiningAgainTakesTheTrimBackToTheWindowsLengths()
@@ -426,6 +424,8 @@ private slots:
         QVERIFY2(trimDesign->text().contains(refinedS1), qPrintable(trimDesign->text()));
     }
 
+    // Choose C and the trim assistant drop what they show when the design they
+    // answer for changes, without being opened again.
     void chooseCAndTrimFollowTheDesign()
     {
         REQUIRE_ENGINE();
