@@ -241,11 +241,17 @@ Table bandTable(const nec::CheckReport& report, const QString& lengths)
     table.header = {tr("Band"), tr("Resonance"), tr("SWR at the band (%1 \u2126)").arg(kelvane::formatForUser(report.referenceOhm, 0)),
                     tr("2:1 SWR bandwidth")};
     for (const nec::BandReport& band : report.bands) {
+        const QString name = tr("f%1 = %2").arg(kelvane::formatForUser(band.band + 1, 0), khz(band.targetMhz));
+        // Numbers no antenna gives are no expectation: the row says so and
+        // the reason goes below the table, where its length does no harm.
+        if (band.nonPhysical.isSet()) {
+            table.rows << TableRow{{name, tr("no result (see below)"), QStringLiteral("\u2014"), QStringLiteral("\u2014")}, false};
+            table.notes << tr("f%1: %2").arg(kelvane::formatForUser(band.band + 1, 0), necSentence(band.nonPhysical));
+            continue;
+        }
         const QString resonance = band.resonanceMhz ? khz(*band.resonanceMhz)
                                                     : (band.resonanceNote.isSet() ? necSentence(band.resonanceNote) : tr("none found"));
-        table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(band.band + 1, 0), khz(band.targetMhz)), resonance,
-                                kelvane::formatForUser(band.swrAtTarget, 2), bandwidthText(band.swr2)},
-                               false};
+        table.rows << TableRow{{name, resonance, kelvane::formatForUser(band.swrAtTarget, 2), bandwidthText(band.swr2)}, false};
     }
     return table;
 }

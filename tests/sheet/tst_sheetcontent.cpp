@@ -4,6 +4,7 @@
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
 #include "controls/decimalseparator.h"
+#include "nec/physicality.h"
 
 #include <QTest>
 
@@ -305,6 +306,27 @@ private slots:
         other.capacitancePf = 68;
         stale.simulation.check = reportFor(other);
         QVERIFY(!buildsheet::buildSheetContent(stale).content->bands);
+    }
+
+    // A band of numbers no antenna gives is printed as no result, with why.
+    void aNonPhysicalBandIsNoExpectation()
+    {
+        const auto design = fortyTwenty();
+        SheetInput input = inputFor(design);
+        input.simulation.check = reportFor(kelvane::design::necDesignOf(design, kelvane::nec::Ground::AverageReal));
+        auto& band = input.simulation.check->bands[1];
+        band.atTarget = kelvane::nec::FeedPoint{band.targetMhz, {-2388.1, -3965.2}, 110.4};
+        band.nonPhysical = kelvane::nec::nonPhysicalResult(band.atTarget);
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok() && sheet.content->bands);
+        const auto& table = *sheet.content->bands;
+        QCOMPARE(table.rows[0].cells[2], QStringLiteral("1.40"));
+        QCOMPARE(table.rows[1].cells[1], QStringLiteral("no result (see below)"));
+        QCOMPARE(table.rows[1].cells[2], QStringLiteral("\u2014"));
+        QCOMPARE(table.notes.size(), 1);
+        QVERIFY2(table.notes[0].startsWith(QStringLiteral("f2: NEC-2 gave a non-physical result for this band: a feed "
+                                                          "resistance below zero (-2388.1 \u03a9)")),
+                 qPrintable(table.notes[0]));
     }
 
     void trimTableOnlyForTheLengthsToCut()
