@@ -574,28 +574,23 @@ QWidget* SessionDriver::openCheck()
 
 QWidget* SessionDriver::openChooseC()
 {
-    QWidget* view = chooseCView(m_fixture);
-    if (!view || !view->isVisible()) {
-        click(openCheck(), "chooseCButton");
-        view = chooseCView(m_fixture);
-    }
-    if (!view) {
-        m_problems << QStringLiteral("Choose C did not open");
-        return openCheck();
-    }
-    activate(view);
-    return view;
+    return openFromCheck(chooseCView, "chooseCButton", QStringLiteral("Choose C"));
 }
 
 QWidget* SessionDriver::openTrim()
 {
-    QWidget* view = trimView(m_fixture);
+    return openFromCheck(trimView, "trimButton", QStringLiteral("the trim assistant"));
+}
+
+QWidget* SessionDriver::openFromCheck(QWidget* (*find)(WindowFixture&), const char* button, const QString& name)
+{
+    QWidget* view = find(m_fixture);
     if (!view || !view->isVisible()) {
-        click(openCheck(), "trimButton");
-        view = trimView(m_fixture);
+        click(openCheck(), button);
+        view = find(m_fixture);
     }
     if (!view) {
-        m_problems << QStringLiteral("the trim assistant did not open");
+        m_problems << QStringLiteral("%1 did not open").arg(name);
         return openCheck();
     }
     activate(view);

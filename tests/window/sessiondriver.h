@@ -58,6 +58,9 @@ public:
     QWidget* openCheck();
     QWidget* openChooseC();
     QWidget* openTrim();
+    // A view the check window opens with one of its buttons, opened (and the
+    // check with it) when it is not on show; name says it in a problem.
+    QWidget* openFromCheck(QWidget* (*find)(WindowFixture&), const char* button, const QString& name);
     TrapBuilderWindow* openBuilder();
     void useEngine(Engine engine);
     bool anyStudyRunning();
