@@ -237,7 +237,9 @@ private slots:
         }
         QFile count(countFile);
         QVERIFY(count.open(QIODevice::ReadOnly));
-        QVERIFY2(count.readAll().trimmed().toInt() >= from, "the study ended before the fault");
+        const int runsStarted = count.readAll().trimmed().toInt();
+        QVERIFY2(runsStarted >= from,
+                 qPrintable(QStringLiteral("the study ended before the fault, after %1 runs: %2").arg(runsStarted).arg(status->text())));
 
         // The study is over and says what happened.
         QVERIFY(!w.isBusy());

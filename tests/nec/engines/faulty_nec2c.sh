@@ -9,13 +9,16 @@
 #   garbled    leaves the whole output with every number in it mangled
 # The check and Choose C start several engines at once, so the count is taken
 # under a lock: each run gets a number of its own and exactly the runs from
-# FAULTY_NEC2C_FROM on fail, whichever engine starts first.
+# FAULTY_NEC2C_FROM on fail, whichever engine starts first. The new count is
+# renamed into place, so whoever reads the file while a run is being counted
+# (the test, once a study has ended) sees the old count or the new, never an
+# empty file; the lock is a file of its own, as the rename replaces the count's.
 engine=${FAULTY_NEC2C_ENGINE:-$(command -v nec2c)}
 [ -x "$engine" ] || exit 94
 count=${FAULTY_NEC2C_COUNT:?the file that counts the runs}
 from=${FAULTY_NEC2C_FROM:-1}
 
-run=$(flock "$count" sh -c 'n=$(cat "$1"); n=$((${n:-0} + 1)); echo "$n" > "$1"; echo "$n"' sh "$count") || exit 95
+run=$(flock "$count.lock" sh -c 'n=$(cat "$1" 2>/dev/null); n=$((${n:-0} + 1)); echo "$n" > "$1.new" && mv "$1.new" "$1" && echo "$n"' sh "$count") || exit 95
 [ "$run" -lt "$from" ] && exec "$engine" "$@"
 
 # The same arguments the runner gives the real engine; the output goes aside first.
