@@ -117,6 +117,17 @@ QString groundComment(const Design& d)
 
 Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, DeckUse use, const QString& programVersion)
 {
+    if (Reason problems = designProblems(d); problems.isSet())
+        return Outcome<BandDeck>::failure(std::move(problems));
+    const auto plan = planSegments(d);
+    if (!plan.ok())
+        return Outcome<BandDeck>::failure(plan.error());
+    return writeBandDeck(d, plan.value(), band, run, use, programVersion);
+}
+
+Outcome<BandDeck> writeBandDeck(const Design& d, const SegmentPlan& plan, int band, const BandRun& run, DeckUse use,
+                                const QString& programVersion)
+{
     if (band != 0 && band != 1)
         return Outcome<BandDeck>::failure(because(ReasonCode::BandOutOfRange));
     if (Reason problems = designProblems(d); problems.isSet())
@@ -125,10 +136,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
         return Outcome<BandDeck>::failure(std::move(bad));
     if (!run.patterns.isEmpty() && !run.focusMhz)
         return Outcome<BandDeck>::failure(because(ReasonCode::PatternsNeedOneFrequency));
-    const auto plan = planSegments(d);
-    if (!plan.ok())
-        return Outcome<BandDeck>::failure(plan.error());
-    const auto lengths = segmentLengths(d, plan.value());
+    const auto lengths = segmentLengths(d, plan);
     if (!lengths.ok())
         return Outcome<BandDeck>::failure(lengths.error());
 
@@ -136,7 +144,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
     // segment beyond it, so that the feed and each trap sit in the middle of
     // equal neighbours; then the rest of the outer wire in segments close to the
     // planner's.
-    const int n = plan->innerPerSide;
+    const int n = plan.innerPerSide;
     const double l = lengths->innerM;
     BandGeometry g;
     g.centreSegments = 2 * n - 1;
@@ -152,7 +160,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
         g.restSegments = std::max(1, int(std::lround(rest / lengths->outerM)));
     } else {
         // Too short to cut that way: the outer wire in the planner's segments.
-        g.collarSegments = plan->outerPerLeg;
+        g.collarSegments = plan.outerPerLeg;
         g.restSegments = 0;
         collarEnd = tip;
     }
@@ -270,7 +278,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, int band, const BandRun& run, D
     out.geometry = g;
     out.deck.text = w.text();
     out.deck.design = d;
-    out.deck.plan = plan.value();
+    out.deck.plan = plan;
     out.deck.lengths = lengths.value();
     out.deck.feedTag = 1;
     out.deck.feedSegment = g.feedSegment;

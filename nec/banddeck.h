@@ -72,6 +72,10 @@ struct BandDeck {
 
 Outcome<BandDeck> writeBandDeck(const Design& design, int band, const BandRun& run, DeckUse use,
                                 const QString& programVersion = QString());
+// The same cut by the given plan: a study that stretches S1 and S2 keeps one
+// plan, so that a change of the segment count does not show as a jump.
+Outcome<BandDeck> writeBandDeck(const Design& design, const SegmentPlan& plan, int band, const BandRun& run, DeckUse use,
+                                const QString& programVersion = QString());
 
 // The longest card a portable deck may have.
 inline constexpr int portableCardLength = 80;

@@ -1,5 +1,6 @@
 #include "nec/capacitorsweep.h"
 
+#include "nec/bothbands.h"
 #include "nec/methodlengths.h"
 #include "nec/swr.h"
 
@@ -87,8 +88,8 @@ std::optional<Deck> CapacitorStudy::nextRun()
     Design d = m_refine->start();
     d.s1M = m_point.s1M;
     d.s2M = m_point.s2M;
-    const Outcome<Deck> deck = writeDeck(d, {FrequencySweep::around(d.f1Mhz, sweepSpan, sweepPoints),
-                                             FrequencySweep::around(d.f2Mhz, sweepSpan, sweepPoints)});
+    const Outcome<Deck> deck = writeBothBands(d, {QList<FrequencySweep>{FrequencySweep::around(d.f1Mhz, sweepSpan, sweepPoints)},
+                                                  QList<FrequencySweep>{FrequencySweep::around(d.f2Mhz, sweepSpan, sweepPoints)}});
     if (!deck.ok()) {
         fail(deck.error());
         return std::nullopt;

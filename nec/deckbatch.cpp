@@ -21,7 +21,9 @@ QByteArray withoutEnd(const QByteArray& text)
 
 Deck combineDecks(const QList<Deck>& decks)
 {
-    if (decks.size() == 1)
+    // A deck of several stays one part here, so that splitAnswers() gives one
+    // answer for each deck it was handed.
+    if (decks.size() == 1 && decks.first().parts.empty())
         return decks.first();
     Deck combined;
     if (decks.isEmpty())
@@ -40,12 +42,27 @@ Deck combineDecks(const QList<Deck>& decks)
     return combined;
 }
 
+namespace {
+
+// Each frequency's feed segment, through decks combined of combined decks.
+void addFeedSegments(const Deck& deck, QList<int>& feedSegments)
+{
+    if (deck.parts.empty()) {
+        for (qsizetype i = 0; i < deck.frequenciesMhz.size(); ++i)
+            feedSegments << deck.feedSegment;
+        return;
+    }
+    for (const Deck& part : deck.parts)
+        addFeedSegments(part, feedSegments);
+}
+
+} // namespace
+
 OutputExpectation expectedOutput(const Deck& deck)
 {
     OutputExpectation expected{deck.feedTag, deck.feedSegment, deck.frequenciesMhz, {}};
-    for (const Deck& part : deck.parts)
-        for (qsizetype i = 0; i < part.frequenciesMhz.size(); ++i)
-            expected.feedSegments << part.feedSegment;
+    if (!deck.parts.empty())
+        addFeedSegments(deck, expected.feedSegments);
     return expected;
 }
 

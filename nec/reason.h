@@ -115,6 +115,7 @@ enum class ReasonCode {
     NewtonLeftBounds,       // S1, S2 (m)
     NewtonStalled,          // S1, S2 (m)
     SearchDidNotSettle,     // f1, f2 (MHz); causes: why Newton did not settle
+    NoSolutionInFreeSpace,  // causes: why the search in free space found no pair
     // No pair of lengths exists. Numbers, for each: f1 (MHz), C (pF), the longest
     // leg (m), the shortest section (m); the last four also S1 from, to (m), f2
     // (MHz) and the lowest and highest f2 reactance (ohm).

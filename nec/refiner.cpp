@@ -1,5 +1,6 @@
 #include "nec/refiner.h"
 
+#include "nec/bothbands.h"
 #include "nec/resonance.h"
 
 #include <cmath>
@@ -17,9 +18,9 @@ int RefineStudy::expectedFrequencies() const
     return 4 * (6 + 2 + 2) + 6;  // four steps and the final check, as a default design takes
 }
 
-std::optional<Deck> RefineStudy::deck(const Design& d, const QList<FrequencySweep>& sweeps)
+std::optional<Deck> RefineStudy::deck(const Design& d, const FrequencySweep& atF1, const FrequencySweep& atF2)
 {
-    const auto deck = writeDeck(d, m_plan, sweeps);
+    const auto deck = writeBothBands(d, {QList<FrequencySweep>{atF1}, QList<FrequencySweep>{atF2}}, m_plan);
     if (!deck.ok()) {
         fail(deck.error());
         m_ended = true;
@@ -57,12 +58,12 @@ std::optional<Deck> RefineStudy::nextRun()
         // Half the tolerance either side: a crossing in there is a resonance
         // comfortably within the tolerance.
         const double h = m_options.tolerance / 2;
-        return deck(m_design, {{f1 * (1 - h), f1 * h, 3}, {f2 * (1 - h), f2 * h, 3}});
+        return deck(m_design, {f1 * (1 - h), f1 * h, 3}, {f2 * (1 - h), f2 * h, 3});
     }
     case Run::ProbeS1:
-        return deck(withProbedLength(0), {{f1, f2 - f1, 2}});
+        return deck(withProbedLength(0), FrequencySweep::single(f1), FrequencySweep::single(f2));
     case Run::ProbeS2:
-        return deck(withProbedLength(1), {{f1, f2 - f1, 2}});
+        return deck(withProbedLength(1), FrequencySweep::single(f1), FrequencySweep::single(f2));
     }
     return std::nullopt;
 }

@@ -40,7 +40,8 @@ public:
 
 private:
     enum class Run { AsDesigned, ProbeS1, ProbeS2 };
-    std::optional<Deck> deck(const Design& d, const QList<FrequencySweep>& sweeps);
+    // Both bands at the lengths of d, cut by the plan of this step.
+    std::optional<Deck> deck(const Design& d, const FrequencySweep& atF1, const FrequencySweep& atF2);
     void takeBase(const QList<FeedPoint>& points);
     void step();
     Design withProbedLength(int which) const;

@@ -1,5 +1,6 @@
 #include "nec/robustrefinement.h"
 
+#include "nec/bothbands.h"
 #include "nec/deckbatch.h"
 #include "nec/segmentation.h"
 
@@ -17,6 +18,13 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double slowProgress = 0.7;
 // ... twice in a row.
 constexpr int slowStepsAllowed = 2;
+
+// One sample: the feed reactance at f1 and at f2, as the check simulates each band.
+Outcome<Deck> atBothFrequencies(const Design& d)
+{
+    return writeBothBands(d, {QList<FrequencySweep>{FrequencySweep::single(d.f1Mhz)},
+                              QList<FrequencySweep>{FrequencySweep::single(d.f2Mhz)}});
+}
 
 } // namespace
 
@@ -140,18 +148,64 @@ bool RobustRefineStudy::insideBounds(const Design& d) const
 
 StudyTask<bool> RobustRefineStudy::refine()
 {
+    Design from = m_start;
+    if (!groundIsCheap(m_start.ground)) {
+        // Over real ground every structure is a run of its own and the search
+        // takes a hundred of them. In free space the engine solves the search's
+        // structures many to a run, and the lengths it finds are within a few
+        // per cent of those over the ground: Newton over the ground starts there.
+        Design inFreeSpace = m_start;
+        inFreeSpace.ground = Ground::FreeSpace;
+        RobustRefineStudy free(inFreeSpace, m_options);
+        while (std::optional<Deck> deck = free.nextRun()) {
+            const QList<FeedPoint> points = co_await m_channel.run(*deck);
+            ++m_result.runs;
+            free.takeRun(points);
+        }
+        const RobustRefineResult& r = free.result();
+        m_result.searched = r.searched;
+        if (r.converged) {
+            from = at(r.s1M, r.s2M);
+        } else if (r.noSolution) {
+            co_return co_await confirmNoSolution(r, free.error());
+        }
+    }
     Reason why;
-    if (insideBounds(m_start)) {
-        if (co_await newton(m_start, m_options.newtonSteps, true, &why))
+    if (insideBounds(from)) {
+        if (co_await newton(from, m_options.newtonSteps, true, &why))
             co_return true;
         if (failed())
             co_return false;
     } else {
-        why = because(ReasonCode::StartOutsideBounds, {m_start.s1M, m_start.s2M});
+        why = because(ReasonCode::StartOutsideBounds, {from.s1M, from.s2M});
     }
     m_result.searched = true;
     m_result.newtonStopped = why;
     co_return co_await search();
+}
+
+StudyTask<bool> RobustRefineStudy::confirmNoSolution(const RobustRefineResult& inFreeSpace, const Reason& why)
+{
+    // The ground moves the lengths by a few per cent, so only where the free
+    // space curves came closest could the ground make them meet: Newton over
+    // the ground from there settles it.
+    const ScanRow* closest = nullptr;
+    for (const ScanRow& row : inFreeSpace.scan)
+        if (row.s2M && (!closest || std::abs(row.reactanceF2) < std::abs(closest->reactanceF2)))
+            closest = &row;
+    if (closest) {
+        Reason newtonWhy;
+        const Design from = at(closest->s1M, *closest->s2M);
+        if (insideBounds(from) && co_await newton(from, m_options.newtonSteps, true, &newtonWhy))
+            co_return true;
+        if (failed())
+            co_return false;
+    }
+    m_result.noSolution = true;
+    m_result.scan = inFreeSpace.scan;
+    m_result.newtonStopped = inFreeSpace.newtonStopped;
+    fail(because(ReasonCode::NoSolutionInFreeSpace, {}, why));
+    co_return false;
 }
 
 StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall, Reason* why)
@@ -199,7 +253,7 @@ StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall,
 StudyTask<RobustRefineStudy::Sample> RobustRefineStudy::sample(double s1M, double s2M)
 {
     const Design d = at(s1M, s2M);
-    const Outcome<Deck> deck = writeDeck(d, {{d.f1Mhz, d.f2Mhz - d.f1Mhz, 2}});
+    const Outcome<Deck> deck = atBothFrequencies(d);
     if (!deck.ok())
         co_return Sample{};
     const QList<FeedPoint> points = co_await m_channel.run(deck.value());
@@ -218,7 +272,7 @@ StudyTask<QList<RobustRefineStudy::Sample>> RobustRefineStudy::sampleAll(const Q
     QList<qsizetype> simulated;  // which samples the decks are for
     for (qsizetype i = 0; i < lengths.size(); ++i) {
         const Design d = at(lengths[i].s1M, lengths[i].s2M);
-        const Outcome<Deck> deck = writeDeck(d, {{d.f1Mhz, d.f2Mhz - d.f1Mhz, 2}});
+        const Outcome<Deck> deck = atBothFrequencies(d);
         if (deck.ok()) {
             decks << deck.value();
             simulated << i;

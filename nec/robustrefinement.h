@@ -96,6 +96,8 @@ private:
     StudyTask<bool> refine();
     StudyTask<bool> newton(Design from, int steps, bool mayStall, Reason* why);
     StudyTask<bool> search();
+    // Over real ground, after the search in free space found no pair of lengths.
+    StudyTask<bool> confirmNoSolution(const RobustRefineResult& inFreeSpace, const Reason& why);
     StudyTask<Sample> sample(double s1M, double s2M);
     // Every pair of lengths in one engine run; those that cannot be simulated stay unsimulated.
     StudyTask<QList<Sample>> sampleAll(const QList<Lengths>& lengths);

@@ -1,5 +1,6 @@
 #include "nec/trimming.h"
 
+#include "nec/bothbands.h"
 #include "nec/resonance.h"
 #include "nec/robustrefinement.h"
 
@@ -12,6 +13,10 @@ namespace {
 // Beyond this share of a section the straight-line model no longer holds: the
 // traps or the lengths are off by more than trimming mends.
 constexpr double largestTrimShare = 0.15;
+
+// A resonance pinned to 10 Hz in a MHz: the table's differences over a 5 cm
+// probe are a few kHz, and the pinning must not blur them.
+constexpr double pinningTolerance = 1e-5;
 
 } // namespace
 
@@ -51,49 +56,99 @@ TrimStudy::TrimStudy(const Design& refined, double probeM) : m_design(refined), 
     m_table.s2M = refined.s2M;
     m_table.targetMhz = {refined.f1Mhz, refined.f2Mhz};
     m_table.shortestSectionM = RobustRefineStudy::shortestSectionM(refined);
+    m_task.emplace(measure());
+    m_channel.start(m_task->handle());
 }
 
 std::optional<Deck> TrimStudy::nextRun()
 {
-    if (failed() || m_run >= 3)
+    if (failed() || !m_task || m_task->done())
         return std::nullopt;
-    Design d = m_design;
-    if (m_run == 1)
-        d.s1M += m_probeM;
-    if (m_run == 2)
-        d.s2M += m_probeM;
-    const Outcome<Deck> deck = writeDeck(d, {FrequencySweep::around(d.f1Mhz, span, pointsPerBand),
-                                             FrequencySweep::around(d.f2Mhz, span, pointsPerBand)});
-    if (!deck.ok()) {
-        fail(deck.error());
-        return std::nullopt;
-    }
-    return deck.value();
+    return m_channel.next();
 }
 
 void TrimStudy::takeRun(const QList<FeedPoint>& points)
 {
-    if (m_run >= 3 || failed())
-        return;
+    m_channel.answer(points);
+}
+
+StudyTask<bool> TrimStudy::measure()
+{
+    // One cut for all three antennas: the probes differ from the lengths by
+    // the probe alone, not by a segment more or less.
+    const Outcome<SegmentPlan> plan = planSegments(m_design);
+    if (!plan.ok()) {
+        fail(plan.error());
+        co_return false;
+    }
+    std::array<std::array<double, 2>, 3> found{};
+    for (int run = 0; run < 3; ++run) {
+        Design d = m_design;
+        if (run == 1)
+            d.s1M += m_probeM;
+        if (run == 2)
+            d.s2M += m_probeM;
+        const std::optional<std::array<double, 2>> resonance = co_await resonances(d, plan.value());
+        if (!resonance)
+            co_return false;
+        found[run] = *resonance;
+    }
+    m_table.resonanceMhz = found[0];
+    const double probeCm = m_probeM * 100;
+    for (int b = 0; b < 2; ++b)
+        for (int j = 0; j < 2; ++j)
+            m_table.khzPerCm[b][j] = (found[j + 1][b] - found[0][b]) * 1000 / probeCm;
+    m_finished = true;
+    co_return true;
+}
+
+StudyTask<std::optional<std::array<double, 2>>> TrimStudy::resonances(const Design& d, const SegmentPlan& plan)
+{
+    const Outcome<Deck> sweep = writeBothBands(d, {QList<FrequencySweep>{FrequencySweep::around(d.f1Mhz, span, pointsPerBand)},
+                                                   QList<FrequencySweep>{FrequencySweep::around(d.f2Mhz, span, pointsPerBand)}},
+                                               plan);
+    if (!sweep.ok()) {
+        fail(sweep.error());
+        co_return std::nullopt;
+    }
+    const QList<FeedPoint> points = co_await m_channel.run(sweep.value());
     if (points.size() != 2 * pointsPerBand) {
         fail(because(ReasonCode::TrimRunMismatch, {double(points.size()), double(2 * pointsPerBand)}));
-        return;
+        co_return std::nullopt;
     }
+    std::array<std::optional<ResonanceSearch>, 2> search;
     for (int b = 0; b < 2; ++b) {
         const NearestCrossing nearest = nearestCrossing(points.mid(b * pointsPerBand, pointsPerBand), m_table.targetMhz[b]);
         if (!nearest.crossing) {
             fail(because(ReasonCode::TrimNeedsResonances, {}, nearest.note));
-            return;
+            co_return std::nullopt;
         }
-        m_resonance[m_run][b] = nearest.crossing->estimateMhz();
+        search[b].emplace(*nearest.crossing, pinningTolerance, pinningRuns);
     }
-    if (++m_run < 3)
-        return;
-    m_table.resonanceMhz = m_resonance[0];
-    const double probeCm = m_probeM * 100;
-    for (int b = 0; b < 2; ++b)
-        for (int j = 0; j < 2; ++j)
-            m_table.khzPerCm[b][j] = (m_resonance[j + 1][b] - m_resonance[0][b]) * 1000 / probeCm;
+    // Both bands pinned down in the same runs, each on its own structure.
+    while (!search[0]->done() || !search[1]->done()) {
+        std::array<QList<FrequencySweep>, 2> next;
+        for (int b = 0; b < 2; ++b)
+            if (!search[b]->done())
+                next[b] << FrequencySweep::single(search[b]->nextMhz());
+        const Outcome<Deck> deck = writeBothBands(d, next, plan);
+        if (!deck.ok()) {
+            fail(deck.error());
+            co_return std::nullopt;
+        }
+        const QList<FeedPoint> answer = co_await m_channel.run(deck.value());
+        if (answer.size() != next[0].size() + next[1].size()) {
+            fail(because(ReasonCode::TrimRunMismatch, {double(answer.size()), double(next[0].size() + next[1].size())}));
+            co_return std::nullopt;
+        }
+        qsizetype at = 0;
+        for (int b = 0; b < 2; ++b)
+            if (!next[b].isEmpty()) {
+                search[b]->add(answer[at].frequencyMhz, answer[at].impedanceOhm.imag());
+                ++at;
+            }
+    }
+    co_return std::array<double, 2>{search[0]->resonanceMhz(), search[1]->resonanceMhz()};
 }
 
 } // namespace kelvane::nec

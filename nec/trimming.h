@@ -2,9 +2,12 @@
 
 #include "nec/design.h"
 #include "nec/outcome.h"
+#include "nec/segmentation.h"
 #include "nec/study.h"
+#include "nec/studytask.h"
 
 #include <array>
+#include <optional>
 
 namespace kelvane::nec {
 
@@ -31,29 +34,37 @@ struct TrimAdvice {
 // the measured pair cannot be reached by trimming alone.
 Outcome<TrimAdvice> solveTrim(const TrimTable& table, const std::array<double, 2>& measuredMhz);
 
-// Measures the trimming table at a design's (refined) lengths: one run at the
-// lengths and one with each length a little longer, each finding both
-// resonances from a few frequencies around the targets.
+// Measures the trimming table at a design's (refined) lengths: the resonances
+// at the lengths and with each length a little longer, each found from a few
+// frequencies around the targets and then pinned down as the check pins its
+// own, on the check's structures: the table's resonances at the lengths are
+// the ones the check shows.
 class TrimStudy : public Study {
 public:
     explicit TrimStudy(const Design& refined, double probeM = 0.05);
 
     std::optional<Deck> nextRun() override;
     void takeRun(const QList<FeedPoint>& points) override;
-    int expectedFrequencies() const override { return 3 * 2 * pointsPerBand; }
+    int expectedFrequencies() const override { return 3 * 2 * (pointsPerBand + pinningRuns); }
 
-    bool finished() const { return m_run == 3 && !failed(); }
+    bool finished() const { return m_finished && !failed(); }
     const TrimTable& table() const { return m_table; }
 
     static constexpr int pointsPerBand = 5;
     static constexpr double span = 0.02;  // around each target, where a refined antenna resonates
+    static constexpr int pinningRuns = 4;  // at most, per band and length
 
 private:
+    StudyTask<bool> measure();
+    // Where a design resonates near f1 and f2, with the segments cut by one plan.
+    StudyTask<std::optional<std::array<double, 2>>> resonances(const Design& d, const SegmentPlan& plan);
+
     Design m_design;
     double m_probeM;
-    int m_run = 0;  // 0: as refined, 1: S1 probed, 2: S2 probed, 3: done
-    std::array<std::array<double, 2>, 3> m_resonance{};
     TrimTable m_table;
+    bool m_finished = false;
+    EngineChannel m_channel;
+    std::optional<StudyTask<bool>> m_task;
 };
 
 } // namespace kelvane::nec

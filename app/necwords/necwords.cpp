@@ -309,6 +309,10 @@ QString NecWords::sentence() const
         return tr("Newton steps led to S1 %1 m and S2 %2 m, outside the bounds").arg(fixed(0, 3), fixed(1, 3));
     case ReasonCode::NewtonStalled:
         return tr("Newton steps stopped making progress at S1 %1 m and S2 %2 m").arg(fixed(0, 3), fixed(1, 3));
+    case ReasonCode::NoSolutionInFreeSpace:
+        return tr("%1 (The search ran in free space, where it is quick; over the ground Newton steps from the lengths "
+                  "that came closest found no pair either.)")
+            .arg(cause());
     case ReasonCode::SearchDidNotSettle:
         return tr("The search found where the resonances at %1 MHz and %2 MHz meet, but Newton steps from there did "
                   "not settle: %3")

@@ -155,7 +155,7 @@ private slots:
             {"refine", WindowStudy::Refine, 3},
             // Two capacitors on two engines: each one's first run goes well.
             {"choose C", WindowStudy::ChooseC, 3},
-            // The table at the lengths goes well, the first probe fails.
+            // The sweep at the lengths goes well, the first run that pins its resonances fails.
             {"trim", WindowStudy::Trim, 2},
         };
         const struct {
