@@ -5,6 +5,7 @@
 // own time.
 
 #include "app/necwords/necwords.h"
+#include "bench/surveydesigns.h"
 #include "nec/bandcheck.h"
 #include "nec/bandcheckplan.h"
 #include "nec/capacitorsweep.h"
@@ -241,9 +242,8 @@ void bandCheck(benchmark::State& state)
 
 // "Choose C" as the check window runs it: every capacitor refined and swept,
 // one engine process per core. The counters say how the engine runs are spread.
-void chooseC(benchmark::State& state)
+void chooseCOf(benchmark::State& state, const Design& design)
 {
-    const Design design = defaultDesign(Ground(state.range(0)));
     int runs = 0;
     int converged = 0;
     int mostRuns = 0;
@@ -274,6 +274,20 @@ void chooseC(benchmark::State& state)
     state.counters["most_runs"] = mostRuns;
 }
 
+void chooseC(benchmark::State& state)
+{
+    chooseCOf(state, defaultDesign(Ground(state.range(0))));
+}
+
+// Choose C for each band pair of the refinement survey over average ground,
+// where every structure is an engine run of its own.
+void chooseCSurvey(benchmark::State& state)
+{
+    const survey::BandPair& pair = survey::bandPairs[state.range(0)];
+    state.SetLabel(QStringLiteral("%1/%2 MHz").arg(pair.f1).arg(pair.f2).toStdString());
+    chooseCOf(state, survey::design(pair, 50, Ground::AverageReal));
+}
+
 } // namespace
 
 BENCHMARK(bandCheck)->Name("band check on every core, patterns and edges, average ground")->Arg(int(Ground::AverageReal))
@@ -294,6 +308,8 @@ BENCHMARK(refinement)->Name("refinement from the default design, average ground"
 BENCHMARK(chooseC)->Name("Choose C, default design, free space")->Arg(int(Ground::FreeSpace))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(chooseC)->Name("Choose C, default design, average ground")->Arg(int(Ground::AverageReal))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(chooseCSurvey)->Name("Choose C, survey band pair, average ground")->DenseRange(0, std::size(survey::bandPairs) - 1)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

@@ -1,8 +1,8 @@
 // Runs "Refine lengths" over the band pairs hams build, with three capacitors,
 // in free space and over average ground, and prints a Markdown table: whether
 // each design converged to 0.1% on both bands, the engine runs and the time,
-// and the share that converged. Every converged design is simulated again from
-// the deck of its refined lengths, as an exported deck would be. For a design
+// and the share that converged. Every converged design is checked again at its
+// refined lengths by the band check, as the window's check would. For a design
 // without a solution it prints the scan that shows the f1 resonance curve
 // never meets the f2 one inside the bounds.
 //
@@ -11,7 +11,8 @@
 // --designs runs only the listed band pairs and capacitors (f1/f2/C).
 
 #include "app/necwords/necwords.h"
-#include "nec/check.h"
+#include "bench/surveydesigns.h"
+#include "nec/bandcheck.h"
 #include "nec/methodlengths.h"
 #include "nec/robustrefinement.h"
 
@@ -26,13 +27,8 @@ using namespace kelvane::nec;
 
 namespace {
 
-struct BandPair {
-    double f1;
-    double f2;
-};
-
-constexpr BandPair bandPairs[] = {{1.85, 3.6},  {3.6, 7.1},   {7.05, 14.2},  {10.12, 18.1},
-                                  {14.15, 21.2}, {14.15, 28.5}, {18.1, 24.94}, {21.2, 28.5}};
+using survey::BandPair;
+using survey::bandPairs;
 constexpr double capacitors[] = {25, 50, 100};
 
 QString fixed(double v, int decimals)
@@ -74,19 +70,8 @@ int main(int argc, char** argv)
             for (const double c : capacitors) {
                 if (!wanted(pair, c))
                     continue;
-                Design d;
-                d.f1Mhz = pair.f1;
-                d.f2Mhz = pair.f2;
-                d.wireDiameterMm = 2;
-                d.heightM = 10;
-                d.q = 200;
-                d.ground = ground;
-                d = withCapacitor(d, c);
+                const Design d = survey::design(pair, c, ground);
                 const auto method = methodLengths(d);
-                if (method) {
-                    d.s1M = method->s1M;
-                    d.s2M = method->s2M;
-                }
                 ++designs;
                 progress << fixed(pair.f1, 2) << "/" << fixed(pair.f2, 2) << " MHz " << c << " pF "
                          << groundShort(ground) << " ... " << Qt::flush;
@@ -107,13 +92,11 @@ int main(int argc, char** argv)
                     Design refined = d;
                     refined.s1M = r.s1M;
                     refined.s2M = r.s2M;
-                    CheckStudy check(refined);
-                    runStudy(check, engine);
-                    if (check.finished()) {
-                        const auto& bands = check.result().bands;
+                    const Outcome<CheckReport> check = runCheck(refined);
+                    if (check.ok()) {
                         bool inside = true;
                         QStringList found;
-                        for (const BandCheck& b : bands) {
+                        for (const BandReport& b : check.value().bands) {
                             found << (b.resonanceMhz ? fixed(*b.resonanceMhz, 4) : QStringLiteral("none"));
                             inside = inside && b.resonanceMhz && std::abs(*b.resonanceMhz / b.targetMhz - 1) <= 0.001;
                         }

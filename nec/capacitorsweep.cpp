@@ -1,6 +1,7 @@
 #include "nec/capacitorsweep.h"
 
 #include "nec/bothbands.h"
+#include "nec/deckbatch.h"
 #include "nec/methodlengths.h"
 #include "nec/swr.h"
 
@@ -62,7 +63,12 @@ CapacitorStudy::CapacitorStudy(const Design& design, double capacitancePf, doubl
 
 int CapacitorStudy::expectedFrequencies() const
 {
-    return m_refine->expectedFrequencies() + 2 * sweepPoints;
+    return m_refine->expectedFrequencies() + 2 * pointsPerBand();
+}
+
+int CapacitorStudy::pointsPerBand() const
+{
+    return groundIsCheap(m_refine->start().ground) ? sweepPoints : sweepPointsOverRealGround;
 }
 
 std::optional<Deck> CapacitorStudy::nextRun()
@@ -88,8 +94,9 @@ std::optional<Deck> CapacitorStudy::nextRun()
     Design d = m_refine->start();
     d.s1M = m_point.s1M;
     d.s2M = m_point.s2M;
-    const Outcome<Deck> deck = writeBothBands(d, {QList<FrequencySweep>{FrequencySweep::around(d.f1Mhz, sweepSpan, sweepPoints)},
-                                                  QList<FrequencySweep>{FrequencySweep::around(d.f2Mhz, sweepSpan, sweepPoints)}});
+    const int points = pointsPerBand();
+    const Outcome<Deck> deck = writeBothBands(d, {QList<FrequencySweep>{FrequencySweep::around(d.f1Mhz, sweepSpan, points)},
+                                                  QList<FrequencySweep>{FrequencySweep::around(d.f2Mhz, sweepSpan, points)}});
     if (!deck.ok()) {
         fail(deck.error());
         return std::nullopt;
@@ -105,14 +112,15 @@ void CapacitorStudy::takeRun(const QList<FeedPoint>& points)
     }
     ++m_point.runs;
     m_ended = true;
-    if (points.size() != 2 * sweepPoints) {
-        fail(because(ReasonCode::SweepRunMismatch, {double(points.size()), double(2 * sweepPoints)}));
+    const int perBand = pointsPerBand();
+    if (points.size() != 2 * perBand) {
+        fail(because(ReasonCode::SweepRunMismatch, {double(points.size()), double(2 * perBand)}));
         return;
     }
     const double targets[] = {m_refine->start().f1Mhz, m_refine->start().f2Mhz};
     for (int b = 0; b < 2; ++b) {
-        const QList<FeedPoint> band = points.mid(b * sweepPoints, sweepPoints);
-        const FeedPoint& centre = band[sweepPoints / 2];
+        const QList<FeedPoint> band = points.mid(b * perBand, perBand);
+        const FeedPoint& centre = band[perBand / 2];
         m_point.efficiencyPercent[b] = centre.efficiencyPercent.value_or(std::nan(""));
         m_point.bandwidthKhz[b] = bandwidthKhz(band, targets[b], m_referenceOhm);
         m_point.swr[b] = standingWaveRatio(centre.impedanceOhm, m_referenceOhm);

@@ -55,8 +55,13 @@ public:
     const CapacitorPoint& point() const { return m_point; }
     bool ended() const { return m_ended; }
 
-    static constexpr int sweepPoints = 21;   // per band
+    // Per band. Over real ground every frequency costs the engine a Sommerfeld
+    // solution, and the sweep would take half of Choose C's time: there the
+    // points lie twice as far apart, and the 2:1 edges are still interpolated.
+    static constexpr int sweepPoints = 21;
+    static constexpr int sweepPointsOverRealGround = 11;
     static constexpr double sweepSpan = 0.04;
+    int pointsPerBand() const;
 
 private:
     std::unique_ptr<RobustRefineStudy> m_refine;
