@@ -2926,28 +2926,32 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+166"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+291"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>feed point: coax to the rig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
         <source>trap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+1"/>
+        <location line="+36"/>
         <source>end insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
+        <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Drawn to scale, 1 : %1. </source>
         <translation type="unfinished"></translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QPaintDevice;
 
@@ -42,7 +43,10 @@ struct DrawingLayout {
     QList<Part> parts;
     QList<Label> labels;
     double scale = 0;  // 1 : scale
-    double bottom = 0; // below everything drawn
+    // The section (0 for S1, 1 for S2) too short to draw to scale, drawn
+    // longer so that its trap and insulator stand apart.
+    std::optional<int> stretched;
+    double bottom = 0;  // below everything drawn
 };
 
 // Lays out the whole dipole across a column of the page, starting at `top`,

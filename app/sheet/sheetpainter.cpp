@@ -164,7 +164,13 @@ double drawing(Canvas& c, const SheetContent& sheet, double left, double top, do
         c.label(label.text, label.box, c.font(label.points), label.flags);
 
     const double noteTop = layout.bottom + 2;
-    const QString note = tr("Drawn to scale, 1 : %1. ").arg(formatForUser(std::round(layout.scale), 0)) + sheet.drawingNote;
+    const QString scale = formatForUser(std::round(layout.scale), 0);
+    const QString drawn = layout.stretched
+                              ? tr("Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn "
+                                   "longer. ")
+                                    .arg(scale, formatForUser(double(*layout.stretched + 1), 0))
+                              : tr("Drawn to scale, 1 : %1. ").arg(scale);
+    const QString note = drawn + sheet.drawingNote;
     return noteTop + c.text(note, left, noteTop, width, c.font(7)) - top;
 }
 
