@@ -2468,13 +2468,13 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location filename="../app/sheet/sheetcontent.cpp" line="+29"/>
-        <location line="+234"/>
+        <location line="+249"/>
         <location line="+1"/>
         <source>%1 kHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-245"/>
         <source>%1 MHz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2744,7 +2744,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>Wiring the coax trap: at one end of the winding, S1 (from the centre insulator) goes to the shield (braid); at the other end, S2 (to the end insulator) goes to the inner conductor. The inner conductor of the first end is joined to the shield of the other end, so that the current goes round the form twice the same way, first in the shield, then in the inner conductor. The 4 L and C/4 above are the trap wired so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Bench check before it goes up: each trap alone, off the antenna, must resonate at %1 ± %2 kHz (± 1 %, %3 to %4 kHz). Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2780,12 +2785,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-23"/>
         <source>Resonance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,13 +2805,23 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>none found</source>
+        <location line="+6"/>
+        <source>no result (see below)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <source>f%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>none found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+23"/>
         <source>f%1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2911,28 +2926,32 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+166"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+291"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>feed point: coax to the rig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
         <source>trap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+1"/>
+        <location line="+36"/>
         <source>end insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
+        <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Drawn to scale, 1 : %1. </source>
         <translation type="unfinished"></translation>
     </message>

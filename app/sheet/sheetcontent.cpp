@@ -210,6 +210,15 @@ void addTrapBuild(const TrapBuild& build, SheetContent& sheet)
                     << CaptionedValue{tr("Resonance as wound"), khz(r.builtResonanceMhz)}
                     << CaptionedValue{tr("At its terminals"), tr("4 L = %1 \u00b5H, C/4 = %2 pF")
                                                                   .arg(kelvane::formatForUser(r.designInductanceUh, 2), kelvane::formatForUser(r.designCapacitancePf, 1))};
+    // The 4 L and C/4 hold only when the shield and the inner conductor carry
+    // the current one after the other, the same way round the form: half the
+    // trap's voltage then stands across the coax all along, which is what
+    // makes its capacitance a quarter at the terminals.
+    sheet.trapWiring = tr("Wiring the coax trap: at one end of the winding, S1 (from the centre insulator) goes to "
+                          "the shield (braid); at the other end, S2 (to the end insulator) goes to the inner "
+                          "conductor. The inner conductor of the first end is joined to the shield of the other "
+                          "end, so that the current goes round the form twice the same way, first in the shield, "
+                          "then in the inner conductor. The 4 L and C/4 above are the trap wired so.");
 }
 
 QString benchCheck(double f0Mhz)

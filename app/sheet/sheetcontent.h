@@ -74,6 +74,7 @@ struct SheetContent {
     QList<CaptionedValue> trap;
     QString trapBuildTitle;
     QList<CaptionedValue> trapBuild;
+    QString trapWiring;  // how the trap's ends join the wire, where that is not plain
     QString benchCheck;
 
     QString simulationTitle;

@@ -1,5 +1,7 @@
 #include "app/sheet/sheetpainter.h"
 
+#include "app/sheet/drawinglayout.h"
+#include "app/sheet/sheetfont.h"
 #include "app/sheet/translation.h"
 #include "controls/numberformatting.h"
 
@@ -34,15 +36,16 @@ public:
     double px(double mm) const { return mm * m_scale; }
     QPointF at(double xMm, double yMm) const { return {px(xMm), px(yMm)}; }
 
-    QFont font(double points, bool bold = false) const
+    double fontScale() const { return m_fontScale; }
+    QFont font(double points, bool bold = false) const { return sheetFont(points, m_fontScale, bold); }
+
+    // Text in the box a layout has measured for it.
+    void label(const QString& text, const QRectF& boxMm, const QFont& f, int flags)
     {
-        QFont f;
-        // No ligatures: a search of the PDF for "refined" must find it, and
-        // text copied out of it must read as it was written.
-        f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
-        f.setPointSizeF(points * m_fontScale);
-        f.setBold(bold);
-        return f;
+        if (!m_paint)
+            return;
+        m_painter.setFont(f);
+        m_painter.drawText(QRectF(at(boxMm.x(), boxMm.y()), QSizeF(px(boxMm.width()), px(boxMm.height()))), flags, text);
     }
 
     // Text wrapped into a column; returns the height it takes, in mm.
@@ -78,18 +81,25 @@ private:
 
 struct Pens {
     static QPen solid(const Canvas& c, double widthMm = lineWidthMm) { return QPen(Qt::black, c.px(widthMm)); }
-};
 
-// Dimension line with end ticks, between two x positions at height y.
-void dimension(Canvas& c, double x1, double x2, double y)
-{
-    c.painter().setPen(Pens::solid(c, 0.2));
-    c.line(x1, y, x2, y);
-    for (double x : {x1, x2}) {
-        c.line(x, y - 1.5, x, y + 1.5);
-        c.line(x - 0.8, y + 0.8, x + 0.8, y - 0.8);  // architect's tick
+    static QPen of(const Canvas& c, DrawingLayout::Stroke stroke)
+    {
+        using Stroke = DrawingLayout::Stroke;
+        switch (stroke) {
+        case Stroke::Rope: {
+            QPen rope = solid(c, 0.25);
+            rope.setStyle(Qt::DashLine);
+            return rope;
+        }
+        case Stroke::Wire: return solid(c, 0.45);
+        case Stroke::FeedLine: return solid(c, 0.3);
+        case Stroke::Dimension:
+        case Stroke::Extension:
+        case Stroke::Leader: return solid(c, 0.2);
+        }
+        return solid(c);
     }
-}
+};
 
 void trapSymbol(Canvas& c, double x, double y)
 {
@@ -125,72 +135,43 @@ void insulator(Canvas& c, double x, double y)
     c.painter().setBrush(Qt::NoBrush);
 }
 
-// The whole dipole to scale across the column, one leg dimensioned in full.
-double drawing(Canvas& c, const SheetContent& sheet, double left, double top, double width)
+void centreInsulator(Canvas& c, double x, double y)
 {
-    const QFont labelFont = c.font(7.5);
-    const QFont smallFont = c.font(7);
-    const double ropeMm = 7;
-    const double s1 = sheet.drawnM[0];
-    const double s2 = sheet.drawnM[1];
-    const double leg = s1 + s2;
-    const double mmPerMetre = (width - 2 * ropeMm) / (2 * leg);
-    const double centre = left + width / 2;
-    const double axis = top + 12;
-    const double trapAt = s1 * mmPerMetre;
-    const double endAt = leg * mmPerMetre;
-
-    // Rope beyond the end insulators, then the wire.
-    QPen rope = Pens::solid(c, 0.25);
-    rope.setStyle(Qt::DashLine);
-    c.painter().setPen(rope);
-    c.line(left, axis, centre - endAt, axis);
-    c.line(centre + endAt, axis, left + width, axis);
-    c.painter().setPen(Pens::solid(c, 0.45));
-    c.line(centre - endAt, axis, centre - trapAt - 3.5, axis);
-    c.line(centre - trapAt + 3.5, axis, centre + trapAt - 3.5, axis);
-    c.line(centre + trapAt + 3.5, axis, centre + endAt, axis);
-    for (double side : {-1.0, 1.0}) {
-        trapSymbol(c, centre + side * trapAt, axis);
-        insulator(c, centre + side * endAt, axis);
-    }
-    // Centre insulator and the feed line hanging from it.
     c.painter().setPen(Pens::solid(c, 0.3));
     c.painter().setBrush(Qt::white);
     if (c.painting())
-        c.painter().drawRect(QRectF(c.at(centre - 2, axis - 1.5), QSizeF(c.px(4), c.px(3))));
+        c.painter().drawRect(QRectF(c.at(x - 2, y - 1.5), QSizeF(c.px(4), c.px(3))));
     c.painter().setBrush(Qt::NoBrush);
-    c.line(centre - 0.5, axis + 1.5, centre - 0.5, axis + 9);
-    c.line(centre + 0.5, axis + 1.5, centre + 0.5, axis + 9);
+}
 
-    c.text(tr("centre insulator"), centre - 20, axis - 7, 40, smallFont, Qt::AlignHCenter);
-    c.text(tr("feed point: coax to the rig"), centre + 1.5, axis + 6, 40, smallFont);
-    for (double side : {-1.0, 1.0}) {
-        c.text(tr("trap"), centre + side * trapAt - 10, axis - 10.5, 20, smallFont, Qt::AlignHCenter);
+// The whole dipole to scale across the column, one leg dimensioned in full.
+double drawing(Canvas& c, const SheetContent& sheet, double left, double top, double width)
+{
+    const DrawingLayout layout = layOutDrawing(sheet, left, top, width, c.fontScale(), *c.painter().device());
+    for (const DrawingLayout::Line& line : layout.lines) {
+        c.painter().setPen(Pens::of(c, line.stroke));
+        c.line(line.at.x1(), line.at.y1(), line.at.x2(), line.at.y2());
     }
-    c.text(tr("end insulator"), left + width - 30, axis - 6.5, 30, smallFont, Qt::AlignRight);
-    c.text(tr("end insulator"), left, axis - 6.5, 30, smallFont, Qt::AlignLeft);
+    for (const DrawingLayout::Part& part : layout.parts) {
+        switch (part.kind) {
+        case DrawingLayout::PartKind::Trap: trapSymbol(c, part.centre.x(), part.centre.y()); break;
+        case DrawingLayout::PartKind::EndInsulator: insulator(c, part.centre.x(), part.centre.y()); break;
+        case DrawingLayout::PartKind::CentreInsulator: centreInsulator(c, part.centre.x(), part.centre.y()); break;
+        }
+    }
+    c.painter().setPen(Qt::black);
+    for (const DrawingLayout::Label& label : layout.labels)
+        c.label(label.text, label.box, c.font(label.points), label.flags);
 
-    // The left leg: its sections marked; the right one: their lengths.
-    const double dimY = axis + 12;
-    dimension(c, centre - trapAt, centre, dimY);
-    dimension(c, centre - endAt, centre - trapAt, dimY);
-    c.text(QStringLiteral("S1"), centre - trapAt, dimY - 4, trapAt, labelFont, Qt::AlignHCenter);
-    c.text(QStringLiteral("S2"), centre - endAt, dimY - 4, endAt - trapAt, labelFont, Qt::AlignHCenter);
-    dimension(c, centre, centre + trapAt, dimY);
-    dimension(c, centre + trapAt, centre + endAt, dimY + 9);
-    c.line(centre + endAt, axis + 1.5, centre + endAt, dimY + 10.5);
-    c.line(centre + trapAt, axis + 1.5, centre + trapAt, dimY + 10.5);
-    const auto split = [](const QString& label) { return QString(label).replace(QStringLiteral(", cut "), QStringLiteral("\ncut ")); };
-    const double s1Room = std::max(trapAt - 2, 40.0);
-    double below = c.text(split(sheet.drawnLabels[0]), centre + trapAt / 2 - s1Room / 2, dimY + 1, s1Room, labelFont,
-                          Qt::AlignHCenter);
-    below = std::max(below + 1, 11.0 + c.text(split(sheet.drawnLabels[1]), left + width - 60, dimY + 11, 60, labelFont,
-                                              Qt::AlignRight));
-    const double noteTop = dimY + below + 2;
-    const double scale = 1000 / mmPerMetre;
-    const QString note = tr("Drawn to scale, 1 : %1. ").arg(formatForUser(std::round(scale), 0)) + sheet.drawingNote;
-    return noteTop + c.text(note, left, noteTop, width, smallFont) - top;
+    const double noteTop = layout.bottom + 2;
+    const QString scale = formatForUser(std::round(layout.scale), 0);
+    const QString drawn = layout.stretched
+                              ? tr("Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn "
+                                   "longer. ")
+                                    .arg(scale, formatForUser(double(*layout.stretched + 1), 0))
+                              : tr("Drawn to scale, 1 : %1. ").arg(scale);
+    const QString note = drawn + sheet.drawingNote;
+    return noteTop + c.text(note, left, noteTop, width, c.font(7)) - top;
 }
 
 double heading(Canvas& c, const QString& text, double left, double top, double width, double points = 10.5)
@@ -296,6 +277,8 @@ double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
     if (!sheet.trapBuild.isEmpty())
         buildHeight = captionedValues(c, sheet.trapBuildTitle, sheet.trapBuild, left + half + 6, y, half);
     y += std::max(trapHeight, buildHeight) + 1.5;
+    if (!sheet.trapWiring.isEmpty())
+        y += c.text(sheet.trapWiring, left, y, width, c.font(8)) + 1.5;
     y += c.text(sheet.benchCheck, left, y, width, c.font(8)) + 4;
 
     y += heading(c, sheet.simulationTitle, left, y, width);

@@ -194,11 +194,14 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("coax page kept") << "coax-trap.kelvane" << QStringList{}
-                                        << QStringList{"Coax to cut", "tails of 120 mm"} << QStringList{"Wire length"};
+                                        << QStringList{"Coax to cut", "tails of 120 mm",
+                                                       "S1 (from the centre insulator) goes to the shield (braid)",
+                                                       "S2 (to the end insulator) goes to the inner conductor"}
+                                        << QStringList{"Wire length"};
         QTest::newRow("coil asked for") << "coax-trap.kelvane" << QStringList{"--trap", "coil"}
-                                        << QStringList{"Wire length"} << QStringList{"Coax to cut"};
+                                        << QStringList{"Wire length"} << QStringList{"Coax to cut", "inner conductor"};
         QTest::newRow("no settings kept") << "40-20.kelvane" << QStringList{}
-                                          << QStringList{} << QStringList{"Wire length", "Coax to cut"};
+                                          << QStringList{} << QStringList{"Wire length", "Coax to cut", "inner conductor"};
     }
 
     void trapBuildFollowsTheFilesSettings()

@@ -3,6 +3,8 @@
 #include "app/design/designcalculation.h"
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
+#include "app/design/trapdesignof.h"
+#include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
 #include "nec/physicality.h"
 
@@ -18,6 +20,7 @@ namespace buildsheet = kelvane::buildsheet;
 Q_DECLARE_METATYPE(QLocale)
 Q_DECLARE_METATYPE(kelvane::buildsheet::Units)
 Q_DECLARE_METATYPE(kelvane::buildsheet::Paper)
+Q_DECLARE_METATYPE(kelvane::calc::TrapBuilderSettings)
 
 namespace {
 
@@ -366,6 +369,52 @@ private slots:
         QCOMPARE(sheet.content->trap[0].value, design.result(Quantity::L).text + QStringLiteral(" \u00b5H"));
         // Without the trap builder there is no build to show.
         QVERIFY(sheet.content->trapBuild.isEmpty());
+    }
+
+    // A coax trap is only the 4 L and C/4 the builder works out when it is
+    // wired as a series trap; a coil has two leads and needs no telling.
+    void coaxTrapSaysHowToWireIt_data()
+    {
+        QTest::addColumn<kelvane::calc::TrapBuilderSettings>("builder");
+        QTest::addColumn<QStringList>("pieces");
+        kelvane::calc::TrapBuilderSettings coil;
+        coil.kind = kelvane::calc::TrapKind::Coil;
+        kelvane::calc::TrapBuilderSettings coax;
+        coax.kind = kelvane::calc::TrapKind::Coax;
+        kelvane::calc::TrapBuilderSettings ownCable = coax;
+        ownCable.coax.cablePreset.clear();
+        ownCable.coax.picofaradsPerMetre = 67;
+        ownCable.coax.cableOuterMm = 10.3;
+        kelvane::calc::TrapBuilderSettings noCable = coax;
+        noCable.coax.picofaradsPerMetre = 0;
+        const QStringList wiring{"S1 (from the centre insulator) goes to the shield (braid)",
+                                 "S2 (to the end insulator) goes to the inner conductor",
+                                 "The inner conductor of the first end is joined to the shield of the other end",
+                                 "The 4 L and C/4 above"};
+        QTest::newRow("coil") << coil << QStringList{};
+        QTest::newRow("coax, RG-58") << coax << wiring;
+        QTest::newRow("coax, own cable") << ownCable << wiring;
+        QTest::newRow("coax the builder cannot wind") << noCable << QStringList{};
+    }
+    void coaxTrapSaysHowToWireIt()
+    {
+        QFETCH(kelvane::calc::TrapBuilderSettings, builder);
+        QFETCH(QStringList, pieces);
+        const auto design = fortyTwenty();
+        SheetInput input = inputFor(design);
+        input.trap = buildsheet::TrapBuild{builder, kelvane::calc::buildTrap(builder, kelvane::design::trapDesignOf(design))};
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        const QString& wiring = sheet.content->trapWiring;
+        for (const QString& piece : pieces)
+            QVERIFY2(wiring.contains(piece), qPrintable(QStringLiteral("“%1” is not in: %2").arg(piece, wiring)));
+        if (!pieces.isEmpty())
+            return;
+        QVERIFY2(wiring.isEmpty(), qPrintable(wiring));
+        // Nor is the wiring anywhere else on the page.
+        for (const auto& line : sheet.content->trapBuild)
+            QVERIFY2(!line.value.contains(QLatin1String("inner conductor")), qPrintable(line.value));
+        QVERIFY(!sheet.content->benchCheck.contains(QLatin1String("inner conductor")));
     }
 
     void whatCannotBeCutIsRefused_data()

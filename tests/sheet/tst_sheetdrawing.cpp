@@ -1,0 +1,190 @@
+#include "app/sheet/drawinglayout.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetpainter.h"
+#include "app/design/designcalculation.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using kelvane::buildsheet::DrawingLayout;
+using kelvane::buildsheet::Paper;
+using kelvane::buildsheet::Units;
+using kelvane::calc::Quantity;
+namespace buildsheet = kelvane::buildsheet;
+
+Q_DECLARE_METATYPE(kelvane::buildsheet::Units)
+Q_DECLARE_METATYPE(kelvane::buildsheet::Paper)
+
+namespace {
+
+constexpr double marginMm = 15;
+
+// The sheet of a 40/20 m design whose sections are given other lengths, as a
+// refinement or another pair of bands would give them.
+buildsheet::SheetContent sheetWith(double s1M, double s2M, Units units)
+{
+    kelvane::design::Inputs inputs = kelvane::design::Inputs::defaults();
+    inputs[Quantity::F1] = 7.05;
+    inputs[Quantity::F2] = 14.2;
+    inputs[Quantity::Capacitor] = 75;
+    inputs[Quantity::AngleA] = 53.51;
+    inputs[Quantity::AngleB] = 69.01;
+    buildsheet::SheetInput input;
+    input.design = *kelvane::design::calculateDesign(inputs).design;
+    input.design.result(Quantity::S1).value = s1M;
+    input.design.result(Quantity::S2).value = s2M;
+    input.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    input.settings.units = units;
+    return *buildsheet::buildSheetContent(input).content;
+}
+
+QString describe(const DrawingLayout::Label& label)
+{
+    const QRectF& b = label.box;
+    return QStringLiteral("“%1” at %2, %3 (%4 × %5 mm)")
+        .arg(QString(label.text).replace(QLatin1Char('\n'), QLatin1String(" / ")))
+        .arg(b.x(), 0, 'f', 1)
+        .arg(b.y(), 0, 'f', 1)
+        .arg(b.width(), 0, 'f', 1)
+        .arg(b.height(), 0, 'f', 1);
+}
+
+// The ink of a line: its ends' box, as wide as the thickest pen of the drawing.
+QRectF footprint(const QLineF& line)
+{
+    constexpr double halfPen = 0.25;
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-halfPen, -halfPen, halfPen, halfPen);
+}
+
+// Labels must stand clear, not merely miss by a hair.
+bool touches(const QRectF& label, const QRectF& other)
+{
+    constexpr double air = 0.2;
+    return label.adjusted(-air, -air, air, air).intersects(other);
+}
+
+} // namespace
+
+class TestSheetDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsStandClear_data()
+    {
+        QTest::addColumn<double>("s1");
+        QTest::addColumn<double>("s2");
+        QTest::addColumn<Units>("units");
+        QTest::addColumn<Paper>("paper");
+        QTest::addColumn<double>("fontScale");
+        QTest::addColumn<int>("stretched");  // the section drawn longer than to scale, 1 or 2; 0 for none
+        QTest::addColumn<bool>("usualPlaces");  // every label beside what it names, none on a leader
+        // Rows a short section would have squeezed: a label on a line, a
+        // trap on an insulator.
+        QTest::newRow("40/20 m") << 3.138 << 4.047 << Units::Metres << Paper::A4 << 1.0 << 0 << true;
+        QTest::newRow("equal sections") << 3.0 << 3.0 << Units::Metres << Paper::A4 << 1.0 << 0 << true;
+        QTest::newRow("80/40 m, long S1") << 8.664 << 4.382 << Units::Metres << Paper::A4 << 1.0 << 0 << true;
+        QTest::newRow("S1 of 1.116 m") << 1.116 << 2.6 << Units::Metres << Paper::A4 << 1.0 << 0 << true;
+        QTest::newRow("20/10 m, short S1") << 0.645 << 3.030 << Units::Metres << Paper::A4 << 1.0 << 0 << false;
+        QTest::newRow("short S1, imperial, Letter") << 0.645 << 3.030 << Units::MetresWithFeetAndInches << Paper::Letter
+                                                    << 1.0 << 0 << false;
+        QTest::newRow("very short S1") << 0.2 << 5.0 << Units::Metres << Paper::A4 << 1.0 << 1 << false;
+        QTest::newRow("very short S1, set smaller") << 0.2 << 5.0 << Units::MetresWithFeetAndInches << Paper::A4 << 0.7
+                                                    << 1 << false;
+        QTest::newRow("15/12 m, short S2") << 2.929 << 0.153 << Units::Metres << Paper::A4 << 1.0 << 2 << false;
+        QTest::newRow("short S2, imperial") << 2.929 << 0.153 << Units::MetresWithFeetAndInches << Paper::A4 << 1.0 << 2
+                                            << false;
+        QTest::newRow("very short S2") << 5.0 << 0.05 << Units::Metres << Paper::Letter << 1.0 << 2 << false;
+    }
+    void labelsStandClear()
+    {
+        QFETCH(double, s1);
+        QFETCH(double, s2);
+        QFETCH(Units, units);
+        QFETCH(Paper, paper);
+        QFETCH(double, fontScale);
+        QFETCH(int, stretched);
+        QFETCH(bool, usualPlaces);
+        buildsheet::SheetContent sheet = sheetWith(s1, s2, units);
+        sheet.paper = paper;
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter device(&buffer);
+        device.setResolution(600);
+        const double width = buildsheet::pageSizeOf(paper).size(QPageSize::Millimeter).width() - 2 * marginMm;
+        const DrawingLayout layout = buildsheet::layOutDrawing(sheet, marginMm, 60, width, fontScale, device);
+
+        // Each section to scale, but one too short to show its parts apart.
+        QList<double> traps;
+        QList<double> ends;
+        double centre = 0;
+        for (const auto& part : layout.parts) {
+            if (part.kind == DrawingLayout::PartKind::Trap)
+                traps << part.centre.x();
+            else if (part.kind == DrawingLayout::PartKind::EndInsulator)
+                ends << part.centre.x();
+            else
+                centre = part.centre.x();
+        }
+        QCOMPARE(traps.size(), 2);
+        QCOMPARE(ends.size(), 2);
+        const double drawn[] = {std::max(traps[0], traps[1]) - centre, std::max(ends[0], ends[1]) - std::max(traps[0], traps[1])};
+        QCOMPARE(layout.stretched.has_value(), stretched > 0);
+        for (int i = 0; i < 2; ++i) {
+            const double toScale = sheet.drawnM[std::size_t(i)] * 1000 / layout.scale;
+            if (i + 1 == stretched) {
+                QCOMPARE(*layout.stretched, i);
+                QVERIFY2(drawn[i] > toScale, qPrintable(QStringLiteral("S%1 drawn %2 mm").arg(i + 1).arg(drawn[i])));
+            } else {
+                QVERIFY2(std::abs(drawn[i] - toScale) < 1e-9,
+                         qPrintable(QStringLiteral("S%1 drawn %2 mm, %3 mm to scale").arg(i + 1).arg(drawn[i]).arg(toScale)));
+            }
+        }
+        const bool leaders = std::any_of(layout.lines.cbegin(), layout.lines.cend(),
+                                         [](const auto& line) { return line.stroke == DrawingLayout::Stroke::Leader; });
+        if (usualPlaces)
+            QVERIFY(!leaders);
+
+        QStringList texts;
+        for (const auto& label : layout.labels)
+            texts << label.text;
+        for (const QString& expected : {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("centre insulator"),
+                                        QStringLiteral("feed point: coax to the rig")})
+            QCOMPARE(texts.count(expected), 1);
+        QCOMPARE(texts.count(QStringLiteral("trap")), 2);
+        QCOMPARE(texts.count(QStringLiteral("end insulator")), 2);
+        for (const QString& length : sheet.drawnLabels) {
+            const QString first = length.section(QStringLiteral(", cut "), 0, 0);
+            QVERIFY2(std::count_if(texts.cbegin(), texts.cend(), [&](const QString& t) { return t.startsWith(first); }) == 1,
+                     qPrintable(first));
+        }
+
+        for (qsizetype i = 0; i < layout.labels.size(); ++i) {
+            const auto& label = layout.labels[i];
+            QVERIFY2(label.box.left() >= marginMm && label.box.right() <= marginMm + width,
+                     qPrintable(describe(label) + QStringLiteral(" runs out of the column")));
+            QVERIFY2(label.box.top() >= 60 && label.box.bottom() <= layout.bottom,
+                     qPrintable(describe(label) + QStringLiteral(" runs out of the drawing")));
+            for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
+                QVERIFY2(!touches(label.box, layout.labels[j].box),
+                         qPrintable(describe(label) + QStringLiteral(" overlaps ") + describe(layout.labels[j])));
+            for (const auto& line : layout.lines)
+                QVERIFY2(!touches(label.box, footprint(line.at)),
+                         qPrintable(QStringLiteral("%1 is crossed by the line from %2, %3 to %4, %5")
+                                        .arg(describe(label))
+                                        .arg(line.at.x1(), 0, 'f', 1)
+                                        .arg(line.at.y1(), 0, 'f', 1)
+                                        .arg(line.at.x2(), 0, 'f', 1)
+                                        .arg(line.at.y2(), 0, 'f', 1)));
+            for (const auto& part : layout.parts)
+                QVERIFY2(!touches(label.box, part.box),
+                         qPrintable(QStringLiteral("%1 covers the part at %2").arg(describe(label)).arg(part.centre.x(), 0, 'f', 1)));
+        }
+    }
+};
+
+QTEST_MAIN(TestSheetDrawing)
+#include "tst_sheetdrawing.moc"
