@@ -23,6 +23,9 @@ public:
     virtual QWidget* createCheckWindow(QWidget* parent) = 0;
     // Hands the window a design; the check of it starts at once.
     virtual void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
+    // Hands the window a design and starts "Refine lengths" of it at once, as
+    // its button would.
+    virtual void refineDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     virtual kelvane::nec::Design design(const QWidget* checkWindow) const = 0;
     // The design as the main window now shows it, without starting a check:
     // earlier results are marked as belonging to the earlier design.
@@ -43,7 +46,7 @@ public:
     virtual kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.4"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.5"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

@@ -13,6 +13,12 @@ void NecCheckWindowPlugin::checkDesign(QWidget* checkWindow, const kelvane::nec:
         window->setDesign(design);
 }
 
+void NecCheckWindowPlugin::refineDesign(QWidget* checkWindow, const kelvane::nec::Design& design)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->refineDesign(design);
+}
+
 kelvane::nec::Design NecCheckWindowPlugin::design(const QWidget* checkWindow) const
 {
     if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))

@@ -13,6 +13,7 @@ class NecCheckWindowPlugin : public QObject, public NecCheckPlugin {
 public:
     QWidget* createCheckWindow(QWidget* parent) override;
     void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
+    void refineDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     kelvane::nec::Design design(const QWidget* checkWindow) const override;
     void followDesign(QWidget* checkWindow, const kelvane::nec::Design& design) override;
     void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;

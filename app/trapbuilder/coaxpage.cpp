@@ -6,6 +6,7 @@
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,12 +63,53 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
     m_use = footer.use;
     m_useNote = footer.useNote;
 
+    // Below the button that made it necessary, where the user looks next.
+    m_refineNote = new QLabel;
+    m_refineNote->setObjectName(QStringLiteral("coaxRefineNote"));
+    m_refineNote->setWordWrap(true);
+    m_refine = new QPushButton(tr("Refine with NEC-2"));
+    m_refine->setObjectName(QStringLiteral("refineCoax"));
+    m_refine->setToolTip(tr("Opens the NEC-2 check on the design and starts \"Refine lengths\"; its \"Use refined "
+                            "lengths\" makes the result the lengths to build."));
+    auto* refineRow = new QHBoxLayout;
+    refineRow->addWidget(m_refineNote, 1);
+    refineRow->addWidget(m_refine);
+    if (auto* page = qobject_cast<QBoxLayout*>(layout()))
+        page->addLayout(refineRow);
+    withdrawRefinement();
+
     setSettings(CoaxSettings{});
 
     connect(m_cable, &PresetFields::edited, this, &CoaxPage::edited);
     whenEdited(m_formDiameter, this, &CoaxPage::edited);
     whenEdited(m_tailLength, this, &CoaxPage::edited);
     connect(m_use, &QPushButton::clicked, this, [this] { emit useInDesign(m_capacitanceForDesign); });
+    connect(m_refine, &QPushButton::clicked, this, &CoaxPage::refineRequested);
+}
+
+void CoaxPage::offerRefinement(double capacitancePf, std::optional<double> droppedForPf)
+{
+    m_offeredFor = capacitancePf;
+    const QString now = formatForUser(capacitancePf, 1);
+    m_refineNote->setText(droppedForPf ? tr("The lengths to build were refined for %1 pF and are dropped: refine S1 "
+                                            "and S2 again for %2 pF.")
+                                             .arg(formatForUser(*droppedForPf, 1), now)
+                                       : tr("S1 and S2 are the method's until refined with NEC-2."));
+    m_refineNote->show();
+    m_refine->show();
+}
+
+void CoaxPage::withdrawRefinement()
+{
+    m_offeredFor.reset();
+    m_refineNote->clear();
+    m_refineNote->hide();
+    m_refine->hide();
+}
+
+std::optional<double> CoaxPage::refinementOfferedFor() const
+{
+    return m_offeredFor;
 }
 
 CoaxSettings CoaxPage::settings() const

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class TDecimalNumberEdit;
@@ -24,10 +26,20 @@ public:
     void setSettings(const kelvane::calc::CoaxSettings& settings);
     void showResult(const kelvane::calc::CoaxResult& result, const kelvane::calc::TrapDesign& design);
 
+    // After "Use in design": S1 and S2 are the method's for the capacitor now
+    // in the design, and NEC-2 may refine them. droppedForPf is the capacitor
+    // whose refined lengths to build went with the change, if there were any.
+    void offerRefinement(double capacitancePf, std::optional<double> droppedForPf);
+    void withdrawRefinement();
+    // The capacitor the offer on show speaks of.
+    std::optional<double> refinementOfferedFor() const;
+
 signals:
     void settingsChanged();
     // C/4, what the dipole calculation must take for the trap's capacitor.
     void useInDesign(double capacitancePf);
+    // "Refine with NEC-2" of the offer.
+    void refineRequested();
 
 private:
     void edited();
@@ -49,8 +61,11 @@ private:
     QLabel* m_notes = nullptr;
     QLabel* m_useNote = nullptr;
     QPushButton* m_use = nullptr;
+    QLabel* m_refineNote = nullptr;
+    QPushButton* m_refine = nullptr;
 
     double m_capacitanceForDesign = 0;
+    std::optional<double> m_offeredFor;
     bool m_loading = false;
 };
 

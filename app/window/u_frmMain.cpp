@@ -333,7 +333,18 @@ void TfrmMain::btnFindAnglesClick()
 // design as it stands now; the check starts at once.
 void TfrmMain::btnNecCheckClick()
 {
-    runGuarded(0, [this] {
+    openNecCheck(false);
+}
+
+// The trap builder's offer, once its coax trap's capacitor is in the design.
+void TfrmMain::refineWithNec()
+{
+    openNecCheck(true);
+}
+
+void TfrmMain::openNecCheck(bool refine)
+{
+    runGuarded(0, [this, refine] {
         if (!m_necPlugin) {
             QString why;
             m_necPlugin = kelvane::loadNecCheckPlugin(&why);
@@ -360,7 +371,10 @@ void TfrmMain::btnNecCheckClick()
         if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
             design.ground = *m_necFromFile->ground;
         m_groundFromFilePending = false;
-        m_necPlugin->checkDesign(m_necCheck, design);
+        if (refine)
+            m_necPlugin->refineDesign(m_necCheck, design);
+        else
+            m_necPlugin->checkDesign(m_necCheck, design);
         // Opening the check is no change of the design, though the new window
         // now answers for its ground and reference impedance.
         if (made)
@@ -385,7 +399,8 @@ void TfrmMain::btnTrapBuilderClick()
         connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::trapBuilderUsed);
         connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
         connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::trapBuilderUsed);
-        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
+        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCoaxCapacitance);
+        connect(m_trapBuilder, &TrapBuilderWindow::refineRequested, this, &TfrmMain::refineWithNec);
     }
     followDesign();
     m_trapBuilder->show();
@@ -494,6 +509,9 @@ void TfrmMain::dropLengthsToBuildOfOtherSettings()
 
 void TfrmMain::showLengthsToBuild()
 {
+    // The builder's offer to refine them is taken up.
+    if (m_lengthsToBuild && m_trapBuilder)
+        m_trapBuilder->withdrawRefinement();
     QLabel* label = ui->lblLengthsToBuild;
     if (!m_lengthsToBuild) {
         label->clear();
@@ -529,6 +547,23 @@ void TfrmMain::useQ(double q)
 void TfrmMain::useCapacitance(double capacitancePf)
 {
     ui->fseC->setValue(capacitancePf);
+}
+
+// A new capacitor is a new trap: the method's S1 and S2 follow it, and the
+// lengths refined for the old one go (followDesign drops them). The user is in
+// the builder, so the builder says so; a capacitor the design already had
+// changes nothing, and lengths to build it has stay.
+void TfrmMain::useCoaxCapacitance(double capacitancePf)
+{
+    const std::optional<double> refinedFor =
+        m_lengthsToBuild ? std::optional(ui->fseC->value()) : std::nullopt;
+    useCapacitance(capacitancePf);
+    if (!m_trapBuilder)
+        return;
+    if (m_lengthsToBuild)
+        m_trapBuilder->withdrawRefinement();
+    else
+        m_trapBuilder->offerRefinement(refinedFor);
 }
 
 kelvane::nec::Design TfrmMain::necDesign() const

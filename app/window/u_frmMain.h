@@ -139,6 +139,13 @@ private:
     void followDesign();
     void useQ(double q);
     void useCapacitance(double capacitancePf);
+    // The coax trap's capacitor from the trap builder: as typed, and the
+    // builder then says what became of the lengths to build.
+    void useCoaxCapacitance(double capacitancePf);
+    // Opens the NEC-2 check on the design shown and starts its check, or its
+    // refinement.
+    void openNecCheck(bool refine);
+    void refineWithNec();
     void applyReferenceImpedanceFromFile();
     void trapBuilderUsed();
     void useLengthsToBuild(const kelvane::design::LengthsToBuild& lengths);

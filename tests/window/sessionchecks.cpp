@@ -313,12 +313,26 @@ QStringList WindowChecks::builderProblems()
     m_referenceBuilder->setDesign(shown);
     if (!(m_referenceBuilder->settings() == builder->settings()))
         found << QStringLiteral("trap builder: its settings do not come back as they were when set again");
-    const QMap<QString, QString> expected = namedLabels(*m_referenceBuilder);
-    const QMap<QString, QString> onShow = namedLabels(*builder);
+    // The offer to refine the lengths comes from what the user did, not from
+    // the settings and the design: a new builder has none. It may stand only
+    // while the design has no lengths to build.
+    QMap<QString, QString> expected = namedLabels(*m_referenceBuilder);
+    QMap<QString, QString> onShow = namedLabels(*builder);
+    for (const QString& offer : {QStringLiteral("coaxRefineNote"), QStringLiteral("refineCoax")}) {
+        expected.remove(offer);
+        onShow.remove(offer);
+    }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         if (onShow.value(it.key()) != it.value())
             found << mismatch(QStringLiteral("trap builder: ") + it.key(), onShow.value(it.key()), it.value());
     }
+    const auto* offer = builder->findChild<QLabel*>(QStringLiteral("coaxRefineNote"));
+    if (builder->offersRefinement() != offer->isVisibleTo(builder))
+        found << QStringLiteral("trap builder: the offer to refine the lengths is %1 but %2")
+                     .arg(builder->offersRefinement() ? QStringLiteral("made") : QStringLiteral("not made"),
+                          offer->isVisibleTo(builder) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    if (builder->offersRefinement() && m_fixture.window().lengthsToBuild())
+        found << QStringLiteral("trap builder: offers to refine the lengths of a design that has lengths to build");
     return found;
 }
 
