@@ -6,7 +6,7 @@
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
 
-#include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,20 +63,13 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
     m_use = footer.use;
     m_useNote = footer.useNote;
 
-    // Below the button that made it necessary, where the user looks next.
-    m_refineNote = new QLabel;
-    m_refineNote->setObjectName(QStringLiteral("coaxRefineNote"));
-    m_refineNote->setWordWrap(true);
+    // Beside the button that made it necessary, where the user looks next.
     m_refine = new QPushButton(tr("Refine with NEC-2"));
     m_refine->setObjectName(QStringLiteral("refineCoax"));
     m_refine->setToolTip(tr("Opens the NEC-2 check on the design and starts \"Refine lengths\"; its \"Use refined "
                             "lengths\" makes the result the lengths to build."));
-    auto* refineRow = new QHBoxLayout;
-    refineRow->addWidget(m_refineNote, 1);
-    refineRow->addWidget(m_refine);
-    if (auto* page = qobject_cast<QBoxLayout*>(layout()))
-        page->addLayout(refineRow);
-    withdrawRefinement();
+    m_refine->hide();
+    footer.useRow->addWidget(m_refine);
 
     setSettings(CoaxSettings{});
 
@@ -91,19 +84,19 @@ void CoaxPage::offerRefinement(double capacitancePf, std::optional<double> dropp
 {
     m_offeredFor = capacitancePf;
     const QString now = formatForUser(capacitancePf, 1);
-    m_refineNote->setText(droppedForPf ? tr("The lengths to build were refined for %1 pF and are dropped: refine S1 "
-                                            "and S2 again for %2 pF.")
-                                             .arg(formatForUser(*droppedForPf, 1), now)
-                                       : tr("S1 and S2 are the method's until refined with NEC-2."));
-    m_refineNote->show();
+    m_offer = droppedForPf ? tr("The capacitor is now %1 pF, and the lengths to build refined for %2 pF are dropped: "
+                                "refine S1 and S2 again with NEC-2.")
+                                 .arg(now, formatForUser(*droppedForPf, 1))
+                           : tr("The capacitor is now %1 pF; S1 and S2 are the method's until refined with NEC-2.").arg(now);
+    m_useNote->setText(m_offer);
     m_refine->show();
 }
 
 void CoaxPage::withdrawRefinement()
 {
     m_offeredFor.reset();
-    m_refineNote->clear();
-    m_refineNote->hide();
+    m_offer.clear();
+    m_useNote->setText(m_useText);
     m_refine->hide();
 }
 
@@ -136,8 +129,11 @@ void CoaxPage::setSettings(const CoaxSettings& s)
 
 void CoaxPage::edited()
 {
-    if (!m_loading)
-        emit settingsChanged();
+    if (m_loading)
+        return;
+    // Another trap is being worked out: the note beside the button is about it.
+    withdrawRefinement();
+    emit settingsChanged();
 }
 
 void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
@@ -173,14 +169,16 @@ void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
                               "coax trap's is lower than a coil's.")
                                .arg(formatForUser(design.q, 0));
     if (!ok)
-        m_useNote->setText(tr("No trap to use yet."));
+        m_useText = tr("No trap to use yet.");
     else if (!fits)
-        m_useNote->setText(tr("The capacitor box takes %1 to %2 pF; C/4 is %3 pF.")
-                               .arg(formatForUser(smallestC, 0), formatForUser(largestC, 0), formatForUser(r.designCapacitancePf, 2)));
+        m_useText = tr("The capacitor box takes %1 to %2 pF; C/4 is %3 pF.")
+                        .arg(formatForUser(smallestC, 0), formatForUser(largestC, 0), formatForUser(r.designCapacitancePf, 2));
     else
-        m_useNote->setText(tr("Use in design sets the capacitor to C/4 = %1 pF (now %2 pF). ")
-                               .arg(formatForUser(m_capacitanceForDesign, 1), formatForUser(design.capacitancePf, 1))
-                           + keepsQ);
+        m_useText = tr("Use in design sets the capacitor to C/4 = %1 pF (now %2 pF). ")
+                        .arg(formatForUser(m_capacitanceForDesign, 1), formatForUser(design.capacitancePf, 1))
+                    + keepsQ;
+    // Once the trap is in the design, what it calls for is the news.
+    m_useNote->setText(m_offeredFor ? m_offer : m_useText);
 }
 
 } // namespace kelvane::trapbuilder

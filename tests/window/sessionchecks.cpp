@@ -314,24 +314,29 @@ QStringList WindowChecks::builderProblems()
     if (!(m_referenceBuilder->settings() == builder->settings()))
         found << QStringLiteral("trap builder: its settings do not come back as they were when set again");
     // The offer to refine the lengths comes from what the user did, not from
-    // the settings and the design: a new builder has none. It may stand only
-    // while the design has no lengths to build.
+    // the settings and the design: a new builder has none. While it stands,
+    // the note beside the coax page's button is the offer's, and it may stand
+    // only while the design has no lengths to build.
     QMap<QString, QString> expected = namedLabels(*m_referenceBuilder);
     QMap<QString, QString> onShow = namedLabels(*builder);
-    for (const QString& offer : {QStringLiteral("coaxRefineNote"), QStringLiteral("refineCoax")}) {
-        expected.remove(offer);
-        onShow.remove(offer);
+    const bool offered = builder->offersRefinement();
+    if (offered) {
+        expected.remove(QStringLiteral("useCoaxNote"));
+        onShow.remove(QStringLiteral("useCoaxNote"));
     }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         if (onShow.value(it.key()) != it.value())
             found << mismatch(QStringLiteral("trap builder: ") + it.key(), onShow.value(it.key()), it.value());
     }
-    const auto* offer = builder->findChild<QLabel*>(QStringLiteral("coaxRefineNote"));
-    if (builder->offersRefinement() != offer->isVisibleTo(builder))
-        found << QStringLiteral("trap builder: the offer to refine the lengths is %1 but %2")
-                     .arg(builder->offersRefinement() ? QStringLiteral("made") : QStringLiteral("not made"),
-                          offer->isVisibleTo(builder) ? QStringLiteral("shown") : QStringLiteral("hidden"));
-    if (builder->offersRefinement() && m_fixture.window().lengthsToBuild())
+    const auto* refine = builder->findChild<QPushButton*>(QStringLiteral("refineCoax"));
+    if (offered != refine->isVisibleTo(builder))
+        found << QStringLiteral("trap builder: the offer to refine the lengths is %1, and its button %2")
+                     .arg(offered ? QStringLiteral("made") : QStringLiteral("not made"),
+                          refine->isVisibleTo(builder) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    if (offered && !text(builder, "useCoaxNote").startsWith(QLatin1String("The capacitor is now ")))
+        found << QStringLiteral("trap builder: offers to refine the lengths, and the note beside the button says \"%1\"")
+                     .arg(text(builder, "useCoaxNote"));
+    if (offered && m_fixture.window().lengthsToBuild())
         found << QStringLiteral("trap builder: offers to refine the lengths of a design that has lengths to build");
     return found;
 }

@@ -236,15 +236,16 @@ void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths_data()
 {
     QTest::addColumn<bool>("lengthsToBuild"); // the design has some before
     QTest::addColumn<bool>("sameCapacitor");  // C/4 is the capacitor the design has already
-    QTest::addColumn<QString>("note");        // %1: C/4; empty: no offer
-    QTest::addColumn<QString>("then");        // "refine": take up the offer; "type": type another C
+    QTest::addColumn<QString>("note");        // beside the button after it, %1: C/4; empty: no offer
+    QTest::addColumn<QString>("then");        // "refine": take up the offer; "type": type another C; "edit": edit the trap
 
-    const QString dropped = QStringLiteral("The lengths to build were refined for 50.0 pF and are dropped: refine S1 "
-                                           "and S2 again for %1 pF.");
-    const QString method = QStringLiteral("S1 and S2 are the method's until refined with NEC-2.");
+    const QString dropped = QStringLiteral("The capacitor is now %1 pF, and the lengths to build refined for 50.0 pF "
+                                           "are dropped: refine S1 and S2 again with NEC-2.");
+    const QString method = QStringLiteral("The capacitor is now %1 pF; S1 and S2 are the method's until refined with NEC-2.");
     QTest::newRow("lengths to build, refined again and used") << true << false << dropped << "refine";
     QTest::newRow("no lengths to build, refined and used") << false << false << method << "refine";
     QTest::newRow("no lengths to build, then another capacitor typed") << false << false << method << "type";
+    QTest::newRow("lengths to build, then the trap edited") << true << false << dropped << "edit";
     QTest::newRow("lengths to build for the capacitor it has already") << true << true << QString() << "";
 }
 
@@ -276,10 +277,11 @@ void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths()
         QCOMPARE(fixture.window().lengthsToBuild(), file.lengthsToBuild);
     }
     QCOMPARE(builder->findChild<QTabWidget*>("pages")->currentIndex(), 1);
-    auto* offer = builder->findChild<QLabel*>("coaxRefineNote");
+    auto* beside = builder->findChild<QLabel*>("useCoaxNote");
     auto* refine = builder->findChild<QPushButton*>("refineCoax");
-    QVERIFY(offer && refine);
-    QVERIFY(!offer->isVisibleTo(builder));
+    QVERIFY(beside && refine);
+    const QString before = beside->text();
+    QVERIFY2(before.startsWith(QStringLiteral("Use in design sets the capacitor to C/4")), qPrintable(before));
     QVERIFY(!refine->isVisibleTo(builder));
     auto* toBuild = fixture.window().findChild<QLabel*>("lblLengthsToBuild");
     const QString kept = toBuild->text();
@@ -292,18 +294,22 @@ void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths()
     QCOMPARE(fixture.window().lengthsToBuild().has_value(), lengthsToBuild && sameCapacitor);
     QCOMPARE(toBuild->text(), sameCapacitor ? kept : QString());
     QCOMPARE(builder->offersRefinement(), !note.isEmpty());
-    QCOMPARE(offer->isVisibleTo(builder), !note.isEmpty());
     QCOMPARE(refine->isVisibleTo(builder), !note.isEmpty());
-    QCOMPARE(offer->text(), QString(note).replace(QStringLiteral("%1"), kelvane::formatForUser(quarterC, 1)));
+    QCOMPARE(beside->text(), note.isEmpty() ? before : QString(note).replace(QStringLiteral("%1"), kelvane::formatForUser(quarterC, 1)));
     QVERIFY(fixture.errors.isEmpty());
 
-    if (then == QLatin1String("type")) {
-        // The offer spoke of the capacitor from the builder.
-        QApplication::setActiveWindow(&fixture.window());
-        fixture.typeInto(fixture.spin("fseC"), "47");
+    if (then == QLatin1String("type") || then == QLatin1String("edit")) {
+        // The offer spoke of the trap just put into the design.
+        if (then == QLatin1String("type")) {
+            QApplication::setActiveWindow(&fixture.window());
+            fixture.typeInto(fixture.spin("fseC"), "47");
+        } else {
+            activate(builder);
+            fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("coaxFormDiameter"), "40");
+        }
         QVERIFY(!builder->offersRefinement());
-        QVERIFY(!offer->isVisibleTo(builder));
         QVERIFY(!refine->isVisibleTo(builder));
+        QVERIFY2(beside->text().startsWith(QStringLiteral("Use in design sets the capacitor to C/4")), qPrintable(beside->text()));
     } else if (then == QLatin1String("refine")) {
         QVERIFY(!fixture.window().necCheckWindow());
         QTest::mouseClick(refine, Qt::LeftButton);
@@ -321,7 +327,8 @@ void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths()
                  qPrintable(check->findChild<QLabel*>("statusLabel")->text()));
         QVERIFY(refined.wait(120000));
         // Until its lengths are the ones to build, the offer stands.
-        QVERIFY(offer->isVisibleTo(builder));
+        QVERIFY(builder->offersRefinement());
+        QVERIFY(refine->isVisibleTo(builder));
         const QString s1 = check->findChild<QLabel*>("s1RefinedLabel")->text();
         const QString s2 = check->findChild<QLabel*>("s2RefinedLabel")->text();
         QVERIFY2(s1.endsWith(QStringLiteral(" m")), qPrintable(s1));
@@ -332,8 +339,8 @@ void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths()
         QCOMPARE(kelvane::formatForUser(fixture.window().lengthsToBuild()->s1M, 3) + QStringLiteral(" m"), s1);
         QCOMPARE(kelvane::formatForUser(fixture.window().lengthsToBuild()->s2M, 3) + QStringLiteral(" m"), s2);
         QVERIFY(!builder->offersRefinement());
-        QVERIFY(!offer->isVisibleTo(builder));
         QVERIFY(!refine->isVisibleTo(builder));
+        QVERIFY2(beside->text().startsWith(QStringLiteral("Use in design sets the capacitor to C/4")), qPrintable(beside->text()));
         QVERIFY(fixture.errors.isEmpty());
     }
 }
