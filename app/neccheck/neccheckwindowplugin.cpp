@@ -45,6 +45,27 @@ void NecCheckWindowPlugin::onLengthsToBuild(QWidget* checkWindow,
         QObject::connect(window, &NecCheckWindow::lengthsToBuildChosen, window, std::move(handler));
 }
 
+void NecCheckWindowPlugin::onCheckFinished(QWidget* checkWindow,
+                                           std::function<void(const kelvane::design::SimulatedResonances&)> handler)
+{
+    auto* window = qobject_cast<NecCheckWindow*>(checkWindow);
+    if (!window)
+        return;
+    QObject::connect(window, &NecCheckWindow::checkFinished, window, [window, handler = std::move(handler)] {
+        // A check that failed or was cancelled found nothing.
+        const kelvane::nec::CheckReport* report = window->report();
+        if (!report)
+            return;
+        kelvane::design::SimulatedResonances found;
+        found.design = report->design;
+        for (std::size_t band = 0; band < 2; ++band) {
+            found.resonanceMhz[band] = report->bands[band].resonanceMhz;
+            found.physical[band] = !report->bands[band].nonPhysical.isSet();
+        }
+        handler(found);
+    });
+}
+
 void NecCheckWindowPlugin::onSettingsChanged(QWidget* checkWindow, std::function<void()> handler)
 {
     if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))

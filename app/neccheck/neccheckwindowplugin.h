@@ -19,6 +19,8 @@ public:
     void onCapacitorChosen(QWidget* checkWindow, std::function<void(double capacitancePf)> handler) override;
     void onLengthsToBuild(QWidget* checkWindow,
                           std::function<void(const kelvane::design::LengthsToBuild&)> handler) override;
+    void onCheckFinished(QWidget* checkWindow,
+                         std::function<void(const kelvane::design::SimulatedResonances&)> handler) override;
     void onSettingsChanged(QWidget* checkWindow, std::function<void()> handler) override;
     kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const override;
     double referenceImpedance(const QWidget* checkWindow) const override;

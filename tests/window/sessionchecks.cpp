@@ -278,6 +278,18 @@ QStringList WindowChecks::mainWindowProblems() const
         found << QStringLiteral("main window: the note %1 that the lengths cannot be right; for the inputs shown they %2")
                      .arg(warned ? QStringLiteral("does not say") : QStringLiteral("says"),
                           warned ? QStringLiteral("cannot") : QStringLiteral("can"));
+    // What NEC-2 found for the lengths comes from a check of the design shown,
+    // over the ground the check now has.
+    if (note->property("simulationNote").toBool()) {
+        if (QWidget* check = checkWindow(m_fixture)) {
+            const QString ground = kelvane::groundName(m_fixture.window().necCheckPlugin()->design(check).ground);
+            const QString said = QStringLiteral("In NEC-2 (") + ground.section(QStringLiteral(" ("), 0, 0) + QLatin1Char(')');
+            if (!note->text().contains(said))
+                found << QStringLiteral("main window: the note on the simulated lengths is not \"%1\": %2").arg(said, note->text());
+        } else {
+            found << QStringLiteral("main window: the note speaks of a simulation, with no NEC-2 check open");
+        }
+    }
     const QString first = note->text().section(QLatin1Char('\n'), 0, 0);
     if (first.startsWith(QLatin1String("A = "))) {
         kelvane::design::FoundAngles angles;
