@@ -36,7 +36,8 @@ public:
     // Once the coax trap's capacitor is in the design: its lengths are the
     // method's, and those to build (refined for droppedForPf, when there were
     // some) are gone. The coax page says so and offers to refine them; the
-    // offer lasts while the design keeps that capacitor and has no lengths to build.
+    // offer lasts while the design keeps that capacitor and the coax trap is
+    // not edited. The main window withdraws it once there are lengths to build.
     void offerRefinement(std::optional<double> droppedForPf);
     void withdrawRefinement();
     bool offersRefinement() const;

@@ -593,10 +593,10 @@ void TfrmMain::useCapacitance(double capacitancePf)
     ui->fseC->setValue(capacitancePf);
 }
 
-// A new capacitor is a new trap: the method's S1 and S2 follow it, and the
-// lengths refined for the old one go (followDesign drops them). The user is in
-// the builder, so the builder says so; a capacitor the design already had
-// changes nothing, and lengths to build it has stay.
+// A new capacitor is a new trap: the lengths refined for the old one go
+// (followDesign drops them), and S1 and S2 are the method's until refined
+// again. The user is in the builder, so the builder says so; a capacitor the
+// design already has changes nothing, and lengths to build it has stay.
 void TfrmMain::useCoaxCapacitance(double capacitancePf)
 {
     const std::optional<double> refinedFor =

@@ -287,7 +287,7 @@ QStringList WindowChecks::mainWindowProblems() const
             if (!note->text().contains(said))
                 found << QStringLiteral("main window: the note on the simulated lengths is not \"%1\": %2").arg(said, note->text());
         } else {
-            found << QStringLiteral("main window: the note speaks of a simulation, with no NEC-2 check open");
+            found << QStringLiteral("main window: the note speaks of a simulation, and no NEC-2 check was ever opened");
         }
     }
     const QString first = note->text().section(QLatin1Char('\n'), 0, 0);
