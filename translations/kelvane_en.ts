@@ -319,7 +319,7 @@
 <context>
     <name>CoaxPage</name>
     <message>
-        <location filename="../app/trapbuilder/coaxpage.cpp" line="+36"/>
+        <location filename="../app/trapbuilder/coaxpage.cpp" line="+37"/>
         <source>Coax trap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -389,7 +389,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+8"/>
+        <source>Refine with NEC-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the NEC-2 check on the design and starts &quot;Refine lengths&quot;; its &quot;Use refined lengths&quot; makes the result the lengths to build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The capacitor is now %1 pF, and the lengths to build refined for %2 pF are dropped: refine S1 and S2 again with NEC-2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The capacitor is now %1 pF; S1 and S2 are the method&apos;s until refined with NEC-2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,7 +893,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+81"/>
         <source>Nothing to plot: the design changed before the check ended.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1105,13 +1125,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-915"/>
-        <location line="+889"/>
+        <location line="-927"/>
+        <location line="+901"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-898"/>
+        <location line="-910"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1121,7 +1141,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+574"/>
+        <location line="+586"/>
         <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1616,6 +1636,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 (The search ran in free space, where it is quick; over the ground Newton steps from the lengths that came closest found no pair either.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The search found where the resonances at %1 MHz and %2 MHz meet, but Newton steps from there did not settle: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1821,6 +1846,95 @@
     <message>
         <location line="+0"/>
         <source>m and </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedNote</name>
+    <message>
+        <location filename="../app/design/simulatednote.cpp" line="+41"/>
+        <source>free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>perfect ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>average ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>at f%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1&#xa0;% above f%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1&#xa0;% below f%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>resonate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+7"/>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>have no resonance near %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In NEC-2 (%1) these lengths %2; build the refined lengths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In NEC-2 (%1) these lengths %2; &quot;Refine lengths&quot; in the NEC-2 check finds the lengths to build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>at f%1 the simulation gives numbers no antenna gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>near f%1 (%2 MHz) it resonates at %3 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>near f%1 (%2 MHz) it does not resonate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NEC-2 simulated the antenna with S1 %1 m and S2 %2 m over %3: %4. The method&apos;s lengths are a starting point; &quot;Refine lengths&quot; in the NEC-2 check finds the S1 and S2 at which the simulated antenna resonates on both bands, and &quot;Use refined lengths&quot; makes them the lengths to build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2214,7 +2328,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+304"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+305"/>
         <source>A = %1° and B = %2° solve both conditions exactly.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2229,22 +2343,22 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source> solve both exactly; as rounded they leave a residual of %1 and a difference of %2 Ω.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>The NEC-2 check could not be loaded: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+89"/>
         <source>No build sheet: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2254,12 +2368,12 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+187"/>
         <source>The value must not be 0.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>f1 must be the lower band, below f2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2269,7 +2383,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay below a quarter wave at f1. With A above 90° the wire up to the trap is by itself longer than a quarter wave at f2, and the solution is not the dipole&apos;s fundamental resonance. The equations are met, but the antenna would not resonate where it should; the NEC-2 check shows where it does.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2310,7 +2424,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+93"/>
         <source>The design: f0 %1 MHz, L %2 µH, C %3 pF, Q %4; f1 %5 MHz, f2 %6 MHz.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/lengthstobuild.h"
+#include "app/design/simulatedresonances.h"
 #include "app/sheet/simulation.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ public:
     virtual QWidget* createCheckWindow(QWidget* parent) = 0;
     // Hands the window a design; the check of it starts at once.
     virtual void checkDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
+    // Hands the window a design and starts "Refine lengths" of it at once, as
+    // its button would.
+    virtual void refineDesign(QWidget* checkWindow, const kelvane::nec::Design& design) = 0;
     virtual kelvane::nec::Design design(const QWidget* checkWindow) const = 0;
     // The design as the main window now shows it, without starting a check:
     // earlier results are marked as belonging to the earlier design.
@@ -34,6 +38,10 @@ public:
     // the capacitor's own call).
     virtual void onLengthsToBuild(QWidget* checkWindow,
                                   std::function<void(const kelvane::design::LengthsToBuild&)> handler) = 0;
+    // Called when a check of the lengths handed to the window (not of refined
+    // ones) has found where the antenna resonates.
+    virtual void onCheckFinished(QWidget* checkWindow,
+                                 std::function<void(const kelvane::design::SimulatedResonances&)> handler) = 0;
     // Called when the user changes the ground or the reference impedance.
     virtual void onSettingsChanged(QWidget* checkWindow, std::function<void()> handler) = 0;
     // The impedance the window's SWR is reckoned against, in ohms.
@@ -43,7 +51,7 @@ public:
     virtual kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.4"
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.6"
 Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
 
 namespace kelvane {

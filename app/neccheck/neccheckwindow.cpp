@@ -277,6 +277,19 @@ void NecCheckWindow::buildLayout()
 
 void NecCheckWindow::setDesign(const Design& design)
 {
+    adoptDesign(design);
+    start(Job::Check);
+}
+
+void NecCheckWindow::refineDesign(const Design& design)
+{
+    if (!m_hasDesign || !sameDesign(design, m_design))
+        adoptDesign(design);
+    refineLengths();
+}
+
+void NecCheckWindow::adoptDesign(const Design& design)
+{
     m_design = design;
     m_hasDesign = true;
     m_ground->setCurrentIndex(m_ground->findData(int(design.ground)));
@@ -284,7 +297,6 @@ void NecCheckWindow::setDesign(const Design& design)
     clearCheck();
     clearRefinement();
     keepViewsCurrent();
-    start(Job::Check);
 }
 
 void NecCheckWindow::followDesign(const Design& design)

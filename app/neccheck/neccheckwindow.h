@@ -42,6 +42,10 @@ public:
     // The design to check. Forgets every earlier result, cancels a running engine
     // and starts a check of the new design.
     void setDesign(const kelvane::nec::Design& design);
+    // The design to refine: "Refine lengths" of it starts at once. Results of
+    // this very design stay, so that the refined antenna is drawn beside a
+    // check of it that is on show.
+    void refineDesign(const kelvane::nec::Design& design);
     const kelvane::nec::Design& design() const { return m_design; }
     // The design as the main window now shows it: the design line and the
     // "window" column follow at once, results of the earlier design stay on
@@ -103,6 +107,8 @@ private:
     enum class Job { None, Check, Refine, RefinedCheck };
 
     void buildLayout();
+    // Takes a design in place of the one shown and forgets every result of it.
+    void adoptDesign(const kelvane::nec::Design& design);
     void start(Job job);
     bool engineReady();
     void onStudyFinished(const kelvane::nec::StudyStats& stats);

@@ -13,6 +13,12 @@ void NecCheckWindowPlugin::checkDesign(QWidget* checkWindow, const kelvane::nec:
         window->setDesign(design);
 }
 
+void NecCheckWindowPlugin::refineDesign(QWidget* checkWindow, const kelvane::nec::Design& design)
+{
+    if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
+        window->refineDesign(design);
+}
+
 kelvane::nec::Design NecCheckWindowPlugin::design(const QWidget* checkWindow) const
 {
     if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))
@@ -37,6 +43,27 @@ void NecCheckWindowPlugin::onLengthsToBuild(QWidget* checkWindow,
 {
     if (auto* window = qobject_cast<NecCheckWindow*>(checkWindow))
         QObject::connect(window, &NecCheckWindow::lengthsToBuildChosen, window, std::move(handler));
+}
+
+void NecCheckWindowPlugin::onCheckFinished(QWidget* checkWindow,
+                                           std::function<void(const kelvane::design::SimulatedResonances&)> handler)
+{
+    auto* window = qobject_cast<NecCheckWindow*>(checkWindow);
+    if (!window)
+        return;
+    QObject::connect(window, &NecCheckWindow::checkFinished, window, [window, handler = std::move(handler)] {
+        // A check that failed or was cancelled found nothing.
+        const kelvane::nec::CheckReport* report = window->report();
+        if (!report)
+            return;
+        kelvane::design::SimulatedResonances found;
+        found.design = report->design;
+        for (std::size_t band = 0; band < 2; ++band) {
+            found.resonanceMhz[band] = report->bands[band].resonanceMhz;
+            found.physical[band] = !report->bands[band].nonPhysical.isSet();
+        }
+        handler(found);
+    });
 }
 
 void NecCheckWindowPlugin::onSettingsChanged(QWidget* checkWindow, std::function<void()> handler)

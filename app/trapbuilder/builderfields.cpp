@@ -57,6 +57,7 @@ PageFooter layOutPage(QWidget& page, QWidget* settingsBox, QWidget* resultsBox, 
     auto* useRow = new QHBoxLayout;
     useRow->addWidget(footer.useNote, 1);
     useRow->addWidget(footer.use);
+    footer.useRow = useRow;
     auto* layout = new QVBoxLayout(&page);
     layout->addLayout(columns);
     layout->addWidget(footer.notes);

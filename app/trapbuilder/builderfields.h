@@ -7,6 +7,7 @@
 #include <QString>
 
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -38,6 +39,7 @@ struct PageFooter {
     QLabel* notes = nullptr;
     QPushButton* use = nullptr;
     QLabel* useNote = nullptr;
+    QHBoxLayout* useRow = nullptr;  // the note and the button, for a page to add to
 };
 
 // Lays a page out: settings and results side by side, the notes under them and

@@ -6,6 +6,7 @@
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
 
+#include <QHBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,12 +63,46 @@ CoaxPage::CoaxPage(QWidget* parent) : QWidget(parent)
     m_use = footer.use;
     m_useNote = footer.useNote;
 
+    // Beside the button that made it necessary, where the user looks next.
+    m_refine = new QPushButton(tr("Refine with NEC-2"));
+    m_refine->setObjectName(QStringLiteral("refineCoax"));
+    m_refine->setToolTip(tr("Opens the NEC-2 check on the design and starts \"Refine lengths\"; its \"Use refined "
+                            "lengths\" makes the result the lengths to build."));
+    m_refine->hide();
+    footer.useRow->addWidget(m_refine);
+
     setSettings(CoaxSettings{});
 
     connect(m_cable, &PresetFields::edited, this, &CoaxPage::edited);
     whenEdited(m_formDiameter, this, &CoaxPage::edited);
     whenEdited(m_tailLength, this, &CoaxPage::edited);
     connect(m_use, &QPushButton::clicked, this, [this] { emit useInDesign(m_capacitanceForDesign); });
+    connect(m_refine, &QPushButton::clicked, this, &CoaxPage::refineRequested);
+}
+
+void CoaxPage::offerRefinement(double capacitancePf, std::optional<double> droppedForPf)
+{
+    m_offeredFor = capacitancePf;
+    const QString now = formatForUser(capacitancePf, 1);
+    m_offer = droppedForPf ? tr("The capacitor is now %1 pF, and the lengths to build refined for %2 pF are dropped: "
+                                "refine S1 and S2 again with NEC-2.")
+                                 .arg(now, formatForUser(*droppedForPf, 1))
+                           : tr("The capacitor is now %1 pF; S1 and S2 are the method's until refined with NEC-2.").arg(now);
+    m_useNote->setText(m_offer);
+    m_refine->show();
+}
+
+void CoaxPage::withdrawRefinement()
+{
+    m_offeredFor.reset();
+    m_offer.clear();
+    m_useNote->setText(m_useText);
+    m_refine->hide();
+}
+
+std::optional<double> CoaxPage::refinementOfferedFor() const
+{
+    return m_offeredFor;
 }
 
 CoaxSettings CoaxPage::settings() const
@@ -94,8 +129,11 @@ void CoaxPage::setSettings(const CoaxSettings& s)
 
 void CoaxPage::edited()
 {
-    if (!m_loading)
-        emit settingsChanged();
+    if (m_loading)
+        return;
+    // Another trap is being worked out: the note beside the button is about it.
+    withdrawRefinement();
+    emit settingsChanged();
 }
 
 void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
@@ -131,14 +169,16 @@ void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
                               "coax trap's is lower than a coil's.")
                                .arg(formatForUser(design.q, 0));
     if (!ok)
-        m_useNote->setText(tr("No trap to use yet."));
+        m_useText = tr("No trap to use yet.");
     else if (!fits)
-        m_useNote->setText(tr("The capacitor box takes %1 to %2 pF; C/4 is %3 pF.")
-                               .arg(formatForUser(smallestC, 0), formatForUser(largestC, 0), formatForUser(r.designCapacitancePf, 2)));
+        m_useText = tr("The capacitor box takes %1 to %2 pF; C/4 is %3 pF.")
+                        .arg(formatForUser(smallestC, 0), formatForUser(largestC, 0), formatForUser(r.designCapacitancePf, 2));
     else
-        m_useNote->setText(tr("Use in design sets the capacitor to C/4 = %1 pF (now %2 pF). ")
-                               .arg(formatForUser(m_capacitanceForDesign, 1), formatForUser(design.capacitancePf, 1))
-                           + keepsQ);
+        m_useText = tr("Use in design sets the capacitor to C/4 = %1 pF (now %2 pF). ")
+                        .arg(formatForUser(m_capacitanceForDesign, 1), formatForUser(design.capacitancePf, 1))
+                    + keepsQ;
+    // Once the trap is in the design, what it calls for is the news.
+    m_useNote->setText(m_offeredFor ? m_offer : m_useText);
 }
 
 } // namespace kelvane::trapbuilder

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class TDecimalNumberEdit;
@@ -24,10 +26,22 @@ public:
     void setSettings(const kelvane::calc::CoaxSettings& settings);
     void showResult(const kelvane::calc::CoaxResult& result, const kelvane::calc::TrapDesign& design);
 
+    // After "Use in design": the note beside the button says that S1 and S2
+    // are the method's for the capacitor now in the design, and "Refine with
+    // NEC-2" offers to refine them. droppedForPf is the capacitor whose refined
+    // lengths to build went with the change, if there were any. Editing the
+    // trap withdraws the offer, as the note is then about the new trap.
+    void offerRefinement(double capacitancePf, std::optional<double> droppedForPf);
+    void withdrawRefinement();
+    // The capacitor the offer on show speaks of.
+    std::optional<double> refinementOfferedFor() const;
+
 signals:
     void settingsChanged();
     // C/4, what the dipole calculation must take for the trap's capacitor.
     void useInDesign(double capacitancePf);
+    // "Refine with NEC-2" of the offer.
+    void refineRequested();
 
 private:
     void edited();
@@ -49,8 +63,12 @@ private:
     QLabel* m_notes = nullptr;
     QLabel* m_useNote = nullptr;
     QPushButton* m_use = nullptr;
+    QPushButton* m_refine = nullptr;
 
     double m_capacitanceForDesign = 0;
+    QString m_useText;  // what Use in design would do
+    std::optional<double> m_offeredFor;
+    QString m_offer;
     bool m_loading = false;
 };
 

@@ -65,6 +65,7 @@ TrapBuilderWindow::TrapBuilderWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(m_pages, &QTabWidget::currentChanged, this, &TrapBuilderWindow::reportEdit);
     connect(m_coil, &CoilPage::useInDesign, this, &TrapBuilderWindow::qChosen);
     connect(m_coax, &CoaxPage::useInDesign, this, &TrapBuilderWindow::capacitanceChosen);
+    connect(m_coax, &CoaxPage::refineRequested, this, &TrapBuilderWindow::refineRequested);
 
     showDesign();
     recalculate();
@@ -74,9 +75,27 @@ TrapBuilderWindow::~TrapBuilderWindow() = default;
 
 void TrapBuilderWindow::setDesign(const TrapDesign& design)
 {
+    // The offer speaks of the capacitor it was made for.
+    if (const auto offered = m_coax->refinementOfferedFor(); offered && *offered != design.capacitancePf)
+        m_coax->withdrawRefinement();
     m_design = design;
     showDesign();
     recalculate();
+}
+
+void TrapBuilderWindow::offerRefinement(std::optional<double> droppedForPf)
+{
+    m_coax->offerRefinement(m_design.capacitancePf, droppedForPf);
+}
+
+void TrapBuilderWindow::withdrawRefinement()
+{
+    m_coax->withdrawRefinement();
+}
+
+bool TrapBuilderWindow::offersRefinement() const
+{
+    return m_coax->refinementOfferedFor().has_value();
 }
 
 TrapBuilderSettings TrapBuilderWindow::settings() const

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QTabWidget;
 
@@ -31,6 +33,15 @@ public:
     void setSettings(const kelvane::calc::TrapBuilderSettings& settings);
     const kelvane::calc::TrapBuilderResults& results() const { return m_results; }
 
+    // Once the coax trap's capacitor is in the design: its lengths are the
+    // method's, and those to build (refined for droppedForPf, when there were
+    // some) are gone. The coax page says so and offers to refine them; the
+    // offer lasts while the design keeps that capacitor and the coax trap is
+    // not edited. The main window withdraws it once there are lengths to build.
+    void offerRefinement(std::optional<double> droppedForPf);
+    void withdrawRefinement();
+    bool offersRefinement() const;
+
 signals:
     // The user changed a setting or the page shown (not setSettings()).
     void settingsEdited();
@@ -38,6 +49,8 @@ signals:
     void qChosen(double q);
     // "Use in design": the coax trap's C/4, to one decimal like the capacitor box.
     void capacitanceChosen(double capacitancePf);
+    // "Refine with NEC-2" of the offer.
+    void refineRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include "app/design/designvalue.h"
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
+#include "app/design/simulatednote.h"
 #include "app/design/trapdesignof.h"
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileactions.h"
@@ -314,17 +315,13 @@ void TfrmMain::btnFindAnglesClick()
             ui->fseA->setValue(rounded.A);
             ui->fseB->setValue(rounded.B);
         }
-        QString brief = tr("A = %1\u00b0, B = %2\u00b0").arg(kelvane::formatForUser(solution.A, 6), kelvane::formatForUser(solution.B, 6));
-        const auto lengths = kelvane::calc::checkLengths(m_io->read(Quantity::AngleA), state.S1Feet, state.S2Feet, ui->dneF1->Value());
-        // Beside a warning there is room for the angles alone.
-        if (lengths.cannotBeRight())
-            brief += QLatin1Char('.');
-        else
-            brief += tr(" solve both exactly; as rounded they leave a residual of %1 and a difference of %2 \u2126.")
-                         .arg(kelvane::formatForUser(rounded.residual, 8), kelvane::formatForUser(rounded.reactanceDifference, 3));
-        // The note beside the buttons has room for the essentials; the whole
-        // of it is the tooltip.
-        showAngleNote(brief, exact + QLatin1Char('\n') + left);
+        const QString angles = tr("A = %1\u00b0, B = %2\u00b0").arg(kelvane::formatForUser(solution.A, 6), kelvane::formatForUser(solution.B, 6));
+        const QString brief = angles
+                              + tr(" solve both exactly; as rounded they leave a residual of %1 and a difference of %2 \u2126.")
+                                    .arg(kelvane::formatForUser(rounded.residual, 8), kelvane::formatForUser(rounded.reactanceDifference, 3));
+        // The note beside the buttons has room for the essentials, and beside
+        // a warning for the angles alone; the whole of it is the tooltip.
+        showAngleNote(brief, exact + QLatin1Char('\n') + left, angles + QLatin1Char('.'));
         ui->btnFindAngles->setToolTip(exact + QLatin1Char('\n') + left);
     });
 }
@@ -333,7 +330,18 @@ void TfrmMain::btnFindAnglesClick()
 // design as it stands now; the check starts at once.
 void TfrmMain::btnNecCheckClick()
 {
-    runGuarded(0, [this] {
+    openNecCheck(false);
+}
+
+// The trap builder's offer, once its coax trap's capacitor is in the design.
+void TfrmMain::refineWithNec()
+{
+    openNecCheck(true);
+}
+
+void TfrmMain::openNecCheck(bool refine)
+{
+    runGuarded(0, [this, refine] {
         if (!m_necPlugin) {
             QString why;
             m_necPlugin = kelvane::loadNecCheckPlugin(&why);
@@ -354,13 +362,19 @@ void TfrmMain::btnNecCheckClick()
             m_necPlugin->onLengthsToBuild(m_necCheck, [this](const kelvane::design::LengthsToBuild& lengths) {
                 useLengthsToBuild(lengths);
             });
-            m_necPlugin->onSettingsChanged(m_necCheck, [this] { dropLengthsToBuildOfOtherSettings(); });
+            m_necPlugin->onCheckFinished(m_necCheck, [this](const kelvane::design::SimulatedResonances& found) {
+                useSimulatedResonances(found);
+            });
+            m_necPlugin->onSettingsChanged(m_necCheck, [this] { checkSettingsChanged(); });
             applyReferenceImpedanceFromFile();
         }
         if (m_groundFromFilePending && m_necFromFile && m_necFromFile->ground)
             design.ground = *m_necFromFile->ground;
         m_groundFromFilePending = false;
-        m_necPlugin->checkDesign(m_necCheck, design);
+        if (refine)
+            m_necPlugin->refineDesign(m_necCheck, design);
+        else
+            m_necPlugin->checkDesign(m_necCheck, design);
         // Opening the check is no change of the design, though the new window
         // now answers for its ground and reference impedance.
         if (made)
@@ -385,7 +399,8 @@ void TfrmMain::btnTrapBuilderClick()
         connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::trapBuilderUsed);
         connect(m_trapBuilder, &TrapBuilderWindow::qChosen, this, &TfrmMain::useQ);
         connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::trapBuilderUsed);
-        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCapacitance);
+        connect(m_trapBuilder, &TrapBuilderWindow::capacitanceChosen, this, &TfrmMain::useCoaxCapacitance);
+        connect(m_trapBuilder, &TrapBuilderWindow::refineRequested, this, &TfrmMain::refineWithNec);
     }
     followDesign();
     m_trapBuilder->show();
@@ -494,6 +509,12 @@ void TfrmMain::dropLengthsToBuildOfOtherSettings()
 
 void TfrmMain::showLengthsToBuild()
 {
+    // The builder's offer to refine them is taken up.
+    if (m_lengthsToBuild && m_trapBuilder)
+        m_trapBuilder->withdrawRefinement();
+    // The note on the simulated lengths says what to build.
+    if (m_simulated)
+        showLengthWarning();
     QLabel* label = ui->lblLengthsToBuild;
     if (!m_lengthsToBuild) {
         label->clear();
@@ -509,10 +530,51 @@ void TfrmMain::showLengthsToBuild()
                                kelvane::formatForUser(l.resonanceMhz[1], 3)));
 }
 
+void TfrmMain::checkSettingsChanged()
+{
+    dropLengthsToBuildOfOtherSettings();
+    // The check runs again over the new ground; until then nothing is known
+    // of the lengths over it.
+    if (m_simulated && m_necPlugin && m_necCheck && m_simulated->design.ground != m_necPlugin->design(m_necCheck).ground) {
+        m_simulated.reset();
+        showLengthWarning();
+    }
+}
+
+namespace {
+
+// The design shown, as the check simulated it: over the check's ground.
+kelvane::nec::Design overGround(kelvane::nec::Design design, kelvane::nec::Ground ground)
+{
+    design.ground = ground;
+    return design;
+}
+
+} // namespace
+
+// A check ends a moment after it was started; the design may have changed
+// since, and a check of another design says nothing of this one.
+void TfrmMain::useSimulatedResonances(const kelvane::design::SimulatedResonances& found)
+{
+    if (!kelvane::nec::sameDesign(overGround(necDesign(), found.design.ground), found.design))
+        return;
+    m_simulated = found;
+    showLengthWarning();
+}
+
+void TfrmMain::dropSimulationOfAnotherDesign()
+{
+    if (m_simulated && !kelvane::nec::sameDesign(overGround(necDesign(), m_simulated->design.ground), m_simulated->design)) {
+        m_simulated.reset();
+        showLengthWarning();
+    }
+}
+
 // The windows that follow the design as shown: the trap builder and the NEC-2 check.
 void TfrmMain::followDesign()
 {
     dropLengthsToBuildOfAnotherDesign();
+    dropSimulationOfAnotherDesign();
     if (m_trapBuilder)
         m_trapBuilder->setDesign(trapDesign());
     if (m_necPlugin && m_necCheck)
@@ -529,6 +591,23 @@ void TfrmMain::useQ(double q)
 void TfrmMain::useCapacitance(double capacitancePf)
 {
     ui->fseC->setValue(capacitancePf);
+}
+
+// A new capacitor is a new trap: the lengths refined for the old one go
+// (followDesign drops them), and S1 and S2 are the method's until refined
+// again. The user is in the builder, so the builder says so; a capacitor the
+// design already has changes nothing, and lengths to build it has stay.
+void TfrmMain::useCoaxCapacitance(double capacitancePf)
+{
+    const std::optional<double> refinedFor =
+        m_lengthsToBuild ? std::optional(ui->fseC->value()) : std::nullopt;
+    useCapacitance(capacitancePf);
+    if (!m_trapBuilder)
+        return;
+    if (m_lengthsToBuild)
+        m_trapBuilder->withdrawRefinement();
+    else
+        m_trapBuilder->offerRefinement(refinedFor);
 }
 
 kelvane::nec::Design TfrmMain::necDesign() const
@@ -717,10 +796,15 @@ void TfrmMain::showLengthWarning()
     using kelvane::calc::checkLengths;
     const CalculationState& state = m_calc->state();
     const auto check = checkLengths(m_io->read(Quantity::AngleA), state.S1Feet, state.S2Feet, ui->dneF1->Value());
+    // Once the check has simulated these very lengths, its word on them
+    // outranks the formulas', which the tooltip still gives.
+    const QString simulated =
+        m_simulated ? kelvane::design::simulatedLengthsNote(*m_simulated, m_lengthsToBuild.has_value()) : QString();
+    const bool warned = check.cannotBeRight() || !simulated.isEmpty();
     QStringList lines;
     QStringList tips;
     if (!m_angleNote.isEmpty()) {
-        lines << m_angleNote;
+        lines << (warned && !m_angleNoteBeside.isEmpty() ? m_angleNoteBeside : m_angleNote);
         tips << m_angleNoteTip;
     }
     // The fields take the bands in either order, as typed; everything
@@ -739,7 +823,8 @@ void TfrmMain::showLengthWarning()
         judged.inputs[Quantity::F1] = ui->dneF1->Value();
         judged.s1Feet = state.S1Feet;
         judged.s2Feet = state.S2Feet;
-        lines << kelvane::design::cannotBeRightNote(judged);
+        if (simulated.isEmpty())
+            lines << kelvane::design::cannotBeRightNote(judged);
         tips << tr("At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil "
                    "resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay "
                    "below a quarter wave at f1. With A above 90\u00b0 the wire up to the trap is by itself "
@@ -747,16 +832,22 @@ void TfrmMain::showLengthWarning()
                    "resonance. The equations are met, but the antenna would not resonate where it should; "
                    "the NEC-2 check shows where it does.");
     }
+    if (!simulated.isEmpty()) {
+        lines << simulated;
+        tips << kelvane::design::simulatedLengthsTip(*m_simulated);
+    }
     ui->lblAngles->setProperty("lengthWarning", check.cannotBeRight());
+    ui->lblAngles->setProperty("simulationNote", !simulated.isEmpty());
     ui->lblAngles->setText(lines.join(QLatin1Char('\n')));
     ui->lblAngles->setToolTip(tips.join(QStringLiteral("\n\n")));
     fitText(*ui->lblAngles, font());
 }
 
-void TfrmMain::showAngleNote(const QString& note, const QString& tip)
+void TfrmMain::showAngleNote(const QString& note, const QString& tip, const QString& besideWarning)
 {
     m_angleNote = note;
     m_angleNoteTip = tip;
+    m_angleNoteBeside = besideWarning;
     showLengthWarning();
 }
 
@@ -798,6 +889,7 @@ void TfrmMain::forgetAngleNote()
 {
     m_angleNote.clear();
     m_angleNoteTip.clear();
+    m_angleNoteBeside.clear();
     ui->btnFindAngles->setToolTip(QString());
     showLengthWarning();
 }

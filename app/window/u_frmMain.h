@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/lengthstobuild.h"
+#include "app/design/simulatedresonances.h"
 #include "calc/quantity.h"
 #include "nec/design.h"
 
@@ -131,7 +132,9 @@ private:
     void spinTextChanged(Quantity input);
     void rerun(Quantity input);
     void showLengthWarning();
-    void showAngleNote(const QString& note, const QString& tip);
+    // besideWarning: the note shortened to make room for a warning on the
+    // lengths; empty when the note is short enough.
+    void showAngleNote(const QString& note, const QString& tip, const QString& besideWarning = {});
     void useSeparatorInStoredTexts();
     void placeOnScreen();
     void forgetAngleNote();
@@ -139,6 +142,13 @@ private:
     void followDesign();
     void useQ(double q);
     void useCapacitance(double capacitancePf);
+    // The coax trap's capacitor from the trap builder: as typed, and the
+    // builder then says what became of the lengths to build.
+    void useCoaxCapacitance(double capacitancePf);
+    // Opens the NEC-2 check on the design shown and starts its check, or its
+    // refinement.
+    void openNecCheck(bool refine);
+    void refineWithNec();
     void applyReferenceImpedanceFromFile();
     void trapBuilderUsed();
     void useLengthsToBuild(const kelvane::design::LengthsToBuild& lengths);
@@ -147,6 +157,11 @@ private:
     void dropLengthsToBuildOfAnotherDesign();
     void dropLengthsToBuildOfOtherSettings();
     void showLengthsToBuild();
+    // What the check found for the window's lengths speaks of the design it
+    // checked, over its ground: another design or ground drops it.
+    void useSimulatedResonances(const kelvane::design::SimulatedResonances& found);
+    void dropSimulationOfAnotherDesign();
+    void checkSettingsChanged();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<FieldBinding> m_io;
@@ -158,6 +173,7 @@ private:
     InputSet m_spinTextStale = 0;
     QString m_angleNote;     // the solver's note, as long as it speaks of the inputs shown
     QString m_angleNoteTip;
+    QString m_angleNoteBeside;
     NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
     // What the last design file said of the NEC-2 check; its ground is used
@@ -175,4 +191,7 @@ private:
     // free space) they were refined for.
     std::optional<kelvane::design::LengthsToBuild> m_lengthsToBuild;
     kelvane::nec::Design m_lengthsRefinedFor;
+    // Where the last check of the window's lengths put the resonances, while
+    // the design shown is the one it checked.
+    std::optional<kelvane::design::SimulatedResonances> m_simulated;
 };

@@ -6,6 +6,7 @@
 
 #include "app/designfile/designfile.h"
 #include "app/neccheck/neccheckplugin.h"
+#include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/window/fieldbinding.h"
 #include "calc/quantity.h"
 #include "controls/decimalnumberedit.h"
@@ -99,6 +100,9 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
     });
     // Kept with the inputs they were refined for: no run needed.
     m_lengthsToBuild = file.lengthsToBuild;
+    // The builder's offer spoke of the design this one replaces.
+    if (m_trapBuilder)
+        m_trapBuilder->withdrawRefinement();
     m_lengthsRefinedFor = necDesign();
     showLengthsToBuild();
 }

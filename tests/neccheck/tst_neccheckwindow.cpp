@@ -667,6 +667,57 @@ private slots:
         QVERIFY2(text(w, "resonance1Label").startsWith(QStringLiteral("14.14")), qPrintable(text(w, "resonance1Label")));
     }
 
+    // What the main window hands on when the user asks for refined lengths
+    // elsewhere: the refinement starts at once, beside a check of this very
+    // design when one is on show, and never beside another design's.
+    void refineDesignRefinesWhatItIsGiven_data()
+    {
+        QTest::addColumn<bool>("checkedFirst");  // the window has checked the 20/15 m design
+        QTest::addColumn<QString>("handed");     // "same", "shorter" lengths, or another "ground"
+        QTest::addColumn<bool>("keepsCheck");
+        QTest::newRow("the design checked") << true << "same" << true;
+        QTest::newRow("other lengths") << true << "shorter" << false;
+        QTest::newRow("another ground") << true << "ground" << false;
+        QTest::newRow("a window without a design") << false << "same" << false;
+    }
+    void refineDesignRefinesWhatItIsGiven()
+    {
+        QFETCH(bool, checkedFirst);
+        QFETCH(QString, handed);
+        QFETCH(bool, keepsCheck);
+        REQUIRE_ENGINE();
+        NecCheckWindow w;
+        if (checkedFirst) {
+            w.setDesign(necdesigns::twentyFifteen());
+            QVERIFY(waitIdle(w));
+        }
+        const QString checked = text(w, "resonance1Label");
+        Design design = necdesigns::twentyFifteen();
+        if (handed == QLatin1String("shorter")) {
+            design.s1M = 2.5354;
+            design.s2M = 1.4897;
+        } else if (handed == QLatin1String("ground")) {
+            design.ground = Ground::Perfect;
+        }
+        QSignalSpy refined(&w, &NecCheckWindow::refineFinished);
+        w.refineDesign(design);
+        QVERIFY(sameDesign(w.design(), design));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("groundCombo"))->currentData().toInt(), int(design.ground));
+        QVERIFY(w.isBusy());
+        QVERIFY2(text(w, "statusLabel").startsWith(QStringLiteral("Refining S1 and S2")), qPrintable(text(w, "statusLabel")));
+        QCOMPARE(text(w, "resonance1Label"), keepsCheck ? checked : QStringLiteral("—"));
+        QVERIFY(refined.wait(120000));
+        QVERIFY(waitIdle(w));
+        const auto simulation = w.simulation();
+        QVERIFY(simulation.refinement);
+        QVERIFY(sameDesign(simulation.refinement->from, design));
+        QVERIFY(text(w, "refineStatsLabel").startsWith(QStringLiteral("Resonates at 14.1")));
+        QVERIFY(button(w, "useRefinedButton")->isEnabled());
+        // The refined antenna is drawn beside the check it was refined from.
+        QCOMPARE(simulation.check.has_value(), keepsCheck);
+        QCOMPARE(simulation.refinedCheck.has_value(), keepsCheck);
+    }
+
     void groundChoiceRunsAgain()
     {
         REQUIRE_ENGINE();

@@ -278,6 +278,18 @@ QStringList WindowChecks::mainWindowProblems() const
         found << QStringLiteral("main window: the note %1 that the lengths cannot be right; for the inputs shown they %2")
                      .arg(warned ? QStringLiteral("does not say") : QStringLiteral("says"),
                           warned ? QStringLiteral("cannot") : QStringLiteral("can"));
+    // What NEC-2 found for the lengths comes from a check of the design shown,
+    // over the ground the check now has.
+    if (note->property("simulationNote").toBool()) {
+        if (QWidget* check = checkWindow(m_fixture)) {
+            const QString ground = kelvane::groundName(m_fixture.window().necCheckPlugin()->design(check).ground);
+            const QString said = QStringLiteral("In NEC-2 (") + ground.section(QStringLiteral(" ("), 0, 0) + QLatin1Char(')');
+            if (!note->text().contains(said))
+                found << QStringLiteral("main window: the note on the simulated lengths is not \"%1\": %2").arg(said, note->text());
+        } else {
+            found << QStringLiteral("main window: the note speaks of a simulation, and no NEC-2 check was ever opened");
+        }
+    }
     const QString first = note->text().section(QLatin1Char('\n'), 0, 0);
     if (first.startsWith(QLatin1String("A = "))) {
         kelvane::design::FoundAngles angles;
@@ -313,12 +325,31 @@ QStringList WindowChecks::builderProblems()
     m_referenceBuilder->setDesign(shown);
     if (!(m_referenceBuilder->settings() == builder->settings()))
         found << QStringLiteral("trap builder: its settings do not come back as they were when set again");
-    const QMap<QString, QString> expected = namedLabels(*m_referenceBuilder);
-    const QMap<QString, QString> onShow = namedLabels(*builder);
+    // The offer to refine the lengths comes from what the user did, not from
+    // the settings and the design: a new builder has none. While it stands,
+    // the note beside the coax page's button is the offer's, and it may stand
+    // only while the design has no lengths to build.
+    QMap<QString, QString> expected = namedLabels(*m_referenceBuilder);
+    QMap<QString, QString> onShow = namedLabels(*builder);
+    const bool offered = builder->offersRefinement();
+    if (offered) {
+        expected.remove(QStringLiteral("useCoaxNote"));
+        onShow.remove(QStringLiteral("useCoaxNote"));
+    }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         if (onShow.value(it.key()) != it.value())
             found << mismatch(QStringLiteral("trap builder: ") + it.key(), onShow.value(it.key()), it.value());
     }
+    const auto* refine = builder->findChild<QPushButton*>(QStringLiteral("refineCoax"));
+    if (offered != refine->isVisibleTo(builder))
+        found << QStringLiteral("trap builder: the offer to refine the lengths is %1, and its button %2")
+                     .arg(offered ? QStringLiteral("made") : QStringLiteral("not made"),
+                          refine->isVisibleTo(builder) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    if (offered && !text(builder, "useCoaxNote").startsWith(QLatin1String("The capacitor is now ")))
+        found << QStringLiteral("trap builder: offers to refine the lengths, and the note beside the button says \"%1\"")
+                     .arg(text(builder, "useCoaxNote"));
+    if (offered && m_fixture.window().lengthsToBuild())
+        found << QStringLiteral("trap builder: offers to refine the lengths of a design that has lengths to build");
     return found;
 }
 

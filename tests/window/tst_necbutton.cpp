@@ -5,6 +5,8 @@
 #include "app/designfile/designfileactions.h"
 #include "app/designfile/filechoices.h"
 #include "app/neccheck/neccheckplugin.h"
+#include "app/necwords/necwords.h"
+#include "controls/numberformatting.h"
 #include "nec/design.h"
 #include "tests/designfile/testdesignfiles.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +40,8 @@ private slots:
     void theCheckFollowsTheDesignShown();
     void lengthWarningAgreesWithTheSimulation_data();
     void lengthWarningAgreesWithTheSimulation();
+    void theNoteSaysWhereTheCheckPutsTheLengths_data();
+    void theNoteSaysWhereTheCheckPutsTheLengths();
     void aCapacitorChosenInTheCheckGoesIntoTheBox();
     void theFilesCheckSettingsReachTheCheckAndComeBack_data();
     void theFilesCheckSettingsReachTheCheckAndComeBack();
@@ -224,6 +229,166 @@ void TestNecButton::lengthWarningAgreesWithTheSimulation()
         QVERIFY2(ok, qPrintable(near1));
         QVERIFY2(qAbs(resonance / f1.toDouble() - 1) < 0.10, qPrintable(near1));
     }
+}
+
+// The formulas cannot tell that lengths are far off when they give legs of a
+// sensible size; a check of these very lengths can. Its word stays beside the
+// buttons for as long as the design shown is the one it checked.
+void TestNecButton::theNoteSaysWhereTheCheckPutsTheLengths_data()
+{
+    QTest::addColumn<QString>("f1");
+    QTest::addColumn<QString>("f2");
+    QTest::addColumn<QString>("capacitor");
+    QTest::addColumn<QString>("angles");      // "A B" typed, or "find" for Find A and B
+    QTest::addColumn<bool>("averageGround");  // chosen in the check once its first check has run
+    QTest::addColumn<QStringList>("bands");   // f1's and f2's resonance: "above", "below", "none"; empty: no note
+    QTest::addColumn<bool>("refine");         // Refine lengths and its check run too
+
+    QTest::newRow("40/20 m, 75 pF") << "7.05" << "14.2" << "75" << "53.51 69.01" << false
+                                    << QStringList{"above", "below"} << true;
+    QTest::newRow("40/20 m, 75 pF, over average ground") << "7.05" << "14.2" << "75" << "53.51 69.01" << true
+                                                         << QStringList{"above", "below"} << false;
+    QTest::newRow("80/40 m, 82 pF, the angles found") << "3.6" << "7.1" << "82" << "find" << false
+                                                      << QStringList{"none", "below"} << false;
+    // Lengths the formulas already call wrong: the simulation says how wrong.
+    QTest::newRow("80/40 m, 50 pF, the angles found") << "3.6" << "7.1" << "50" << "find" << false
+                                                      << QStringList{"none", "above"} << false;
+    QTest::newRow("20/15 m, lengths that resonate within 1 %") << "14.15" << "21.2" << "50" << "65.5 36.5" << false
+                                                               << QStringList{} << false;
+}
+
+void TestNecButton::theNoteSaysWhereTheCheckPutsTheLengths()
+{
+    QFETCH(QString, f1);
+    QFETCH(QString, f2);
+    QFETCH(QString, capacitor);
+    QFETCH(QString, angles);
+    QFETCH(bool, averageGround);
+    QFETCH(QStringList, bands);
+    QFETCH(bool, refine);
+    if (QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("nec2c is not installed (Debian package nec2c).");
+        QSKIP("nec2c is not installed (Debian package nec2c).");
+    }
+    const kelvane::ScopedServices point(withSeparator(QLatin1Char('.')));
+    WindowFixture fixture;
+    fixture.typeInto(fixture.field("dneF2"), f2);
+    fixture.typeInto(fixture.field("dneF1"), f1);
+    fixture.typeInto(fixture.spin("fseC"), capacitor);
+    if (angles == QLatin1String("find")) {
+        QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnFindAngles"), Qt::LeftButton);
+    } else {
+        fixture.typeInto(fixture.spin("fseA"), angles.section(QLatin1Char(' '), 0, 0));
+        fixture.typeInto(fixture.spin("fseB"), angles.section(QLatin1Char(' '), 1, 1));
+    }
+    auto* note = fixture.window().findChild<QLabel*>("lblAngles");
+    const bool formulaWarning = note->property("lengthWarning").toBool();
+    const QString formulaNote = note->text();
+    QVERIFY(!note->property("simulationNote").toBool());
+
+    click(fixture);
+    QWidget* check = fixture.window().necCheckWindow();
+    auto* run = check->findChild<QPushButton*>("runButton");
+    QVERIFY(QTest::qWaitFor([run] { return run->isEnabled(); }, 120000));
+    if (averageGround) {
+        auto* grounds = check->findChild<QComboBox*>("groundCombo");
+        QVERIFY(note->property("simulationNote").toBool());
+        const int average = grounds->findData(int(kelvane::nec::Ground::AverageReal));
+        grounds->setCurrentIndex(average);
+        emit grounds->activated(average);
+        // What was found over free space says nothing of average ground.
+        QVERIFY(!note->property("simulationNote").toBool());
+        QCOMPARE(note->text(), formulaNote);
+        QVERIFY(QTest::qWaitFor([run] { return run->isEnabled(); }, 120000));
+    }
+    NecCheckPlugin& plugin = *fixture.window().necCheckPlugin();
+    const std::optional<kelvane::nec::CheckReport> report = plugin.simulation(check).check;
+    QVERIFY(report);
+    QVERIFY(kelvane::nec::sameDesign(report->design, plugin.design(check)));
+
+    // What the check found, in the words the note must use.
+    QStringList found;
+    for (std::size_t b = 0; b < 2; ++b) {
+        const kelvane::nec::BandReport& band = report->bands[b];
+        const double offset = band.resonanceMhz ? *band.resonanceMhz / band.targetMhz - 1 : 0;
+        const QString f = QStringLiteral("f%1").arg(b + 1);
+        qInfo("near %s: %s", qPrintable(f),
+              band.resonanceMhz ? qPrintable(QString::number(offset * 100, 'f', 2) + QStringLiteral(" %")) : "none");
+        if (bands.isEmpty()) {
+            QVERIFY2(band.resonanceMhz && std::abs(offset) <= 0.01, qPrintable(f));
+            continue;
+        }
+        const QString direction = !band.resonanceMhz ? QStringLiteral("none") : offset > 0 ? QStringLiteral("above")
+                                                                                           : QStringLiteral("below");
+        QCOMPARE(direction, bands[qsizetype(b)]);
+        found << (band.resonanceMhz ? QStringLiteral("%1\u00a0% %2 %3")
+                                          .arg(kelvane::formatForUser(std::abs(offset) * 100, 1), direction, f)
+                                    : QStringLiteral("have no resonance near %1").arg(f));
+    }
+    // One "resonate" before the first band that does.
+    for (QString& band : found) {
+        if (!band.startsWith(QLatin1String("have "))) {
+            band.prepend(QStringLiteral("resonate "));
+            break;
+        }
+    }
+    const QString said = QStringLiteral("In NEC-2 (%1) these lengths %2; ")
+                             .arg(averageGround ? QStringLiteral("average ground") : QStringLiteral("free space"),
+                                  found.join(QStringLiteral(" and ")));
+    // The simulation's word takes the place of the formulas' (which the
+    // tooltip keeps), and the angles found make room for it.
+    const auto after = [&formulaNote](const QString& simulated) {
+        QStringList lines;
+        for (const QString& line : formulaNote.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("A = "))) {
+                const QString angles = line.section(QStringLiteral(" solve"), 0, 0);
+                lines << (angles.endsWith(QLatin1Char('.')) ? angles : angles + QLatin1Char('.'));
+            } else if (!line.startsWith(QLatin1String("These lengths cannot be right")))
+                lines << line;
+        }
+        return (lines << simulated).join(QLatin1Char('\n'));
+    };
+    const QString toRefine = after(said + QStringLiteral("\"Refine lengths\" in the NEC-2 check finds the lengths to build."));
+    QCOMPARE(note->property("simulationNote").toBool(), !bands.isEmpty());
+    QCOMPARE(note->property("lengthWarning").toBool(), formulaWarning);
+    QCOMPARE(note->text(), bands.isEmpty() ? formulaNote : toRefine);
+    if (bands.isEmpty()) {
+        QVERIFY(!note->text().contains(QStringLiteral("NEC-2 (")));
+        QVERIFY(fixture.errors.isEmpty());
+        return;
+    }
+    QVERIFY(note->toolTip().contains(QStringLiteral("NEC-2 simulated the antenna with S1 %1 m")
+                                         .arg(kelvane::formatForUser(report->design.s1M, 3))));
+    QCOMPARE(note->toolTip().contains(QStringLiteral("A leg loaded with a coil resonates shorter")), formulaWarning);
+
+    if (refine) {
+        // The check of the refined lengths describes another antenna: the
+        // note still speaks of the window's.
+        QSignalSpy refined(check, SIGNAL(refineFinished()));
+        QTest::mouseClick(check->findChild<QPushButton*>("refineButton"), Qt::LeftButton);
+        QVERIFY(refined.wait(120000));
+        QVERIFY(plugin.simulation(check).refinedCheck);
+        QCOMPARE(note->text(), toRefine);
+    }
+
+    // Refined lengths made the ones to build are what to build.
+    const kelvane::design::LengthsToBuild lengths{3.2, 4.3, {7.05, 14.2}, report->design.ground, 50};
+    QVERIFY(QMetaObject::invokeMethod(check, "lengthsToBuildChosen", Q_ARG(kelvane::design::LengthsToBuild, lengths)));
+    QCOMPARE(note->text(), after(said + QStringLiteral("build the refined lengths.")));
+
+    // Another design is not the one checked.
+    QApplication::setActiveWindow(&fixture.window());
+    fixture.typeInto(fixture.field("dneQ"), "150");
+    QVERIFY(!note->property("simulationNote").toBool());
+    QVERIFY2(!note->text().contains(QStringLiteral("NEC-2 (")), qPrintable(note->text()));
+    QCOMPARE(note->property("lengthWarning").toBool(), formulaWarning);
+    QCOMPARE(note->text().startsWith(QLatin1String("These lengths cannot be right")), formulaWarning);
+    // Its check has the word again.
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([run] { return run->isEnabled(); }, 120000));
+    QVERIFY(note->property("simulationNote").toBool());
+    QVERIFY(fixture.errors.isEmpty());
 }
 
 void TestNecButton::aCapacitorChosenInTheCheckGoesIntoTheBox()

@@ -1,15 +1,21 @@
 #include "trapbuilderdriving.h"
 #include "windowfixture.h"
 
+#include "app/design/lengthstobuild.h"
+#include "app/designfile/designfile.h"
+#include "app/neccheck/neccheckplugin.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "calc/trapbuilder.h"
 #include "controls/numberformatting.h"
+#include "nec/design.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +46,11 @@ class TestTrapBuilder : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        m_plugins.emplace([](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral(KELVANE_NECPLUGIN_DIR); });
+    }
+    void cleanupTestCase() { m_plugins.reset(); }
     void init() { m_point.emplace(withSeparator(QLatin1Char('.'))); }
     void cleanup() { m_point.reset(); }
     void theButtonOpensTheBuilderOnTheDesignShown();
@@ -50,6 +61,8 @@ private slots:
     void followsTheMainWindow();
     void useInDesignSetsQAsTypingWould();
     void useInDesignSetsTheCoaxCapacitorAsTypingWould();
+    void theCoaxCapacitorCallsForRefinedLengths_data();
+    void theCoaxCapacitorCallsForRefinedLengths();
     void aPitchUnderTheWireIsRefusedOnThePage();
     void typingOverAPresetMakesTheFiguresYourOwn_data();
     void typingOverAPresetMakesTheFiguresYourOwn();
@@ -62,6 +75,7 @@ private slots:
 private:
     // Every test starts with a point, whatever the system's separator.
     std::optional<kelvane::ScopedServices> m_point;
+    std::optional<kelvane::ScopedServices> m_plugins;
 };
 
 void TestTrapBuilder::theButtonOpensTheBuilderOnTheDesignShown()
@@ -212,6 +226,123 @@ void TestTrapBuilder::useInDesignSetsTheCoaxCapacitorAsTypingWould()
     QVERIFY(std::fabs(fixture.field("dneL")->Value() - fourL) < 0.02 * fourL);
     QCOMPARE(builder->design().capacitancePf, quarterC);
     QCOMPARE(builder->results().coax.turns, turns);
+}
+
+// A new trap capacitor makes the method's S1 and S2 new, and lengths refined
+// for the old one meaningless. The user is in the builder: it says so below
+// the button and offers the refinement, which the check window runs; once its
+// lengths are the ones to build, the offer has been taken up.
+void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths_data()
+{
+    QTest::addColumn<bool>("lengthsToBuild"); // the design has some before
+    QTest::addColumn<bool>("sameCapacitor");  // C/4 is the capacitor the design has already
+    QTest::addColumn<QString>("note");        // beside the button after it, %1: C/4; empty: no offer
+    QTest::addColumn<QString>("then");        // "refine": take up the offer; "type": type another C; "edit": edit the trap
+
+    const QString dropped = QStringLiteral("The capacitor is now %1 pF, and the lengths to build refined for 50.0 pF "
+                                           "are dropped: refine S1 and S2 again with NEC-2.");
+    const QString method = QStringLiteral("The capacitor is now %1 pF; S1 and S2 are the method's until refined with NEC-2.");
+    QTest::newRow("lengths to build, refined again and used") << true << false << dropped << "refine";
+    QTest::newRow("no lengths to build, refined and used") << false << false << method << "refine";
+    QTest::newRow("no lengths to build, then another capacitor typed") << false << false << method << "type";
+    QTest::newRow("lengths to build, then the trap edited") << true << false << dropped << "edit";
+    QTest::newRow("lengths to build for the capacitor it has already") << true << true << QString() << "";
+}
+
+void TestTrapBuilder::theCoaxCapacitorCallsForRefinedLengths()
+{
+    QFETCH(bool, lengthsToBuild);
+    QFETCH(bool, sameCapacitor);
+    QFETCH(QString, note);
+    QFETCH(QString, then);
+    if (then == QLatin1String("refine") && QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("nec2c is not installed (Debian package nec2c).");
+        QSKIP("nec2c is not installed (Debian package nec2c).");
+    }
+    WindowFixture fixture;
+    TrapBuilderWindow* builder = openBuilder(fixture);
+    builder->findChild<QTabWidget*>("pages")->setCurrentIndex(1);
+    const double quarterC = std::round(builder->results().coax.designCapacitancePf * 10) / 10;
+    QVERIFY(quarterC != 50);
+    if (sameCapacitor) {
+        QApplication::setActiveWindow(&fixture.window());
+        fixture.typeInto(fixture.spin("fseC"), kelvane::formatForUser(quarterC, 1));
+        QCOMPARE(fixture.spin("fseC")->value(), quarterC);
+    }
+    if (lengthsToBuild) {
+        kelvane::designfile::DesignFile file = fixture.window().designFile();
+        file.lengthsToBuild = kelvane::design::LengthsToBuild{2.612, 1.487, {14.1503, 21.1994}, kelvane::nec::Ground::FreeSpace, 50};
+        fixture.window().applyDesignFile(file);
+        QCOMPARE(fixture.window().lengthsToBuild(), file.lengthsToBuild);
+    }
+    QCOMPARE(builder->findChild<QTabWidget*>("pages")->currentIndex(), 1);
+    auto* beside = builder->findChild<QLabel*>("useCoaxNote");
+    auto* refine = builder->findChild<QPushButton*>("refineCoax");
+    QVERIFY(beside && refine);
+    const QString before = beside->text();
+    QVERIFY2(before.startsWith(QStringLiteral("Use in design sets the capacitor to C/4")), qPrintable(before));
+    QVERIFY(!refine->isVisibleTo(builder));
+    auto* toBuild = fixture.window().findChild<QLabel*>("lblLengthsToBuild");
+    const QString kept = toBuild->text();
+
+    QTest::mouseClick(builder->findChild<QPushButton*>("useCoax"), Qt::LeftButton);
+    QCOMPARE(fixture.spin("fseC")->value(), quarterC);
+    QCOMPARE(builder->design().capacitancePf, quarterC);
+    // A new capacitor takes the lengths refined for the old one; the one the
+    // design has keeps them.
+    QCOMPARE(fixture.window().lengthsToBuild().has_value(), lengthsToBuild && sameCapacitor);
+    QCOMPARE(toBuild->text(), sameCapacitor ? kept : QString());
+    QCOMPARE(builder->offersRefinement(), !note.isEmpty());
+    QCOMPARE(refine->isVisibleTo(builder), !note.isEmpty());
+    QCOMPARE(beside->text(), note.isEmpty() ? before : QString(note).replace(QStringLiteral("%1"), kelvane::formatForUser(quarterC, 1)));
+    QVERIFY(fixture.errors.isEmpty());
+
+    if (then == QLatin1String("type") || then == QLatin1String("edit")) {
+        // The offer spoke of the trap just put into the design.
+        if (then == QLatin1String("type")) {
+            QApplication::setActiveWindow(&fixture.window());
+            fixture.typeInto(fixture.spin("fseC"), "47");
+        } else {
+            activate(builder);
+            fixture.typeInto(builder->findChild<TDecimalNumberEdit*>("coaxFormDiameter"), "40");
+        }
+        QVERIFY(!builder->offersRefinement());
+        QVERIFY(!refine->isVisibleTo(builder));
+        QVERIFY2(beside->text().startsWith(QStringLiteral("Use in design sets the capacitor to C/4")), qPrintable(beside->text()));
+    } else if (then == QLatin1String("refine")) {
+        QVERIFY(!fixture.window().necCheckWindow());
+        QTest::mouseClick(refine, Qt::LeftButton);
+        QWidget* check = fixture.window().necCheckWindow();
+        QVERIFY(check);
+        QVERIFY(check->isVisible());
+        // The design with the new capacitor and the method's lengths, refining.
+        const kelvane::nec::Design refining = fixture.window().necCheckPlugin()->design(check);
+        QVERIFY(kelvane::nec::sameDesign(refining, fixture.window().necDesign()));
+        QCOMPARE(refining.capacitancePf, quarterC);
+        QSignalSpy refined(check, SIGNAL(refineFinished()));
+        QVERIFY(!check->findChild<QPushButton*>("refineButton")->isEnabled());
+        QVERIFY(check->findChild<QPushButton*>("cancelButton")->isEnabled());
+        QVERIFY2(check->findChild<QLabel*>("statusLabel")->text().startsWith(QStringLiteral("Refining S1 and S2")),
+                 qPrintable(check->findChild<QLabel*>("statusLabel")->text()));
+        QVERIFY(refined.wait(120000));
+        // Until its lengths are the ones to build, the offer stands.
+        QVERIFY(builder->offersRefinement());
+        QVERIFY(refine->isVisibleTo(builder));
+        const QString s1 = check->findChild<QLabel*>("s1RefinedLabel")->text();
+        const QString s2 = check->findChild<QLabel*>("s2RefinedLabel")->text();
+        QVERIFY2(s1.endsWith(QStringLiteral(" m")), qPrintable(s1));
+        auto* use = check->findChild<QPushButton*>("useRefinedButton");
+        QVERIFY(use->isEnabled());
+        QTest::mouseClick(use, Qt::LeftButton);
+        QVERIFY(fixture.window().lengthsToBuild().has_value());
+        QCOMPARE(kelvane::formatForUser(fixture.window().lengthsToBuild()->s1M, 3) + QStringLiteral(" m"), s1);
+        QCOMPARE(kelvane::formatForUser(fixture.window().lengthsToBuild()->s2M, 3) + QStringLiteral(" m"), s2);
+        QVERIFY(!builder->offersRefinement());
+        QVERIFY(!refine->isVisibleTo(builder));
+        QVERIFY2(beside->text().startsWith(QStringLiteral("Use in design sets the capacitor to C/4")), qPrintable(beside->text()));
+        QVERIFY(fixture.errors.isEmpty());
+    }
 }
 
 void TestTrapBuilder::aPitchUnderTheWireIsRefusedOnThePage()
