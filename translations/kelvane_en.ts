@@ -2582,13 +2582,13 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location filename="../app/sheet/sheetcontent.cpp" line="+29"/>
-        <location line="+249"/>
+        <location line="+258"/>
         <location line="+1"/>
         <source>%1 kHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-254"/>
         <source>%1 MHz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2858,7 +2858,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>This coax trap is not the design&apos;s trap: its C/4 is %1 pF, the design&apos;s capacitor %2 pF, and the lengths above are for %2 pF. Press &quot;Use in design&quot; in the trap builder and refine the lengths for it, or build a trap of %2 pF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Wiring the coax trap: at one end of the winding, S1 (from the centre insulator) goes to the shield (braid); at the other end, S2 (to the end insulator) goes to the inner conductor. The inner conductor of the first end is joined to the shield of the other end, so that the current goes round the form twice the same way, first in the shield, then in the inner conductor. The 4 L and C/4 above are the trap wired so.</source>
         <translation type="unfinished"></translation>
     </message>

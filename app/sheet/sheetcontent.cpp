@@ -167,7 +167,7 @@ QString formMaterial(calc::FormMaterial material)
     return QString();
 }
 
-void addTrapBuild(const TrapBuild& build, SheetContent& sheet)
+void addTrapBuild(const TrapBuild& build, double designCapacitancePf, SheetContent& sheet)
 {
     if (build.settings.kind == calc::TrapKind::Coil) {
         const calc::CoilSettings& s = build.settings.coil;
@@ -210,6 +210,15 @@ void addTrapBuild(const TrapBuild& build, SheetContent& sheet)
                     << CaptionedValue{tr("Resonance as wound"), khz(r.builtResonanceMhz)}
                     << CaptionedValue{tr("At its terminals"), tr("4 L = %1 \u00b5H, C/4 = %2 pF")
                                                                   .arg(kelvane::formatForUser(r.designInductanceUh, 2), kelvane::formatForUser(r.designCapacitancePf, 1))};
+    // The builder winds the coax for the trap's resonance, whatever the
+    // design's capacitor: with another C/4 the trap loads the legs otherwise,
+    // and the lengths on this sheet are not the ones for it. The capacitor box
+    // holds a tenth of a picofarad.
+    if (std::abs(r.designCapacitancePf - designCapacitancePf) >= 0.05)
+        sheet.trapMismatch = tr("This coax trap is not the design's trap: its C/4 is %1 pF, the design's capacitor %2 pF, "
+                                "and the lengths above are for %2 pF. Press \"Use in design\" in the trap builder and "
+                                "refine the lengths for it, or build a trap of %2 pF.")
+                                 .arg(kelvane::formatForUser(r.designCapacitancePf, 1), kelvane::formatForUser(designCapacitancePf, 1));
     // The 4 L and C/4 hold only when the shield and the inner conductor carry
     // the current one after the other, the same way round the form: half the
     // trap's voltage then stands across the coax all along, which is what
@@ -356,7 +365,7 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     sheet.trapTitle = tr("The trap (two alike, one in each leg)");
     sheet.trap = trapLines(d);
     if (input.trap)
-        addTrapBuild(*input.trap, sheet);
+        addTrapBuild(*input.trap, d.inputs[Quantity::Capacitor], sheet);
     sheet.benchCheck = benchCheck(d.result(Quantity::F0).value);
 
     // What the simulation says about the antenna as it will be cut.

@@ -75,6 +75,7 @@ struct SheetContent {
     QString trapBuildTitle;
     QList<CaptionedValue> trapBuild;
     QString trapWiring;  // how the trap's ends join the wire, where that is not plain
+    QString trapMismatch;  // the builder's trap is not the design's: the lengths are not for it
     QString benchCheck;
 
     QString simulationTitle;

@@ -277,6 +277,10 @@ double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
     if (!sheet.trapBuild.isEmpty())
         buildHeight = captionedValues(c, sheet.trapBuildTitle, sheet.trapBuild, left + half + 6, y, half);
     y += std::max(trapHeight, buildHeight) + 1.5;
+    if (!sheet.trapMismatch.isEmpty()) {
+        y += warningBox(c, sheet.trapMismatch, left, y, width) + 1.5;
+        c.painter().setPen(Qt::black);
+    }
     if (!sheet.trapWiring.isEmpty())
         y += c.text(sheet.trapWiring, left, y, width, c.font(8)) + 1.5;
     y += c.text(sheet.benchCheck, left, y, width, c.font(8)) + 4;

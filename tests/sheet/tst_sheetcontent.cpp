@@ -21,6 +21,7 @@ Q_DECLARE_METATYPE(QLocale)
 Q_DECLARE_METATYPE(kelvane::buildsheet::Units)
 Q_DECLARE_METATYPE(kelvane::buildsheet::Paper)
 Q_DECLARE_METATYPE(kelvane::calc::TrapBuilderSettings)
+Q_DECLARE_METATYPE(kelvane::calc::TrapKind)
 
 namespace {
 
@@ -415,6 +416,49 @@ private slots:
         for (const auto& line : sheet.content->trapBuild)
             QVERIFY2(!line.value.contains(QLatin1String("inner conductor")), qPrintable(line.value));
         QVERIFY(!sheet.content->benchCheck.contains(QLatin1String("inner conductor")));
+    }
+
+    // The builder winds a coax trap for the trap's resonance whatever the
+    // design's capacitor; a trap with another C/4 loads the legs otherwise and
+    // the sheet's lengths are not for it.
+    void coaxTrapOfAnotherCapacitorIsFlagged_data()
+    {
+        QTest::addColumn<kelvane::calc::TrapKind>("kind");
+        QTest::addColumn<bool>("designTakesItsCapacitor");  // as "Use in design" does
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("coax, design of 75 pF") << kelvane::calc::TrapKind::Coax << false << true;
+        QTest::newRow("coax, its C/4 used in the design") << kelvane::calc::TrapKind::Coax << true << false;
+        QTest::newRow("coil, wound for the design's own L") << kelvane::calc::TrapKind::Coil << false << false;
+    }
+    void coaxTrapOfAnotherCapacitorIsFlagged()
+    {
+        QFETCH(kelvane::calc::TrapKind, kind);
+        QFETCH(bool, designTakesItsCapacitor);
+        QFETCH(bool, flagged);
+        kelvane::calc::TrapBuilderSettings builder;
+        builder.kind = kind;
+        auto design = fortyTwenty();
+        auto trap = kelvane::calc::buildTrap(builder, kelvane::design::trapDesignOf(design));
+        const double coaxPf = trap.coax.designCapacitancePf;
+        QVERIFY(std::abs(coaxPf - 75) > 1);
+        if (designTakesItsCapacitor) {
+            kelvane::design::Inputs inputs = design.inputs;
+            inputs[Quantity::Capacitor] = std::round(coaxPf * 10) / 10;
+            design = *kelvane::design::calculateDesign(inputs).design;
+            trap = kelvane::calc::buildTrap(builder, kelvane::design::trapDesignOf(design));
+        }
+        SheetInput input = inputFor(design);
+        input.trap = buildsheet::TrapBuild{builder, trap};
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        const QString& mismatch = sheet.content->trapMismatch;
+        QCOMPARE(!mismatch.isEmpty(), flagged);
+        if (flagged) {
+            QVERIFY2(mismatch.contains(QStringLiteral("its C/4 is %1 pF, the design's capacitor 75.0 pF")
+                                           .arg(QString::number(coaxPf, 'f', 1))),
+                     qPrintable(mismatch));
+            QVERIFY2(mismatch.contains(QLatin1String("\"Use in design\"")), qPrintable(mismatch));
+        }
     }
 
     void whatCannotBeCutIsRefused_data()
