@@ -164,6 +164,7 @@ StudyTask<bool> RobustRefineStudy::refine()
         }
         const RobustRefineResult& r = free.result();
         m_result.searched = r.searched;
+        m_result.newtonStopped = r.newtonStopped;
         if (r.converged) {
             from = at(r.s1M, r.s2M);
         } else if (r.noSolution) {

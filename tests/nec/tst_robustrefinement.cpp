@@ -1,3 +1,4 @@
+#include "nec/bandcheck.h"
 #include "nec/check.h"
 #include "nec/methodlengths.h"
 #include "nec/robustrefinement.h"
@@ -183,6 +184,9 @@ private slots:
         QTest::newRow("7.05/14.2 MHz 75 pF, free space") << fromMethod(7.05, 14.2, 75) << true;
         QTest::newRow("3.6/7.1 MHz 50 pF, free space") << fromMethod(3.6, 7.1, 50) << true;
         QTest::newRow("7.05/14.2 MHz 100 pF, free space") << fromMethod(7.05, 14.2, 100) << false;
+        // Over real ground the search runs in free space, then Newton over the ground.
+        QTest::newRow("3.6/7.1 MHz 50 pF, average ground") << fromMethod(3.6, 7.1, 50, Ground::AverageReal) << true;
+        QTest::newRow("7.05/14.2 MHz 100 pF, average ground") << fromMethod(7.05, 14.2, 100, Ground::AverageReal) << false;
     }
 
     void realDesigns()
@@ -206,19 +210,21 @@ private slots:
             QVERIFY(r.noSolution);
             QVERIFY2(sentence(refine.error()).startsWith(QStringLiteral("Wherever the antenna resonates at 7.050 MHz with 100 pF")),
                      qPrintable(sentence(refine.error())));
-            QVERIFY(sentence(refine.error()).endsWith(QStringLiteral("try a smaller capacitor.")));
+            QVERIFY(sentence(refine.error()).contains(QStringLiteral("try a smaller capacitor.")));
+            // Where the search ran in free space, the sentence says so.
+            QCOMPARE(sentence(refine.error()).contains(QStringLiteral("The search ran in free space")),
+                     design.ground == Ground::AverageReal);
             return;
         }
         QVERIFY2(refine.converged(), qPrintable(sentence(refine.error())));
         QVERIFY(r.s1M + r.s2M <= r.longestLegM);
-        // An independent check of the refined lengths.
+        // The band check, as the window runs it, of the refined lengths.
         Design refined = design;
         refined.s1M = r.s1M;
         refined.s2M = r.s2M;
-        CheckStudy check(refined);
-        runStudy(check, engine);
-        QVERIFY2(check.finished(), qPrintable(sentence(check.error())));
-        for (const BandCheck& b : check.result().bands) {
+        const Outcome<CheckReport> check = runCheck(refined);
+        QVERIFY2(check.ok(), qPrintable(sentence(check.error())));
+        for (const BandReport& b : check.value().bands) {
             QVERIFY(b.resonanceMhz);
             QVERIFY2(withinTolerance(*b.resonanceMhz, b.targetMhz), qPrintable(QString::number(*b.resonanceMhz)));
         }
