@@ -207,7 +207,7 @@ StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall,
             *why = because(ReasonCode::NewtonLeftBounds, {deck->design.s1M, deck->design.s2M});
             co_return false;
         }
-        const bool base = deck->frequenciesMhz.size() == 6;
+        const bool base = refine.isBaseRun();
         const QList<FeedPoint> points = co_await m_channel.run(*deck);
         ++m_result.runs;
         refine.takeRun(points);
