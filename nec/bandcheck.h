@@ -17,6 +17,7 @@
 // 1.5:1 edges (secant on SWR) down to 1 kHz. Independent runs go to separate
 // engine processes, one per core.
 
+#include "nec/bandcheckoptions.h"
 #include "nec/banddeck.h"
 #include "nec/enginepool.h"
 #include "nec/necreport.h"
@@ -28,16 +29,6 @@
 #include <memory>
 
 namespace kelvane::nec {
-
-struct BandCheckOptions {
-    int pointsPerBand = 25;            // coarse sweep, odd: the band's frequency in the middle
-    double span = 0.15;                // from f*(1-span) to f*(1+span)
-    double referenceOhm = 50;          // for SWR and the bandwidths
-    double edgeToleranceMhz = 0.001;   // resonance and edges found to 1 kHz
-    int parallelRuns = 0;              // engine processes at once; 0: QThread::idealThreadCount()
-    QString enginePath;                // empty: nec2c on the search path
-    std::chrono::milliseconds timeLimit = EngineRunner::defaultTimeLimit;  // for each engine run
-};
 
 struct RunningCheck;
 

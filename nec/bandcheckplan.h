@@ -1,7 +1,7 @@
 #pragma once
 
+#include "nec/bandcheckoptions.h"
 #include "nec/banddeck.h"
-#include "nec/bandcheck.h"
 #include "nec/necreport.h"
 #include "nec/resonance.h"
 #include "nec/runner.h"

@@ -37,6 +37,9 @@ public:
 
     bool converged() const { return m_converged; }
     const RefineResult& result() const { return m_result; }
+    // Whether the run nextRun() handed out is the one at the step's own lengths
+    // (not a probe): once it is taken, result() has the resonances there.
+    bool isBaseRun() const { return m_next == Run::AsDesigned; }
 
 private:
     enum class Run { AsDesigned, ProbeS1, ProbeS2 };

@@ -50,8 +50,8 @@ NearestCrossing nearestCrossing(const QList<FeedPoint>& sweep, double targetMhz)
 }
 
 ResonanceSearch::ResonanceSearch(const Crossing& start, double relativeTolerance, int maxRuns)
-    : m_bracket(start),
-      m_estimate(start.estimateMhz()),
+    : m_bracket(start.belowMhz, start.belowX, start.aboveMhz, start.aboveX),
+      m_estimate(m_bracket.next()),
       m_previous(start.belowMhz),
       m_tolerance(relativeTolerance),
       m_maxRuns(maxRuns)
@@ -64,7 +64,7 @@ bool ResonanceSearch::done() const
         return true;
     // The bracket is already narrower than asked, or the estimate has stopped moving.
     const double scale = m_tolerance * m_estimate;
-    return m_bracket.aboveMhz - m_bracket.belowMhz <= scale || (m_runs > 0 && std::abs(m_estimate - m_previous) <= scale);
+    return m_bracket.b() - m_bracket.a() <= scale || (m_runs > 0 && std::abs(m_estimate - m_previous) <= scale);
 }
 
 double ResonanceSearch::nextMhz() const
@@ -81,21 +81,9 @@ void ResonanceSearch::add(double mhz, double x)
         m_exact = true;
         return;
     }
-    if (x < 0) {
-        m_bracket.belowMhz = mhz;
-        m_bracket.belowX = x;
-        if (m_sameSide > 0)
-            m_bracket.aboveX /= 2;  // Illinois: pull the stale end's weight down
-        m_sameSide = std::max(m_sameSide, 0) + 1;
-    } else {
-        m_bracket.aboveMhz = mhz;
-        m_bracket.aboveX = x;
-        if (m_sameSide < 0)
-            m_bracket.belowX /= 2;
-        m_sameSide = std::min(m_sameSide, 0) - 1;
-    }
+    m_bracket.take(mhz, x);
     m_previous = mhz;
-    m_estimate = m_bracket.estimateMhz();
+    m_estimate = m_bracket.next();
 }
 
 double ResonanceSearch::resonanceMhz() const

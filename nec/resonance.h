@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nec/illinois.h"
 #include "nec/outputreader.h"
 #include "nec/reason.h"
 
@@ -44,13 +45,12 @@ public:
     int runs() const { return m_runs; }
 
 private:
-    Crossing m_bracket;
+    IllinoisBracket m_bracket;  // frequencies and the reactance there, below at a
     double m_estimate;
     double m_previous;
     double m_tolerance;
     int m_maxRuns;
     int m_runs = 0;
-    int m_sameSide = 0;  // >0 below moved twice in a row, <0 above did
     bool m_exact = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "nec/bothbands.h"
 #include "nec/deckbatch.h"
+#include "nec/illinois.h"
 #include "nec/segmentation.h"
 
 #include <algorithm>
@@ -28,27 +29,25 @@ Outcome<Deck> atBothFrequencies(const Design& d)
 
 } // namespace
 
-// Regula falsi with the Illinois modification: the bracket always holds the
-// root and neither end sticks.
+// The S2 of one row narrowed down on the f1 reactance; the samples at the ends
+// give the root its f2 reactance.
 struct RobustRefineStudy::Bracket {
-    double a = 0, b = 0;   // S2 at the ends
-    double ya = 0, yb = 0; // the f1 reactance there, halved at an end that stays twice
+    IllinoisBracket s2;
     Sample fa, fb;
-    int side = 0;
     int runs = 0;
     bool done = false;
 
     Bracket(double low, Sample atLow, double high, Sample atHigh)
-        : a(low), b(high), ya(atLow.x1), yb(atHigh.x1), fa(atLow), fb(atHigh)
+        : s2(low, atLow.x1, high, atHigh.x1), fa(atLow), fb(atHigh)
     {
     }
     // Where to look next; nothing when the bracket is narrow enough.
     std::optional<double> next(int maxRuns)
     {
-        done = done || runs >= maxRuns || b - a <= 1e-4 * b || yb == ya;
+        done = done || runs >= maxRuns || s2.width() <= 1e-4 * s2.b() || s2.fb() == s2.fa();
         if (done)
             return std::nullopt;
-        return a + (b - a) * (-ya) / (yb - ya);
+        return s2.next();
     }
     void take(double s, const Sample& m)
     {
@@ -57,21 +56,7 @@ struct RobustRefineStudy::Bracket {
             done = true;
             return;
         }
-        if (m.x1 < 0) {
-            a = s;
-            fa = m;
-            ya = m.x1;
-            if (side == -1)
-                yb /= 2;
-            side = -1;
-        } else {
-            b = s;
-            fb = m;
-            yb = m.x1;
-            if (side == 1)
-                ya /= 2;
-            side = 1;
-        }
+        (s2.take(s, m.x1) == IllinoisBracket::End::A ? fa : fb) = m;
         done = std::abs(m.x1) < 0.5;
     }
     std::optional<F1Root> root() const
@@ -79,7 +64,7 @@ struct RobustRefineStudy::Bracket {
         if (!(fb.x1 > fa.x1))
             return std::nullopt;
         const double t = -fa.x1 / (fb.x1 - fa.x1);
-        return F1Root{a + (b - a) * t, fa.x2 + (fb.x2 - fa.x2) * t};
+        return F1Root{s2.a() + (s2.b() - s2.a()) * t, fa.x2 + (fb.x2 - fa.x2) * t};
     }
 };
 
@@ -222,7 +207,7 @@ StudyTask<bool> RobustRefineStudy::newton(Design from, int steps, bool mayStall,
             *why = because(ReasonCode::NewtonLeftBounds, {deck->design.s1M, deck->design.s2M});
             co_return false;
         }
-        const bool base = deck->frequenciesMhz.size() == 6;
+        const bool base = refine.isBaseRun();
         const QList<FeedPoint> points = co_await m_channel.run(*deck);
         ++m_result.runs;
         refine.takeRun(points);
@@ -472,12 +457,13 @@ StudyTask<bool> RobustRefineStudy::search()
     Reason lastWhy;
     bool onlyAntiResonances = true;
     for (const int i : std::as_const(crossings)) {
-        double a = m_result.scan[i].s1M, b = m_result.scan[i + 1].s1M;
-        double ga = m_result.scan[i].reactanceF2, gb = m_result.scan[i + 1].reactanceF2;
+        // Regula falsi on the reactance at f2 along the f1 curve: S1 moves, and
+        // the S2 that tunes f1 there comes along.
+        IllinoisBracket s1Bracket(m_result.scan[i].s1M, m_result.scan[i].reactanceF2,
+                                  m_result.scan[i + 1].s1M, m_result.scan[i + 1].reactanceF2);
         double sa = *m_result.scan[i].s2M, sb = *m_result.scan[i + 1].s2M;
-        int side = 0;
-        double s1 = a + (b - a) * (-ga) / (gb - ga);
-        double s2 = sa + (sb - sa) * (-ga) / (gb - ga);
+        double s1 = s1Bracket.next();
+        double s2 = s1Bracket.interpolate(sa, sb);
         for (int k = 0; k < 3 && !failed(); ++k) {
             // The S2 that tunes f1 at this S1 lies between the neighbours' ones.
             const double spread = std::abs(sb - sa) + 0.02 * longest;
@@ -489,20 +475,9 @@ StudyTask<bool> RobustRefineStudy::search()
                 break;
             const F1Root root{*row.s2M, row.reactanceF2};
             s2 = root.s2M;
-            // Regula falsi on the reactance at f2, Illinois style.
-            if ((root.reactanceF2 < 0) == (ga < 0)) {
-                a = s1, ga = root.reactanceF2, sa = s2;
-                if (side == -1)
-                    gb /= 2;
-                side = -1;
-            } else {
-                b = s1, gb = root.reactanceF2, sb = s2;
-                if (side == 1)
-                    ga /= 2;
-                side = 1;
-            }
-            s1 = a + (b - a) * (-ga) / (gb - ga);
-            s2 = sa + (sb - sa) * (-ga) / (gb - ga);
+            (s1Bracket.take(s1, root.reactanceF2) == IllinoisBracket::End::A ? sa : sb) = s2;
+            s1 = s1Bracket.next();
+            s2 = s1Bracket.interpolate(sa, sb);
         }
         if (failed())
             co_return false;

@@ -75,12 +75,14 @@ SwrEdges swrEdges(const QList<FeedPoint>& sweep, double targetMhz, double limit,
     return out;
 }
 
+// The bracket counts a value of zero with the positive end, and an SWR right at
+// the limit is inside: so it holds limit − SWR, which is zero or above inside.
 SwrEdgeSearch::SwrEdgeSearch(const SwrEdgeBracket& start, double limit, double toleranceMhz, int maxRuns)
-    : m_bracket(start),
+    : m_bracket(start.insideMhz, -start.insideExcess, start.outsideMhz, -start.outsideExcess),
       m_limit(limit),
       m_tolerance(toleranceMhz),
       m_maxRuns(maxRuns),
-      m_estimate(start.estimateMhz()),
+      m_estimate(m_bracket.next()),
       m_previous(start.insideMhz)
 {
 }
@@ -89,7 +91,7 @@ bool SwrEdgeSearch::done() const
 {
     if (m_runs >= m_maxRuns)
         return true;
-    if (std::abs(m_bracket.outsideMhz - m_bracket.insideMhz) <= m_tolerance)
+    if (m_bracket.width() <= m_tolerance)
         return true;
     return m_runs > 0 && std::abs(m_estimate - m_previous) <= m_tolerance / 2;
 }
@@ -97,22 +99,10 @@ bool SwrEdgeSearch::done() const
 void SwrEdgeSearch::add(double mhz, double swr)
 {
     ++m_runs;
-    const double g = std::min(swr, 1e6) - m_limit;
-    if (g <= 0) {
-        m_bracket.insideMhz = mhz;
-        m_bracket.insideExcess = g;
-        if (m_sameSide > 0)
-            m_bracket.outsideExcess /= 2;  // Illinois: pull the stale end's weight down
-        m_sameSide = std::max(m_sameSide, 0) + 1;
-    } else {
-        m_bracket.outsideMhz = mhz;
-        m_bracket.outsideExcess = g;
-        if (m_sameSide < 0)
-            m_bracket.insideExcess /= 2;
-        m_sameSide = std::min(m_sameSide, 0) - 1;
-    }
+    const double excess = std::min(swr, 1e6) - m_limit;
+    m_bracket.take(mhz, -excess);
     m_previous = m_estimate;
-    m_estimate = m_bracket.estimateMhz();
+    m_estimate = m_bracket.next();
 }
 
 } // namespace kelvane::nec

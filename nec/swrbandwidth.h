@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nec/illinois.h"
 #include "nec/outputreader.h"
 
 #include <QList>
@@ -55,12 +56,11 @@ public:
     double edgeMhz() const { return m_estimate; }
 
 private:
-    SwrEdgeBracket m_bracket;
+    IllinoisBracket m_bracket;  // on limit − SWR, inside at a
     double m_limit;
     double m_tolerance;
     int m_maxRuns;
     int m_runs = 0;
-    int m_sameSide = 0;
     double m_estimate;
     double m_previous;
 };

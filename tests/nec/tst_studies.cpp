@@ -170,6 +170,31 @@ private slots:
         QVERIFY(std::abs(r.s1M - 2.5) < 0.01 && std::abs(r.s2M - 1.5) < 0.01);
     }
 
+    void refineSaysWhichRunEndsAStep()
+    {
+        // The robust refinement judges Newton's progress after each step's own
+        // run, not after a probe.
+        Design d = necdesigns::twentyFifteen();
+        d.s1M = 4.0;
+        d.s2M = 3.0;
+        const Model model;
+        RefineStudy refine(d);
+        QString kinds;
+        while (const auto deck = refine.nextRun()) {
+            const bool base = refine.isBaseRun();
+            kinds += base ? u'B' : u'p';
+            const int stepsBefore = refine.result().steps;
+            refine.takeRun(model(*deck));
+            if (base) {
+                QCOMPARE(refine.result().s1M, deck->design.s1M);
+                QCOMPARE(refine.result().s2M, deck->design.s2M);
+                QCOMPARE(refine.result().steps, stepsBefore);
+            }
+        }
+        QVERIFY(refine.converged());
+        QCOMPARE(kinds, QString("Bpp").repeated(refine.result().steps) + u'B');
+    }
+
     void refineStops_data()
     {
         QTest::addColumn<Model>("model");
