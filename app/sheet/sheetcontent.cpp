@@ -3,10 +3,10 @@
 #include "app/design/fieldtext.h"
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
+#include "app/necwords/calcwords.h"
 #include "app/necwords/necwords.h"
 #include "app/sheet/lengthtext.h"
 #include "app/sheet/translation.h"
-#include "calc/trapnotes.h"
 #include "controls/numberformatting.h"
 
 #include <QCoreApplication>
@@ -174,7 +174,7 @@ void addTrapBuild(const TrapBuild& build, double designCapacitancePf, SheetConte
         const calc::CoilResult& r = build.results.coil;
         sheet.trapBuildTitle = tr("The coil, as the trap builder winds it");
         if (r.refusal != calc::TrapRefusal::None) {
-            sheet.trapBuild << CaptionedValue{tr("No coil"), fromView(calc::explanation(r.refusal))};
+            sheet.trapBuild << CaptionedValue{tr("No coil"), words::sentence(r.refusal)};
             return;
         }
         const QString wire = s.wirePreset.empty() ? mm(s.wireBareMm, 3)
@@ -196,7 +196,7 @@ void addTrapBuild(const TrapBuild& build, double designCapacitancePf, SheetConte
     const calc::CoaxResult& r = build.results.coax;
     sheet.trapBuildTitle = tr("The coax trap, as the trap builder winds it");
     if (r.refusal != calc::TrapRefusal::None) {
-        sheet.trapBuild << CaptionedValue{tr("No coax trap"), fromView(calc::explanation(r.refusal))};
+        sheet.trapBuild << CaptionedValue{tr("No coax trap"), words::sentence(r.refusal)};
         return;
     }
     const QString cable = tr("%1, %2 pF/m, %3 outside")

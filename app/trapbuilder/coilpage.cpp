@@ -1,7 +1,7 @@
 #include "app/trapbuilder/coilpage.h"
 
+#include "app/necwords/calcwords.h"
 #include "app/trapbuilder/builderfields.h"
-#include "app/trapbuilder/notetexts.h"
 #include "app/trapbuilder/presetfields.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
@@ -190,9 +190,9 @@ void CoilPage::showNotes(const CoilResult& r)
 {
     QStringList notes;
     if (r.refusal != TrapRefusal::None)
-        notes << refusalText(r.refusal);
+        notes << words::sentence(r.refusal);
     for (const auto warning : r.warnings)
-        notes << warningText(warning);
+        notes << words::sentence(warning);
     m_notes->setText(notes.join(QLatin1Char('\n')));
     m_notes->setVisible(!notes.isEmpty());
 }
