@@ -2,6 +2,7 @@
 
 #include "app/necwords/necwords.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 #include "nec/swr.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QString tr(const char* text)
 
 QString mhz(double v)
 {
-    return kelvane::formatForUser(v, 3) + QStringLiteral(" MHz");
+    return kelvane::format::mhz(v, 3);
 }
 
 QString percent(double v)
@@ -32,7 +33,7 @@ QString percent(double v)
 QString impedanceText(std::complex<double> z)
 {
     const QString sign = z.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
-    return kelvane::formatForUser(z.real(), 1) + sign + kelvane::formatForUser(std::abs(z.imag()), 1) + QStringLiteral(" Ω");
+    return kelvane::formatForUser(z.real(), 1) + sign + kelvane::format::ohms(std::abs(z.imag()), 1);
 }
 
 QString swrText(double s)

@@ -2,6 +2,7 @@
 
 #include "calc/wirecutting.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,7 @@ QString whole(long long n)
 
 QString metresText(double metres)
 {
-    return QCoreApplication::translate("kelvane::buildsheet", "%1 m").arg(formatForUser(metres, 3));
+    return format::metres(metres, 3);
 }
 
 QString feetInchesText(double metres)

@@ -8,6 +8,7 @@
 #include "app/sheet/lengthtext.h"
 #include "app/sheet/translation.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 
 #include <QCoreApplication>
 
@@ -26,12 +27,7 @@ QString fromView(std::string_view text)
 
 QString khz(double mhz)
 {
-    return tr("%1 kHz").arg(kelvane::formatForUser(mhz * 1000, 0));
-}
-
-QString mhzText(double mhz)
-{
-    return tr("%1 MHz").arg(kelvane::formatForUser(mhz, 3));
+    return format::khz(mhz * 1000, 0);
 }
 
 bool close(double a, double b)
@@ -284,8 +280,8 @@ Table trimTable(const nec::TrimTable& trim, Units units)
         const auto b = std::size_t(band);
         table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(band + 1, 0), khz(trim.targetMhz[b])),
                                 khz(trim.resonanceMhz[b]),
-                                tr("%1 kHz").arg(kelvane::formatForUser(trim.khzPerCm[b][0], 1)),
-                                tr("%1 kHz").arg(kelvane::formatForUser(trim.khzPerCm[b][1], 1))},
+                                format::khz(trim.khzPerCm[b][0], 1),
+                                format::khz(trim.khzPerCm[b][1], 1)},
                                false};
     }
     table.notes << tr("Negative: a centimetre more wire lowers the resonance by that much; taking a centimetre off "
@@ -325,7 +321,7 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     sheet.paper = paperFor(input.locale);
     sheet.units = input.settings.units.value_or(unitsFor(input.locale));
     sheet.title = tr("Build sheet: trap dipole for %1 and %2")
-                      .arg(mhzText(d.inputs[Quantity::F1]), mhzText(d.inputs[Quantity::F2]));
+                      .arg(format::mhz(d.inputs[Quantity::F1], 3), format::mhz(d.inputs[Quantity::F2], 3));
     sheet.subtitle = input.locale.toString(input.date, QLocale::LongFormat);
     if (!input.designName.isEmpty())
         sheet.subtitle += QStringLiteral(" \u00b7 ") + input.designName;

@@ -5,6 +5,7 @@
 #include "app/trapbuilder/presetfields.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,10 +153,10 @@ void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
     m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(formatForUser(r.turns, 2), formatForUser(r.quarterTurns, 2)) : none);
     m_windingLength->setText(ok ? mm.arg(formatForUser(r.windingLengthMm, 1)) : none);
     m_wireLength->setText(ok ? mm.arg(formatForUser(r.wireLengthMm, 0)) : none);
-    m_inductance->setText(ok ? tr("%1 µH").arg(formatForUser(r.inductanceUh, 3)) : none);
-    m_windowInductance->setText(ok ? tr("%1 µH").arg(formatForUser(r.windowInductanceUh, 2)) : none);
-    m_selfCapacitance->setText(ok ? tr("%1 pF").arg(formatForUser(r.selfCapacitancePf, 2)) : none);
-    m_selfResonance->setText(ok ? tr("%1 MHz").arg(formatForUser(r.selfResonanceMhz, 1)) : none);
+    m_inductance->setText(ok ? format::microhenries(r.inductanceUh, 3) : none);
+    m_windowInductance->setText(ok ? format::microhenries(r.windowInductanceUh, 2) : none);
+    m_selfCapacitance->setText(ok ? format::picofarads(r.selfCapacitancePf, 2) : none);
+    m_selfResonance->setText(ok ? format::mhz(r.selfResonanceMhz, 1) : none);
     m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.resonanceMhz, 3), formatForUser(r.turns, 2)) : none);
     m_builtResonance->setText(
         ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.builtResonanceMhz, 3), formatForUser(r.quarterTurns, 2)) : none);
