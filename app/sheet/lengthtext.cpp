@@ -1,10 +1,9 @@
 #include "app/sheet/lengthtext.h"
 
+#include "app/sheet/translation.h"
 #include "calc/wirecutting.h"
 #include "controls/numberformatting.h"
 #include "controls/unittext.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 #include <numeric>
@@ -39,8 +38,8 @@ QString feetInchesText(double metres)
     }
     const QString sign = reading.negative ? QStringLiteral("\u2212") : QString();
     if (reading.feet == 0)
-        return QCoreApplication::translate("kelvane::buildsheet", "%1%2 in").arg(sign, inches);
-    return QCoreApplication::translate("kelvane::buildsheet", "%1%2 ft %3 in").arg(sign, whole(reading.feet), inches);
+        return tr("%1%2 in").arg(sign, inches);
+    return tr("%1%2 ft %3 in").arg(sign, whole(reading.feet), inches);
 }
 
 QString lengthText(double metres, Units units)

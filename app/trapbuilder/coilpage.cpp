@@ -3,13 +3,13 @@
 #include "app/necwords/calcwords.h"
 #include "app/trapbuilder/builderfields.h"
 #include "app/trapbuilder/presetfields.h"
+#include "app/trapbuilder/translation.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
 #include "controls/unittext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,9 +37,9 @@ constexpr double largestQ = 999;
 QString presetCaption(const kelvane::calc::WirePreset& wire)
 {
     if (wire.name.rfind("AWG", 0) == 0)
-        return QCoreApplication::translate("TrapBuilder", "%1 (%2 mm)")
+        return tr("%1 (%2 mm)")
             .arg(QString::fromStdString(wire.name), formatForUser(wire.bareMm, 3));
-    return QCoreApplication::translate("TrapBuilder", "%1 mm").arg(formatForUser(wire.bareMm, 1));
+    return tr("%1 mm").arg(formatForUser(wire.bareMm, 1));
 }
 
 } // namespace
