@@ -75,25 +75,6 @@ std::optional<double> smallestB(const AngleProblem& p, double A)
 
 } // namespace
 
-std::string_view explanation(NoAngles reason)
-{
-    switch (reason) {
-    case NoAngles::FrequencyMissing:
-        return "Both frequencies must be above 0.";
-    case NoAngles::SameFrequencies:
-        return "f1 and f2 are equal: there is only one band.";
-    case NoAngles::TrapReactanceMissing:
-        return "The trap reactance is 0 or unknown: there is nothing to match.";
-    case NoAngles::WireImpedanceMissing:
-        return "The wire impedance Z0 is 0 or unknown.";
-    case NoAngles::AOutOfRange:
-        return "No A between 1 and 180 degrees matches the trap reactance.";
-    case NoAngles::BOutOfRange:
-        return "No B between 1 and 180 degrees brings the residual to zero.";
-    }
-    return "No solution.";
-}
-
 AngleSolution solveAngles(const AngleProblem& p)
 {
     AngleSolution s;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace kelvane::calc {
 
@@ -15,6 +14,7 @@ struct AngleProblem {
     double trapReactance = 0;
 };
 
+// Why no angles were found; app/necwords/calcwords.h words it.
 enum class NoAngles : std::uint8_t {
     FrequencyMissing,       // f1 or f2 is 0, negative or unknown
     SameFrequencies,        // f1 = f2: one band, nothing to match
@@ -23,9 +23,6 @@ enum class NoAngles : std::uint8_t {
     AOutOfRange,            // the A that matches the trap reactance is outside 1..180
     BOutOfRange,            // no B in 1..180 brings the residual to zero
 };
-
-// One short English sentence for the window's label.
-std::string_view explanation(NoAngles reason);
 
 struct AngleSolution {
     bool found = false;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+// Codes only: the program words them (app/necwords/calcwords.h), so that
+// every place a user reads them says the same thing, translated.
 namespace kelvane::calc {
 
 // Why no trap can be worked out from the settings given.
@@ -29,9 +30,5 @@ enum class TrapWarning : std::uint8_t {
     LongCoax,             // the coax is longer than a tenth of a wavelength at f0
     CoaxLoss,             // coax traps lose more than air-wound coils
 };
-
-// One English sentence each, for the command line.
-std::string_view explanation(TrapRefusal refusal);
-std::string_view explanation(TrapWarning warning);
 
 } // namespace kelvane::calc

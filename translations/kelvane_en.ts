@@ -4,7 +4,42 @@
 <context>
     <name>BandSummaryView</name>
     <message>
-        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+64"/>
+        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+36"/>
+        <source>above 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SWR never down to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beyond the sweep at both ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from beyond the sweep to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to beyond the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 kHz (%2–%3 MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Simulated</source>
         <translation type="unfinished"></translation>
     </message>
@@ -468,7 +503,7 @@
 <context>
     <name>CoilPage</name>
     <message>
-        <location filename="../app/trapbuilder/coilpage.cpp" line="+48"/>
+        <location filename="../app/trapbuilder/coilpage.cpp" line="+49"/>
         <source>Coil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -598,23 +633,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+1"/>
-        <source>%1 µH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 pF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <location line="+2"/>
         <source>%1 MHz with %2 turns</source>
         <translation type="unfinished"></translation>
@@ -719,7 +738,7 @@
 <context>
     <name>FieldBinding</name>
     <message>
-        <location filename="../app/window/fieldbinding.cpp" line="+119"/>
+        <location filename="../app/window/fieldbinding.cpp" line="+120"/>
         <source>out of range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,7 +748,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 does not fit this field: it shows at most %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,7 +796,7 @@
 <context>
     <name>NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+73"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+74"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1083,17 +1102,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source> m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source> s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,590 +1172,6 @@
     <message>
         <location line="+1"/>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NecWords</name>
-    <message>
-        <location filename="../app/necwords/necwords.cpp" line="+43"/>
-        <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1 step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>near f1 it resonates at about %1 MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>near f1 it does not resonate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>near f2 it resonates at about %1 MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>near f2 it does not resonate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>At S1 %1 m and S2 %2 m, %3 and %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>(each leg at most %1 m, a plain half-wave dipole&apos;s leg at %2 MHz, and each section at least %3 m)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wherever the antenna resonates at %1 MHz with %2 pF (S1 from %3 m to %4 m %5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+138"/>
-        <source>nec2c ended with an error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-137"/>
-        <source> (exit code %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>The lowest frequency f1 is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The lowest frequency f1 must be above 0 MHz (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The highest frequency f2 is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The highest frequency f2 must be above 0 MHz (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The lowest frequency f1 (%1 MHz) must be below the highest frequency f2 (%2 MHz).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The length S1 from the feed point to the trap is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The length S1 from the feed point to the trap must be above 0 m (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The length S2 from the trap to the end is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The length S2 from the trap to the end must be above 0 m (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wire diameter is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wire diameter must be above 0 mm (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap inductance L is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap inductance L must be above 0 µH (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap capacitor C is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap capacitor C must be above 0 pF (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap&apos;s Q is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap&apos;s Q must be above 0 (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wire&apos;s conductivity is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wire&apos;s conductivity must be above 0 S/m (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The height is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The height above ground is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The height above ground must be above 0 m (it is %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wire (%1 mm thick) must hang above the ground, not touch it (height %2 m).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The wire (%1 mm) is too thick to be modelled as a thin wire at %2 MHz.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>S1 (%1 m) and S2 (%2 m) must each be at least %3 m for a wire this thick to be modelled as a thin wire.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The antenna is too long against the wavelength at f2 to simulate quickly (it would need %1 segments, at most %2 are allowed).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The wire&apos;s segment counts are out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>S2 (%1 m) is shorter than half the trap&apos;s segment (%2 m).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Segments of %1 m are too short for a wire of %2 mm: a thin-wire model needs at least %3 m.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The segments beside the traps (%1 m and %2 m) differ by more than a factor of %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Segments of %1 m are too long for %2 MHz.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No frequencies to simulate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A frequency to simulate is not a positive number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Too many frequencies to simulate at once (%1; at most %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A pattern&apos;s angle is out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A deck is written for band 1 or band 2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Patterns are computed at one frequency only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trap&apos;s values (L, C and its loss resistance Q 2 pi f L at %1 MHz) are too small or too large to write into a deck.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A number of the design is too long to write into a deck.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The NEC-2 engine nec2c was not found on the search path. Install the Debian package nec2c (sudo apt install nec2c) and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The NEC-2 engine nec2c was not found at %1. Install the Debian package nec2c (sudo apt install nec2c) and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No temporary folder for the simulation: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The simulation&apos;s input could not be written: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A simulation is already running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c could not be started: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nec2c did not finish within %1 s and was stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c crashed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s output is too large to read (%1 bytes).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>nec2c reported an error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s output is garbled: a frequency reads &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s output is garbled: feed impedances out of place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s output is garbled: the feed impedance at %1 MHz reads &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c reported the impedance of segment %1 of wire %2, not of the feed (segment %3 of wire %4).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nec2c&apos;s output is garbled: the efficiency at %1 MHz reads &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c wrote no output.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s output ends early, after %1 of %2 frequencies; its last line reads &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nec2c reported %1 frequencies where %2 were asked for.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c reported %1 MHz where %2 MHz was asked for.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c reported no feed impedance at %1 MHz.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s radiation pattern has no heading that names its columns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s radiation pattern is garbled: a row reads &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s radiation pattern has no rows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s current table has no heading that names its columns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nec2c&apos;s current table is garbled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The check stopped: a run gave %1 results where %2 were expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Refinement stopped: a run gave %1 results where %2 were expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The trimming table stopped: a run gave %1 results where %2 were expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A run gave %1 results where %2 were expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nec2c gave %1 radiation patterns where 1 was asked for.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>nec2c gave %1 radiation patterns where %2 were asked for.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No resonance between %1 and %2 MHz: the antenna is capacitive throughout, so it resonates higher.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No resonance between %1 and %2 MHz: the antenna is inductive throughout, so it resonates lower.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No resonance between %1 and %2 MHz: the reactance passes zero only going down (an anti-resonance).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Refinement stopped after %1: the lengths S1 %2 m and S2 %3 m put an anti-resonance (a very high impedance) at f1 or f2, not a resonance. Start from lengths nearer the design.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Refinement did not converge in %1. %2 There may be no pair of lengths that tunes this band pair with this trap.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Refinement stopped after %1: the reactances at f1 and f2 do not respond independently to S1 and S2, so no pair of lengths tunes both bands. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the starting lengths S1 %1 m and S2 %2 m lie outside the bounds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Newton steps led to S1 %1 m and S2 %2 m, outside the bounds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Newton steps stopped making progress at S1 %1 m and S2 %2 m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (The search ran in free space, where it is quick; over the ground Newton steps from the lengths that came closest found no pair either.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The search found where the resonances at %1 MHz and %2 MHz meet, but Newton steps from there did not settle: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No length of the outer section makes the antenna resonate at %1 MHz with %2 pF, whatever the inner section %3; try a smaller capacitor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No length of the outer section makes the antenna resonate at %1 MHz with %2 pF, whatever the inner section %3; try a larger capacitor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1, it is capacitive at %2 MHz (%3 Ω to %4 Ω): the two resonances never meet. No pair of lengths tunes both bands; try a larger capacitor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1, it is inductive at %2 MHz (%3 Ω to %4 Ω): the two resonances never meet. No pair of lengths tunes both bands; try a smaller capacitor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1, it is mostly inductive at %2 MHz and changes sign only through an anti-resonance: the two resonances never meet. No pair of lengths tunes both bands; try a smaller capacitor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1, it is mostly capacitive at %2 MHz and changes sign only through an anti-resonance: the two resonances never meet. No pair of lengths tunes both bands; try a larger capacitor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Enter both measured resonances in MHz, above zero.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The resonance measured near f1 must lie below the one measured near f2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>S1 and S2 move both resonances alike, so trimming cannot set them apart.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm off S1 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm added to S1 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm off S2 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm added to S2 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The trimming table needs the antenna to resonate near both targets. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>NEC-2 gave a non-physical result for this band: %1. None of its numbers is a result; the model is outside what NEC-2 solves (look at the lengths and the height).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a feed resistance below zero (%1 Ω)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>an input power below zero (%1 W)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>an efficiency above 100 % (%1 %)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>free space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>perfect ground</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>average ground (%1 S/m, εr %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2389,24 +1814,6 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
     </message>
 </context>
 <context>
-    <name>TrapBuilder</name>
-    <message>
-        <location filename="../app/trapbuilder/coilpage.cpp" line="-146"/>
-        <source>%1 (%2 mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/trapbuilder/builderfields.cpp" line="+48"/>
-        <source>Use in design</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TrapBuilderWindow</name>
     <message>
         <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+31"/>
@@ -2432,7 +1839,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>TrimView</name>
     <message>
-        <location filename="../app/neccheck/trimview.cpp" line="+21"/>
+        <location filename="../app/neccheck/trimview.cpp" line="+22"/>
         <source>Trim assistant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2507,12 +1914,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source> kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>leave %1 as it is</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2556,12 +1958,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::buildsheet</name>
     <message>
-        <location filename="../app/sheet/lengthtext.cpp" line="+24"/>
-        <source>%1 m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/sheet/lengthtext.cpp" line="+41"/>
         <source>%1%2 in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2581,19 +1978,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+29"/>
-        <location line="+258"/>
-        <location line="+1"/>
-        <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-254"/>
-        <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+61"/>
         <source>Bands %1 and %2; wire %3; height %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3554,9 +2939,134 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
+    <name>kelvane::format</name>
+    <message>
+        <location filename="../controls/unittext.cpp" line="+21"/>
+        <source>%1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 µH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::trapbuilder</name>
     <message>
-        <location filename="../app/trapbuilder/notetexts.cpp" line="+21"/>
+        <location filename="../app/trapbuilder/builderfields.cpp" line="+48"/>
+        <source>Use in design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/trapbuilder/coilpage.cpp" line="-146"/>
+        <source>%1 (%2 mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::trapsettings</name>
+    <message>
+        <location filename="../app/trapsettings/settingfields.cpp" line="+25"/>
+        <location line="+7"/>
+        <source>Form outer diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Bare diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Over enamel or insulation (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch, turn to turn (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each lead (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capacitance (pF/m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cable outer diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tail at each end (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot be %1: the field takes %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot be %1: the field takes whole numbers only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be %1: the field shows at most %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::words</name>
+    <message>
+        <location filename="../app/necwords/calcwords.cpp" line="+13"/>
         <source>The design shows no trap resonance and capacitor yet: enter both frequencies and the capacitor in the main window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3635,78 +3145,620 @@ Press Abort to kill the program.</source>
         <source>Coax traps lose more than air-wound coils: expect a lower Q than a coil&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>kelvane::trapsettings</name>
     <message>
-        <location filename="../app/trapsettings/settingfields.cpp" line="+25"/>
+        <location line="+9"/>
+        <source>Both frequencies must be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>f1 and f2 are equal: there is only one band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The trap reactance is 0 or unknown: there is nothing to match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The wire impedance Z0 is 0 or unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No A between 1 and 180 degrees matches the trap reactance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No B between 1 and 180 degrees brings the residual to zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/necwords/necwords.cpp" line="+45"/>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+7"/>
-        <source>Form outer diameter (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <source>Bare diameter (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Over enamel or insulation (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pitch, turn to turn (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Each lead (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Capacitance (pF/m)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cable outer diameter (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Tail at each end (mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>is not a finite number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>cannot be %1: the field takes %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>cannot be %1: the field takes whole numbers only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>cannot be %1: the field shows at most %2 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>decimal</source>
+        <source>1 step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>decimals</source>
+        <source>%1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>near f1 it resonates at about %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>near f1 it does not resonate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>near f2 it resonates at about %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>near f2 it does not resonate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At S1 %1 m and S2 %2 m, %3 and %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>(each leg at most %1 m, a plain half-wave dipole&apos;s leg at %2 MHz, and each section at least %3 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wherever the antenna resonates at %1 MHz with %2 pF (S1 from %3 m to %4 m %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+138"/>
+        <source>nec2c ended with an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source> (exit code %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The lowest frequency f1 is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The lowest frequency f1 must be above 0 MHz (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The highest frequency f2 is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The highest frequency f2 must be above 0 MHz (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The lowest frequency f1 (%1 MHz) must be below the highest frequency f2 (%2 MHz).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The length S1 from the feed point to the trap is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The length S1 from the feed point to the trap must be above 0 m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The length S2 from the trap to the end is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The length S2 from the trap to the end must be above 0 m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire diameter is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire diameter must be above 0 mm (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap inductance L is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap inductance L must be above 0 µH (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap capacitor C is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap capacitor C must be above 0 pF (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap&apos;s Q is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap&apos;s Q must be above 0 (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s conductivity is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s conductivity must be above 0 S/m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The height is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The height above ground is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The height above ground must be above 0 m (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire (%1 mm thick) must hang above the ground, not touch it (height %2 m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The wire (%1 mm) is too thick to be modelled as a thin wire at %2 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S1 (%1 m) and S2 (%2 m) must each be at least %3 m for a wire this thick to be modelled as a thin wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The antenna is too long against the wavelength at f2 to simulate quickly (it would need %1 segments, at most %2 are allowed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The wire&apos;s segment counts are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S2 (%1 m) is shorter than half the trap&apos;s segment (%2 m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Segments of %1 m are too short for a wire of %2 mm: a thin-wire model needs at least %3 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The segments beside the traps (%1 m and %2 m) differ by more than a factor of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Segments of %1 m are too long for %2 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No frequencies to simulate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A frequency to simulate is not a positive number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Too many frequencies to simulate at once (%1; at most %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A pattern&apos;s angle is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A deck is written for band 1 or band 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Patterns are computed at one frequency only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trap&apos;s values (L, C and its loss resistance Q 2 pi f L at %1 MHz) are too small or too large to write into a deck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A number of the design is too long to write into a deck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The NEC-2 engine nec2c was not found on the search path. Install the Debian package nec2c (sudo apt install nec2c) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The NEC-2 engine nec2c was not found at %1. Install the Debian package nec2c (sudo apt install nec2c) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No temporary folder for the simulation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The simulation&apos;s input could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A simulation is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c did not finish within %1 s and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c crashed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is too large to read (%1 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>nec2c reported an error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is garbled: a frequency reads &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is garbled: feed impedances out of place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output is garbled: the feed impedance at %1 MHz reads &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c reported the impedance of segment %1 of wire %2, not of the feed (segment %3 of wire %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c&apos;s output is garbled: the efficiency at %1 MHz reads &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c wrote no output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s output ends early, after %1 of %2 frequencies; its last line reads &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c reported %1 frequencies where %2 were asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c reported %1 MHz where %2 MHz was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c reported no feed impedance at %1 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s radiation pattern has no heading that names its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s radiation pattern is garbled: a row reads &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s radiation pattern has no rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s current table has no heading that names its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s current table is garbled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The check stopped: a run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refinement stopped: a run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The trimming table stopped: a run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A run gave %1 results where %2 were expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nec2c gave %1 radiation patterns where 1 was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nec2c gave %1 radiation patterns where %2 were asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No resonance between %1 and %2 MHz: the antenna is capacitive throughout, so it resonates higher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No resonance between %1 and %2 MHz: the antenna is inductive throughout, so it resonates lower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No resonance between %1 and %2 MHz: the reactance passes zero only going down (an anti-resonance).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refinement stopped after %1: the lengths S1 %2 m and S2 %3 m put an anti-resonance (a very high impedance) at f1 or f2, not a resonance. Start from lengths nearer the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refinement did not converge in %1. %2 There may be no pair of lengths that tunes this band pair with this trap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refinement stopped after %1: the reactances at f1 and f2 do not respond independently to S1 and S2, so no pair of lengths tunes both bands. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the starting lengths S1 %1 m and S2 %2 m lie outside the bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Newton steps led to S1 %1 m and S2 %2 m, outside the bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Newton steps stopped making progress at S1 %1 m and S2 %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (The search ran in free space, where it is quick; over the ground Newton steps from the lengths that came closest found no pair either.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The search found where the resonances at %1 MHz and %2 MHz meet, but Newton steps from there did not settle: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No length of the outer section makes the antenna resonate at %1 MHz with %2 pF, whatever the inner section %3; try a smaller capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No length of the outer section makes the antenna resonate at %1 MHz with %2 pF, whatever the inner section %3; try a larger capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is capacitive at %2 MHz (%3 Ω to %4 Ω): the two resonances never meet. No pair of lengths tunes both bands; try a larger capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is inductive at %2 MHz (%3 Ω to %4 Ω): the two resonances never meet. No pair of lengths tunes both bands; try a smaller capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is mostly inductive at %2 MHz and changes sign only through an anti-resonance: the two resonances never meet. No pair of lengths tunes both bands; try a smaller capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, it is mostly capacitive at %2 MHz and changes sign only through an anti-resonance: the two resonances never meet. No pair of lengths tunes both bands; try a larger capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter both measured resonances in MHz, above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The resonance measured near f1 must lie below the one measured near f2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S1 and S2 move both resonances alike, so trimming cannot set them apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm off S1 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm added to S1 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm off S2 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measured pair cannot be reached by trimming alone: it would take %1 cm added to S2 (%2% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trimming table needs the antenna to resonate near both targets. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NEC-2 gave a non-physical result for this band: %1. None of its numbers is a result; the model is outside what NEC-2 solves (look at the lengths and the height).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a feed resistance below zero (%1 Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an input power below zero (%1 W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an efficiency above 100 % (%1 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>perfect ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>average ground (%1 S/m, εr %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

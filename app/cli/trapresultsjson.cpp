@@ -2,6 +2,7 @@
 
 #include "app/cli/jsonnumber.h"
 #include "app/designfile/trapbuildersection.h"
+#include "app/necwords/calcwords.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -51,9 +52,7 @@ QString code(TrapWarning warning)
 template <class Note>
 QJsonObject noteJson(Note note)
 {
-    const std::string_view text = calc::explanation(note);
-    return {{QStringLiteral("code"), code(note)},
-            {QStringLiteral("text"), QString::fromUtf8(text.data(), qsizetype(text.size()))}};
+    return {{QStringLiteral("code"), code(note)}, {QStringLiteral("text"), words::sentence(note)}};
 }
 
 // The numbers of a trap, or null for each when it was refused: the window then

@@ -1,6 +1,7 @@
 #include "app/design/designcalculation.h"
 
 #include "app/design/fieldtext.h"
+#include "app/necwords/calcwords.h"
 #include "calc/anglesolver.h"
 #include "calc/designio.h"
 #include "calc/trapdipole.h"
@@ -81,8 +82,7 @@ CalculatedDesign calculateWithFoundAngles(const DesignValue& design, FoundAngles
     const calc::AngleSolution solution = calc::solveAngles(problem);
     angles = FoundAngles{};
     if (!solution.found) {
-        const std::string_view why = calc::explanation(solution.reason);
-        angles.note = QString::fromUtf8(why.data(), qsizetype(why.size()));
+        angles.note = words::sentence(solution.reason);
         return {design, QString()};
     }
     angles.found = true;

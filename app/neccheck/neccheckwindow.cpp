@@ -14,6 +14,7 @@
 #include "app/windowfit/entermovesfocus.h"
 #include "app/windowfit/windowfit.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 #include "nec/portabledecks.h"
 #include "nec/swr.h"
 
@@ -868,14 +869,14 @@ QString NecCheckWindow::runCount(int runs)
 
 QString NecCheckWindow::mhz(double v) const
 {
-    return kelvane::formatForUser(v, 3) + tr(" MHz");
+    return kelvane::format::mhz(v, 3);
 }
 
 QString NecCheckWindow::metres(double v) const
 {
     if (!std::isfinite(v))
         return QStringLiteral("—"); // the main window shows no length for it
-    return kelvane::formatForUser(v, 3) + tr(" m");
+    return kelvane::format::metres(v, 3);
 }
 
 QString NecCheckWindow::duration(qint64 ms) const

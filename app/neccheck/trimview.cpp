@@ -2,6 +2,7 @@
 
 #include "app/necwords/necwords.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -171,7 +172,7 @@ void TrimView::showTable()
 {
     for (int b = 0; b < 2; ++b)
         for (int j = 0; j < 2; ++j)
-            m_grid->setItem(b, j, new QTableWidgetItem(m_table ? kelvane::formatForUser(m_table->khzPerCm[b][j], 1) + tr(" kHz") : QString()));
+            m_grid->setItem(b, j, new QTableWidgetItem(m_table ? kelvane::format::khz(m_table->khzPerCm[b][j], 1) : QString()));
     m_solveButton->setEnabled(m_table.has_value());
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/necwords/necwords.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 #include "nec/swr.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -14,14 +14,9 @@ using namespace kelvane::nec;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BandSummaryView", text);
-}
-
 QString mhz(double v)
 {
-    return kelvane::formatForUser(v, 3) + QStringLiteral(" MHz");
+    return kelvane::format::mhz(v, 3);
 }
 
 QString percent(double v)
@@ -32,13 +27,13 @@ QString percent(double v)
 QString impedanceText(std::complex<double> z)
 {
     const QString sign = z.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
-    return kelvane::formatForUser(z.real(), 1) + sign + kelvane::formatForUser(std::abs(z.imag()), 1) + QStringLiteral(" Ω");
+    return kelvane::formatForUser(z.real(), 1) + sign + kelvane::format::ohms(std::abs(z.imag()), 1);
 }
 
 QString swrText(double s)
 {
     if (!(s < 100))
-        return tr("above 100");
+        return BandSummaryView::tr("above 100");
     return kelvane::formatForUser(s, 2);
 }
 
@@ -48,17 +43,17 @@ QString bandwidthText(const SwrBandwidth& bw)
 {
     const QString ratio = kelvane::formatForUser(bw.limit, bw.limit == std::floor(bw.limit) ? 0 : 1) + QStringLiteral(":1");
     if (!bw.reached)
-        return tr("SWR never down to %1").arg(ratio);
+        return BandSummaryView::tr("SWR never down to %1").arg(ratio);
     if (bw.lowBeyondSweep && bw.highBeyondSweep)
-        return tr("beyond the sweep at both ends");
+        return BandSummaryView::tr("beyond the sweep at both ends");
     if (bw.lowBeyondSweep)
-        return tr("from beyond the sweep to %1").arg(mhz(bw.highMhz.value_or(0)));
+        return BandSummaryView::tr("from beyond the sweep to %1").arg(mhz(bw.highMhz.value_or(0)));
     if (bw.highBeyondSweep)
-        return tr("from %1 to beyond the sweep").arg(mhz(bw.lowMhz.value_or(0)));
+        return BandSummaryView::tr("from %1 to beyond the sweep").arg(mhz(bw.lowMhz.value_or(0)));
     const auto khz = bw.widthKhz();
     if (!khz)
-        return tr("not found");
-    return tr("%1 kHz (%2–%3 MHz)").arg(kelvane::formatForUser(*khz, 0), kelvane::formatForUser(*bw.lowMhz, 3), kelvane::formatForUser(*bw.highMhz, 3));
+        return BandSummaryView::tr("not found");
+    return BandSummaryView::tr("%1 kHz (%2–%3 MHz)").arg(kelvane::formatForUser(*khz, 0), kelvane::formatForUser(*bw.lowMhz, 3), kelvane::formatForUser(*bw.highMhz, 3));
 }
 
 BandSummaryView::BandSummaryView(QWidget* parent) : QGroupBox(tr("Simulated"), parent)

@@ -19,7 +19,9 @@ using nec::ReasonCode;
 // millimetre, frequencies of a sweep to the kilohertz, a value entered as it
 // was entered.
 class NecWords {
-    Q_DECLARE_TR_FUNCTIONS(NecWords)
+    // The folder's one context (translation.h), so that a translator finds
+    // the simulation's words beside the trap builder's.
+    Q_DECLARE_TR_FUNCTIONS(kelvane::words)
 
 public:
     NecWords(const Reason& reason, QChar separator) : m_reason(reason), m_separator(separator) {}
@@ -382,7 +384,7 @@ QString NecWords::sentence() const
 }
 
 class GroundWords {
-    Q_DECLARE_TR_FUNCTIONS(NecWords)
+    Q_DECLARE_TR_FUNCTIONS(kelvane::words)
 
 public:
     static QString name(nec::Ground ground, QChar separator)

@@ -1,9 +1,9 @@
 #include "app/sheet/lengthtext.h"
 
+#include "app/sheet/translation.h"
 #include "calc/wirecutting.h"
 #include "controls/numberformatting.h"
-
-#include <QCoreApplication>
+#include "controls/unittext.h"
 
 #include <cmath>
 #include <numeric>
@@ -21,7 +21,7 @@ QString whole(long long n)
 
 QString metresText(double metres)
 {
-    return QCoreApplication::translate("kelvane::buildsheet", "%1 m").arg(formatForUser(metres, 3));
+    return format::metres(metres, 3);
 }
 
 QString feetInchesText(double metres)
@@ -38,8 +38,8 @@ QString feetInchesText(double metres)
     }
     const QString sign = reading.negative ? QStringLiteral("\u2212") : QString();
     if (reading.feet == 0)
-        return QCoreApplication::translate("kelvane::buildsheet", "%1%2 in").arg(sign, inches);
-    return QCoreApplication::translate("kelvane::buildsheet", "%1%2 ft %3 in").arg(sign, whole(reading.feet), inches);
+        return tr("%1%2 in").arg(sign, inches);
+    return tr("%1%2 ft %3 in").arg(sign, whole(reading.feet), inches);
 }
 
 QString lengthText(double metres, Units units)

@@ -3,11 +3,12 @@
 #include "app/design/fieldtext.h"
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
+#include "app/necwords/calcwords.h"
 #include "app/necwords/necwords.h"
 #include "app/sheet/lengthtext.h"
 #include "app/sheet/translation.h"
-#include "calc/trapnotes.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 
 #include <QCoreApplication>
 
@@ -26,12 +27,7 @@ QString fromView(std::string_view text)
 
 QString khz(double mhz)
 {
-    return tr("%1 kHz").arg(kelvane::formatForUser(mhz * 1000, 0));
-}
-
-QString mhzText(double mhz)
-{
-    return tr("%1 MHz").arg(kelvane::formatForUser(mhz, 3));
+    return format::khz(mhz * 1000, 0);
 }
 
 bool close(double a, double b)
@@ -174,7 +170,7 @@ void addTrapBuild(const TrapBuild& build, double designCapacitancePf, SheetConte
         const calc::CoilResult& r = build.results.coil;
         sheet.trapBuildTitle = tr("The coil, as the trap builder winds it");
         if (r.refusal != calc::TrapRefusal::None) {
-            sheet.trapBuild << CaptionedValue{tr("No coil"), fromView(calc::explanation(r.refusal))};
+            sheet.trapBuild << CaptionedValue{tr("No coil"), words::sentence(r.refusal)};
             return;
         }
         const QString wire = s.wirePreset.empty() ? mm(s.wireBareMm, 3)
@@ -196,7 +192,7 @@ void addTrapBuild(const TrapBuild& build, double designCapacitancePf, SheetConte
     const calc::CoaxResult& r = build.results.coax;
     sheet.trapBuildTitle = tr("The coax trap, as the trap builder winds it");
     if (r.refusal != calc::TrapRefusal::None) {
-        sheet.trapBuild << CaptionedValue{tr("No coax trap"), fromView(calc::explanation(r.refusal))};
+        sheet.trapBuild << CaptionedValue{tr("No coax trap"), words::sentence(r.refusal)};
         return;
     }
     const QString cable = tr("%1, %2 pF/m, %3 outside")
@@ -284,8 +280,8 @@ Table trimTable(const nec::TrimTable& trim, Units units)
         const auto b = std::size_t(band);
         table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(band + 1, 0), khz(trim.targetMhz[b])),
                                 khz(trim.resonanceMhz[b]),
-                                tr("%1 kHz").arg(kelvane::formatForUser(trim.khzPerCm[b][0], 1)),
-                                tr("%1 kHz").arg(kelvane::formatForUser(trim.khzPerCm[b][1], 1))},
+                                format::khz(trim.khzPerCm[b][0], 1),
+                                format::khz(trim.khzPerCm[b][1], 1)},
                                false};
     }
     table.notes << tr("Negative: a centimetre more wire lowers the resonance by that much; taking a centimetre off "
@@ -325,7 +321,7 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     sheet.paper = paperFor(input.locale);
     sheet.units = input.settings.units.value_or(unitsFor(input.locale));
     sheet.title = tr("Build sheet: trap dipole for %1 and %2")
-                      .arg(mhzText(d.inputs[Quantity::F1]), mhzText(d.inputs[Quantity::F2]));
+                      .arg(format::mhz(d.inputs[Quantity::F1], 3), format::mhz(d.inputs[Quantity::F2], 3));
     sheet.subtitle = input.locale.toString(input.date, QLocale::LongFormat);
     if (!input.designName.isEmpty())
         sheet.subtitle += QStringLiteral(" \u00b7 ") + input.designName;

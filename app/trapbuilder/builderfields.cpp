@@ -1,8 +1,8 @@
 #include "app/trapbuilder/builderfields.h"
 
+#include "app/trapbuilder/translation.h"
 #include "controls/numberformatting.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +45,7 @@ PageFooter layOutPage(QWidget& page, QWidget* settingsBox, QWidget* resultsBox, 
     footer.notes = new QLabel;
     footer.notes->setObjectName(QString::fromLatin1(notesName));
     footer.notes->setWordWrap(true);
-    footer.use = new QPushButton(QCoreApplication::translate("TrapBuilder", "Use in design"));
+    footer.use = new QPushButton(tr("Use in design"));
     footer.use->setObjectName(QString::fromLatin1(useName));
     footer.useNote = new QLabel;
     footer.useNote->setObjectName(QString::fromLatin1(useNoteName));

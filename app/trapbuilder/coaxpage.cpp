@@ -1,7 +1,7 @@
 #include "app/trapbuilder/coaxpage.h"
 
+#include "app/necwords/calcwords.h"
 #include "app/trapbuilder/builderfields.h"
-#include "app/trapbuilder/notetexts.h"
 #include "app/trapbuilder/presetfields.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
@@ -155,9 +155,9 @@ void CoaxPage::showResult(const CoaxResult& r, const TrapDesign& design)
 
     QStringList notes;
     if (!ok)
-        notes << refusalText(r.refusal);
+        notes << words::sentence(r.refusal);
     for (const auto warning : r.warnings)
-        notes << warningText(warning);
+        notes << words::sentence(warning);
     m_notes->setText(notes.join(QLatin1Char('\n')));
     m_notes->setVisible(!notes.isEmpty());
 

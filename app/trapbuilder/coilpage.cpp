@@ -1,14 +1,15 @@
 #include "app/trapbuilder/coilpage.h"
 
+#include "app/necwords/calcwords.h"
 #include "app/trapbuilder/builderfields.h"
-#include "app/trapbuilder/notetexts.h"
 #include "app/trapbuilder/presetfields.h"
+#include "app/trapbuilder/translation.h"
 #include "calc/wiregauge.h"
 #include "controls/numberformatting.h"
+#include "controls/unittext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,9 +37,9 @@ constexpr double largestQ = 999;
 QString presetCaption(const kelvane::calc::WirePreset& wire)
 {
     if (wire.name.rfind("AWG", 0) == 0)
-        return QCoreApplication::translate("TrapBuilder", "%1 (%2 mm)")
+        return tr("%1 (%2 mm)")
             .arg(QString::fromStdString(wire.name), formatForUser(wire.bareMm, 3));
-    return QCoreApplication::translate("TrapBuilder", "%1 mm").arg(formatForUser(wire.bareMm, 1));
+    return tr("%1 mm").arg(formatForUser(wire.bareMm, 1));
 }
 
 } // namespace
@@ -152,10 +153,10 @@ void CoilPage::showResult(const CoilResult& r, const TrapDesign& design)
     m_turns->setText(ok ? tr("%1 (nearest quarter turn %2)").arg(formatForUser(r.turns, 2), formatForUser(r.quarterTurns, 2)) : none);
     m_windingLength->setText(ok ? mm.arg(formatForUser(r.windingLengthMm, 1)) : none);
     m_wireLength->setText(ok ? mm.arg(formatForUser(r.wireLengthMm, 0)) : none);
-    m_inductance->setText(ok ? tr("%1 µH").arg(formatForUser(r.inductanceUh, 3)) : none);
-    m_windowInductance->setText(ok ? tr("%1 µH").arg(formatForUser(r.windowInductanceUh, 2)) : none);
-    m_selfCapacitance->setText(ok ? tr("%1 pF").arg(formatForUser(r.selfCapacitancePf, 2)) : none);
-    m_selfResonance->setText(ok ? tr("%1 MHz").arg(formatForUser(r.selfResonanceMhz, 1)) : none);
+    m_inductance->setText(ok ? format::microhenries(r.inductanceUh, 3) : none);
+    m_windowInductance->setText(ok ? format::microhenries(r.windowInductanceUh, 2) : none);
+    m_selfCapacitance->setText(ok ? format::picofarads(r.selfCapacitancePf, 2) : none);
+    m_selfResonance->setText(ok ? format::mhz(r.selfResonanceMhz, 1) : none);
     m_resonance->setText(ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.resonanceMhz, 3), formatForUser(r.turns, 2)) : none);
     m_builtResonance->setText(
         ok ? tr("%1 MHz with %2 turns").arg(formatForUser(r.builtResonanceMhz, 3), formatForUser(r.quarterTurns, 2)) : none);
@@ -190,9 +191,9 @@ void CoilPage::showNotes(const CoilResult& r)
 {
     QStringList notes;
     if (r.refusal != TrapRefusal::None)
-        notes << refusalText(r.refusal);
+        notes << words::sentence(r.refusal);
     for (const auto warning : r.warnings)
-        notes << warningText(warning);
+        notes << words::sentence(warning);
     m_notes->setText(notes.join(QLatin1Char('\n')));
     m_notes->setVisible(!notes.isEmpty());
 }

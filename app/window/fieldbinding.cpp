@@ -5,6 +5,7 @@
 #include "controls/beep.h"
 #include "controls/decimalnumberedit.h"
 #include "controls/decimalseparator.h"
+#include "controls/numberformatting.h"
 
 #include <QDoubleSpinBox>
 #include <QStyle>
@@ -140,7 +141,8 @@ void FieldBinding::showOutOfRange(TDecimalNumberEdit& target, double value)
 {
     target.setText(QString());
     target.setPlaceholderText(outOfRangePlaceholder(target));
-    const QString number = QString::number(value, 'g', 12).replace(QLatin1Char('.'), kelvane::decimalSeparator());
+    // Any size of number lands here, so significant digits rather than the field's decimals.
+    const QString number = kelvane::formatSignificant(value, 12, kelvane::decimalSeparator());
     target.setToolTip(tr("%1 does not fit this field: it shows at most %2")
                           .arg(number, target.Matrix().remove(QLatin1Char('-'))));
     if (target.WarningTone())

@@ -17,6 +17,7 @@
 #include "app/report/fontparams.h"
 #include "app/window/formscaling.h"
 #include "app/neccheck/neccheckplugin.h"
+#include "app/necwords/calcwords.h"
 #include "app/necwords/necwords.h"
 #include "app/report/reportlines.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
@@ -295,8 +296,7 @@ void TfrmMain::btnFindAnglesClick()
         const AngleProblem problem{ui->dneF1->Value(), ui->dneF2->Value(), state.WireZ0, state.TrapReactance};
         const AngleSolution solution = solveAngles(problem);
         if (!solution.found) {
-            const auto why = explanation(solution.reason);
-            const QString text = QString::fromUtf8(why.data(), qsizetype(why.size()));
+            const QString text = kelvane::words::sentence(solution.reason);
             showAngleNote(text, text);
             ui->btnFindAngles->setToolTip(text);
             return;

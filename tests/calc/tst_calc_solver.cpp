@@ -10,7 +10,6 @@
 
 using kelvane::calc::afterRounding;
 using kelvane::calc::AngleProblem;
-using kelvane::calc::explanation;
 using kelvane::calc::NoAngles;
 using kelvane::calc::Quantity;
 using kelvane::calc::solveAngles;
@@ -149,9 +148,6 @@ void TestCalcSolver::noSolution()
     const auto solution = solveAngles({f1, f2, wireZ0, trapReactance});
     QVERIFY(!solution.found);
     QCOMPARE(solution.reason, reason);
-    const QString sentence = QString::fromUtf8(explanation(reason).data(), qsizetype(explanation(reason).size()));
-    QVERIFY(sentence.endsWith(u'.'));
-    QVERIFY(sentence.size() < 80);
 }
 
 // The best result the help text promises: A 58.02 and B 49.33.

@@ -93,7 +93,6 @@ private slots:
     void coaxWarnings();
     void coaxRefusals_data();
     void coaxRefusals();
-    void everyNoteIsExplained();
     void solverSaysWhichSideIsOutOfReach();
 };
 
@@ -467,20 +466,6 @@ void TestCalcTrapBuilder::coaxRefusals()
     QCOMPARE(result.turns, 0.0);
     QCOMPARE(result.designCapacitancePf, 0.0);
     QVERIFY(result.warnings.empty());
-}
-
-void TestCalcTrapBuilder::everyNoteIsExplained()
-{
-    QVERIFY(explanation(TrapRefusal::None).empty());
-    for (int r = int(TrapRefusal::NoDesign); r <= int(TrapRefusal::TailLength); ++r) {
-        const std::string_view text = explanation(TrapRefusal(r));
-        QVERIFY2(!text.empty() && text.back() == '.', qPrintable(QString::number(r)));
-    }
-    for (int w = int(TrapWarning::ShapeOutsideRange); w <= int(TrapWarning::CoaxLoss); ++w) {
-        const std::string_view text = explanation(TrapWarning(w));
-        QVERIFY2(!text.empty() && text.back() == '.', qPrintable(QString::number(w)));
-    }
-    QVERIFY(explanation(TrapRefusal::PitchBelowWire).find("outer diameter") != std::string_view::npos);
 }
 
 void TestCalcTrapBuilder::solverSaysWhichSideIsOutOfReach()

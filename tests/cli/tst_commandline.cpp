@@ -2,6 +2,7 @@
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileio.h"
+#include "app/necwords/calcwords.h"
 #include "app/necwords/necwords.h"
 #include "app/design/trapdesignof.h"
 #include "calc/trapbuilder.h"
@@ -214,16 +215,14 @@ private slots:
             const bool built = refusal == kelvane::calc::TrapRefusal::None;
             QCOMPARE(printed.value(QStringLiteral("refusal")).isNull(), built);
             if (!built) {
-                const auto text = kelvane::calc::explanation(refusal);
                 QCOMPARE(printed.value(QStringLiteral("refusal")).toObject().value(QStringLiteral("text")).toString(),
-                         QString::fromUtf8(text.data(), qsizetype(text.size())));
+                         kelvane::words::sentence(refusal));
             }
             const QJsonArray notes = printed.value(QStringLiteral("warnings")).toArray();
             QCOMPARE(notes.size(), qsizetype(warnings.size()));
             for (qsizetype i = 0; i < notes.size(); ++i) {
-                const auto text = kelvane::calc::explanation(warnings[std::size_t(i)]);
                 QCOMPARE(notes[i].toObject().value(QStringLiteral("text")).toString(),
-                         QString::fromUtf8(text.data(), qsizetype(text.size())));
+                         kelvane::words::sentence(warnings[std::size_t(i)]));
                 QVERIFY(!notes[i].toObject().value(QStringLiteral("code")).toString().isEmpty());
             }
         };

@@ -201,6 +201,9 @@ void TestNumberText::significantFormatting_data()
     QTest::newRow("large: exponent") << 12345.0 << 4 << "1.235e+04";
     QTest::newRow("as many digits as the whole part") << 1234.0 << 4 << "1234";
     QTest::newRow("a whole count of segments") << 2001.0 << 12 << "2001";
+    // A value too large for its field, in the field's tooltip.
+    QTest::newRow("out of a field's range") << 123456789.1234567 << 12 << "123456789.123";
+    QTest::newRow("far out of a field's range") << 2.5e15 << 12 << "2.5e+15";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 6 << "nan";
     QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 6 << "-inf";
 }

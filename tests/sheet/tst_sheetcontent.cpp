@@ -4,6 +4,7 @@
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
 #include "app/design/trapdesignof.h"
+#include "app/necwords/calcwords.h"
 #include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
 #include "nec/physicality.h"
@@ -22,6 +23,7 @@ Q_DECLARE_METATYPE(kelvane::buildsheet::Units)
 Q_DECLARE_METATYPE(kelvane::buildsheet::Paper)
 Q_DECLARE_METATYPE(kelvane::calc::TrapBuilderSettings)
 Q_DECLARE_METATYPE(kelvane::calc::TrapKind)
+Q_DECLARE_METATYPE(kelvane::calc::TrapRefusal)
 
 namespace {
 
@@ -416,6 +418,43 @@ private slots:
         for (const auto& line : sheet.content->trapBuild)
             QVERIFY2(!line.value.contains(QLatin1String("inner conductor")), qPrintable(line.value));
         QVERIFY(!sheet.content->benchCheck.contains(QLatin1String("inner conductor")));
+    }
+
+    // A trap the builder refuses reads on the sheet as it does in the builder.
+    void refusedTrapInTheBuildersWords_data()
+    {
+        QTest::addColumn<kelvane::calc::TrapBuilderSettings>("builder");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<kelvane::calc::TrapRefusal>("refusal");
+
+        kelvane::calc::TrapBuilderSettings coil;
+        coil.kind = kelvane::calc::TrapKind::Coil;
+        coil.coil.formDiameterMm = 0;
+        kelvane::calc::TrapBuilderSettings coax;
+        coax.kind = kelvane::calc::TrapKind::Coax;
+        coax.coax.picofaradsPerMetre = 0;
+        QTest::newRow("coil without a form") << coil << QStringLiteral("No coil") << kelvane::calc::TrapRefusal::FormDiameter;
+        QTest::newRow("coax without capacitance")
+            << coax << QStringLiteral("No coax trap") << kelvane::calc::TrapRefusal::CableCapacitance;
+    }
+
+    void refusedTrapInTheBuildersWords()
+    {
+        QFETCH(kelvane::calc::TrapBuilderSettings, builder);
+        QFETCH(QString, caption);
+        QFETCH(kelvane::calc::TrapRefusal, refusal);
+
+        const auto design = fortyTwenty();
+        SheetInput input = inputFor(design);
+        const auto results = kelvane::calc::buildTrap(builder, kelvane::design::trapDesignOf(design));
+        input.trap = buildsheet::TrapBuild{builder, results};
+        const auto sheet = buildsheet::buildSheetContent(input);
+        QVERIFY(sheet.ok());
+        QCOMPARE(sheet.content->trapBuild.size(), 1);
+        QCOMPARE(sheet.content->trapBuild[0].caption, caption);
+        QCOMPARE(sheet.content->trapBuild[0].value, kelvane::words::sentence(refusal));
+        QVERIFY2(sheet.content->trapBuild[0].value.startsWith(QLatin1String("Enter the")),
+                 qPrintable(sheet.content->trapBuild[0].value));
     }
 
     // The builder winds a coax trap for the trap's resonance whatever the

@@ -1,20 +1,12 @@
-#include "app/trapbuilder/notetexts.h"
+#include "app/necwords/calcwords.h"
 
-#include <QCoreApplication>
+#include "app/necwords/translation.h"
 
-namespace kelvane::trapbuilder {
-namespace {
+namespace kelvane::words {
 
-QString tr(const char* text)
+QString sentence(calc::TrapRefusal refusal)
 {
-    return QCoreApplication::translate("TrapBuilder", text);
-}
-
-} // namespace
-
-QString refusalText(kelvane::calc::TrapRefusal refusal)
-{
-    using kelvane::calc::TrapRefusal;
+    using calc::TrapRefusal;
     switch (refusal) {
     case TrapRefusal::None: return {};
     case TrapRefusal::NoDesign:
@@ -38,9 +30,9 @@ QString refusalText(kelvane::calc::TrapRefusal refusal)
     return {};
 }
 
-QString warningText(kelvane::calc::TrapWarning warning)
+QString sentence(calc::TrapWarning warning)
 {
-    using kelvane::calc::TrapWarning;
+    using calc::TrapWarning;
     switch (warning) {
     case TrapWarning::ShapeOutsideRange:
         return tr("The winding's length is outside 0.2 to 10 times its diameter, where these formulas hold "
@@ -59,4 +51,18 @@ QString warningText(kelvane::calc::TrapWarning warning)
     return {};
 }
 
-} // namespace kelvane::trapbuilder
+QString sentence(calc::NoAngles reason)
+{
+    using calc::NoAngles;
+    switch (reason) {
+    case NoAngles::FrequencyMissing: return tr("Both frequencies must be above 0.");
+    case NoAngles::SameFrequencies: return tr("f1 and f2 are equal: there is only one band.");
+    case NoAngles::TrapReactanceMissing: return tr("The trap reactance is 0 or unknown: there is nothing to match.");
+    case NoAngles::WireImpedanceMissing: return tr("The wire impedance Z0 is 0 or unknown.");
+    case NoAngles::AOutOfRange: return tr("No A between 1 and 180 degrees matches the trap reactance.");
+    case NoAngles::BOutOfRange: return tr("No B between 1 and 180 degrees brings the residual to zero.");
+    }
+    return tr("No solution.");
+}
+
+} // namespace kelvane::words

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calc/anglesolver.h"
+#include "calc/trapnotes.h"
+
+#include <QString>
+
+namespace kelvane::words {
+
+// What calc/ reports as a code, as every part of the program words it: the
+// trap builder, the build sheet and the command line. Nothing for
+// TrapRefusal::None.
+QString sentence(calc::TrapRefusal refusal);
+QString sentence(calc::TrapWarning warning);
+// One short sentence, short enough for the window's label.
+QString sentence(calc::NoAngles reason);
+
+} // namespace kelvane::words

@@ -1,0 +1,49 @@
+#include "controls/unittext.h"
+
+#include "controls/numberformatting.h"
+
+#include <QCoreApplication>
+
+namespace kelvane::format {
+
+namespace {
+
+// The one context of the units.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kelvane::format", text);
+}
+
+} // namespace
+
+QString mhz(double v, int decimals)
+{
+    return tr("%1 MHz").arg(formatForUser(v, decimals));
+}
+
+QString khz(double v, int decimals)
+{
+    return tr("%1 kHz").arg(formatForUser(v, decimals));
+}
+
+QString metres(double v, int decimals)
+{
+    return tr("%1 m").arg(formatForUser(v, decimals));
+}
+
+QString ohms(double v, int decimals)
+{
+    return tr("%1 Ω").arg(formatForUser(v, decimals));
+}
+
+QString microhenries(double v, int decimals)
+{
+    return tr("%1 \u00b5H").arg(formatForUser(v, decimals));
+}
+
+QString picofarads(double v, int decimals)
+{
+    return tr("%1 pF").arg(formatForUser(v, decimals));
+}
+
+} // namespace kelvane::format
