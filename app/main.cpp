@@ -1,5 +1,5 @@
-#include "app/sheet/sheetcommandline.h"
 #include "app/cli/commandline.h"
+#include "app/cli/sheetcommandline.h"
 #include "app/designfile/designfileactions.h"
 #include "app/shell/kelvaneapplication.h"
 #include "app/window/u_frmMain.h"
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     // The command line needs no display: it never creates the window's application.
     if (kelvane::cli::wantsCommandLine(argc, argv)) {
         if (kelvane::cli::wantsBuildSheet(argc, argv))
-            return kelvane::buildsheet::runSheetCommandLine(argc, argv);
+            return kelvane::cli::runSheetCommandLine(argc, argv);
         return kelvane::cli::runCommandLine(argc, argv);
     }
 

@@ -12,14 +12,14 @@
 namespace kelvane::cli {
 
 QString simulateForSheet(const design::DesignValue& design, nec::Ground ground, bool check, double referenceOhm,
-                         buildsheet::Simulation& simulation)
+                         nec::CheckFindings& simulation)
 {
     const nec::Design cut = design::antennaToBuild(design, ground);
     const bool refined = design::hasLengthsToBuild(design, ground);
     if (refined) {
         const design::LengthsToBuild& lengths = *design.lengthsToBuild;
         simulation.refinement =
-            buildsheet::Refinement{design::necDesignOf(design, ground), lengths.s1M, lengths.s2M, lengths.resonanceMhz};
+            nec::RefinedLengths{design::necDesignOf(design, ground), lengths.s1M, lengths.s2M, lengths.resonanceMhz};
 
         nec::TrimStudy trim(cut);
         nec::EngineRunner engine;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
-#include "app/sheet/simulation.h"
+#include "nec/findings.h"
 
 #include <QString>
 
@@ -12,6 +12,6 @@ namespace kelvane::cli {
 // this ground), the trim assistant's table at them; with check, the band check
 // of that antenna. Returns the problem of the first run that fails, or empty.
 QString simulateForSheet(const design::DesignValue& design, nec::Ground ground, bool check, double referenceOhm,
-                         buildsheet::Simulation& simulation);
+                         nec::CheckFindings& simulation);
 
 } // namespace kelvane::cli

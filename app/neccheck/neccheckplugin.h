@@ -2,7 +2,7 @@
 
 #include "app/design/lengthstobuild.h"
 #include "app/design/simulatedresonances.h"
-#include "app/sheet/simulation.h"
+#include "nec/findings.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -48,7 +48,7 @@ public:
     virtual double referenceImpedance(const QWidget* checkWindow) const = 0;
     virtual void setReferenceImpedance(QWidget* checkWindow, double ohm) = 0;
     // What the window has found for the design it shows, for the build sheet.
-    virtual kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const = 0;
+    virtual kelvane::nec::CheckFindings simulation(const QWidget* checkWindow) const = 0;
 };
 
 #define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.6"

@@ -8,7 +8,7 @@
 #include "app/filewrite/filewrite.h"
 #include "app/shell/filedialogs.h"
 #include "app/neccheckviews/sweepexport.h"
-#include "app/neccheck/swrchart.h"
+#include "app/neccheckviews/swrchart.h"
 #include "app/neccheck/trimview.h"
 #include "app/necwords/necwords.h"
 #include "app/windowfit/entermovesfocus.h"
@@ -455,14 +455,14 @@ const CheckReport* NecCheckWindow::report() const
     return m_checkShown && m_report ? &*m_report : nullptr;
 }
 
-kelvane::buildsheet::Simulation NecCheckWindow::simulation() const
+kelvane::nec::CheckFindings NecCheckWindow::simulation() const
 {
-    kelvane::buildsheet::Simulation simulation;
+    kelvane::nec::CheckFindings simulation;
     if (m_stale)
         return simulation;
     if (m_refine && m_refine->converged()) {
         const RobustRefineResult& r = m_refine->result();
-        simulation.refinement = kelvane::buildsheet::Refinement{m_refine->start(), r.s1M, r.s2M, r.resonanceMhz};
+        simulation.refinement = kelvane::nec::RefinedLengths{m_refine->start(), r.s1M, r.s2M, r.resonanceMhz};
     }
     if (const CheckReport* shown = report())
         simulation.check = *shown;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/design/lengthstobuild.h"
-#include "app/sheet/simulation.h"
+#include "nec/findings.h"
 #include "nec/bandcheck.h"
 #include "nec/robustrefinement.h"
 #include "nec/study.h"
@@ -68,7 +68,7 @@ public:
     const kelvane::nec::CheckReport* report() const;
     // Everything on show that belongs to the design shown: the check, the
     // refinement and the check of its lengths, the trim table.
-    kelvane::buildsheet::Simulation simulation() const;
+    kelvane::nec::CheckFindings simulation() const;
 
     // "1 run", "2 runs".
     static QString runCount(int runs);

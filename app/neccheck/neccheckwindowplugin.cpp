@@ -85,7 +85,7 @@ void NecCheckWindowPlugin::setReferenceImpedance(QWidget* checkWindow, double oh
         window->setReferenceImpedance(ohm);
 }
 
-kelvane::buildsheet::Simulation NecCheckWindowPlugin::simulation(const QWidget* checkWindow) const
+kelvane::nec::CheckFindings NecCheckWindowPlugin::simulation(const QWidget* checkWindow) const
 {
     if (const auto* window = qobject_cast<const NecCheckWindow*>(checkWindow))
         return window->simulation();

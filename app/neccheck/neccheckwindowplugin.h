@@ -22,7 +22,7 @@ public:
     void onCheckFinished(QWidget* checkWindow,
                          std::function<void(const kelvane::design::SimulatedResonances&)> handler) override;
     void onSettingsChanged(QWidget* checkWindow, std::function<void()> handler) override;
-    kelvane::buildsheet::Simulation simulation(const QWidget* checkWindow) const override;
+    kelvane::nec::CheckFindings simulation(const QWidget* checkWindow) const override;
     double referenceImpedance(const QWidget* checkWindow) const override;
     void setReferenceImpedance(QWidget* checkWindow, double ohm) override;
 };

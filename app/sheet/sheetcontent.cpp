@@ -35,13 +35,6 @@ bool close(double a, double b)
     return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
-bool sameAntenna(const nec::Design& a, const nec::Design& b)
-{
-    return close(a.f1Mhz, b.f1Mhz) && close(a.f2Mhz, b.f2Mhz) && close(a.s1M, b.s1M) && close(a.s2M, b.s2M)
-           && close(a.wireDiameterMm, b.wireDiameterMm) && close(a.heightM, b.heightM)
-           && close(a.inductanceUh, b.inductanceUh) && close(a.capacitancePf, b.capacitancePf) && close(a.q, b.q);
-}
-
 // An input as its control shows it, with its unit.
 QString inputText(const design::DesignValue& design, Quantity q)
 {
@@ -94,7 +87,7 @@ QString groundText(nec::Ground ground)
     return kelvane::groundName(ground);
 }
 
-QList<LengthSet> lengthSets(const SheetInput& input, const std::optional<Refinement>& refined)
+QList<LengthSet> lengthSets(const SheetInput& input, const std::optional<nec::RefinedLengths>& refined)
 {
     const double allowance = input.settings.wrapAllowanceM;
     const design::DesignValue& d = input.design;
@@ -296,10 +289,10 @@ bool validLength(double metres)
 
 } // namespace
 
-bool refinementBelongsTo(const Refinement& refinement, const design::DesignValue& design)
+bool refinementBelongsTo(const nec::RefinedLengths& refinement, const design::DesignValue& design)
 {
     const nec::Design now = design::necDesignOf(design, refinement.from.ground);
-    return sameAntenna(now, refinement.from);
+    return nec::sameDesign(now, refinement.from);
 }
 
 SheetOutcome buildSheetContent(const SheetInput& input)
@@ -311,9 +304,9 @@ SheetOutcome buildSheetContent(const SheetInput& input)
 
     // The design's lengths to build; else a refinement the check has found
     // for this very design and not yet made the design's.
-    std::optional<Refinement> refined;
+    std::optional<nec::RefinedLengths> refined;
     if (const auto& lengths = d.lengthsToBuild)
-        refined = Refinement{design::necDesignOf(d, lengths->ground), lengths->s1M, lengths->s2M, lengths->resonanceMhz};
+        refined = nec::RefinedLengths{design::necDesignOf(d, lengths->ground), lengths->s1M, lengths->s2M, lengths->resonanceMhz};
     else if (input.simulation.refinement && refinementBelongsTo(*input.simulation.refinement, d))
         refined = input.simulation.refinement;
 
@@ -367,13 +360,13 @@ SheetOutcome buildSheetContent(const SheetInput& input)
     // What the simulation says about the antenna as it will be cut.
     const nec::Design windowDesign =
         design::necDesignOf(d, input.simulation.check ? input.simulation.check->design.ground : nec::Ground::FreeSpace);
-    const bool windowCheck = input.simulation.check && sameAntenna(input.simulation.check->design, windowDesign);
+    const bool windowCheck = input.simulation.check && nec::sameDesign(input.simulation.check->design, windowDesign);
     bool refinedCheck = false;
     if (refined && input.simulation.refinedCheck) {
         nec::Design refinedDesign = refined->from;
         refinedDesign.s1M = refined->s1M;
         refinedDesign.s2M = refined->s2M;
-        refinedCheck = sameAntenna(input.simulation.refinedCheck->design, refinedDesign);
+        refinedCheck = nec::sameDesign(input.simulation.refinedCheck->design, refinedDesign);
     }
     if (refinedCheck)
         sheet.bands = bandTable(*input.simulation.refinedCheck, tr("the refined lengths"));

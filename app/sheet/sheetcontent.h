@@ -96,6 +96,6 @@ SheetOutcome buildSheetContent(const SheetInput& input);
 
 // Whether a refinement started from the design as it is now (within rounding
 // of the last digit), so that its lengths belong to it.
-bool refinementBelongsTo(const Refinement& refinement, const design::DesignValue& design);
+bool refinementBelongsTo(const nec::RefinedLengths& refinement, const design::DesignValue& design);
 
 } // namespace kelvane::buildsheet

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/sheet/sheetsettings.h"
-#include "app/sheet/simulation.h"
+#include "nec/findings.h"
 #include "app/design/designvalue.h"
 #include "calc/trapbuilder.h"
 
@@ -22,7 +22,7 @@ struct TrapBuild {
 struct SheetInput {
     design::DesignValue design;
     std::optional<TrapBuild> trap;
-    Simulation simulation;
+    nec::CheckFindings simulation;
     SheetSettings settings;
     QLocale locale;
     QDate date;

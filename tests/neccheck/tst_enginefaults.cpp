@@ -1,6 +1,6 @@
 #include "app/neccheck/choosecview.h"
 #include "app/neccheck/neccheckwindow.h"
-#include "app/neccheck/swrchart.h"
+#include "app/neccheckviews/swrchart.h"
 #include "app/neccheck/trimview.h"
 #include "app/neccheckviews/lineplot.h"
 #include "app/neccheckviews/polarplot.h"

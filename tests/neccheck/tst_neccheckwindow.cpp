@@ -3,7 +3,7 @@
 #include "app/shell/filedialogs.h"
 #include "app/neccheck/choosecview.h"
 #include "app/neccheck/neccheckwindow.h"
-#include "app/neccheck/swrchart.h"
+#include "app/neccheckviews/swrchart.h"
 #include "app/shell/services.h"
 #include "nec/portabledecks.h"
 #include "nec/swr.h"

@@ -1,6 +1,6 @@
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/polarplot.h"
-#include "app/neccheck/swrchart.h"
+#include "app/neccheckviews/swrchart.h"
 #include "app/shell/services.h"
 #include "nec/physicality.h"
 

@@ -385,7 +385,7 @@ QStringList WindowChecks::checkProblems()
             found << QStringLiteral("NEC-2 check: results marked as an earlier design's are not greyed");
         return found;
     }
-    const kelvane::buildsheet::Simulation simulation = plugin.simulation(check);
+    const kelvane::nec::CheckFindings simulation = plugin.simulation(check);
     // The figures are those a new summary shows for the check on show, or for none.
     if (!m_referenceSummary)
         m_referenceSummary = std::make_unique<BandSummaryView>();
@@ -482,7 +482,7 @@ QStringList WindowChecks::trimProblems()
     ++m_coverage.trim;
     QWidget* check = checkWindow(m_fixture);
     const Design current = currentDesign();
-    const kelvane::buildsheet::Simulation simulation = m_fixture.window().necCheckPlugin()->simulation(check);
+    const kelvane::nec::CheckFindings simulation = m_fixture.window().necCheckPlugin()->simulation(check);
     const bool stale = check->findChild<QLabel*>(QStringLiteral("staleNoteLabel"))->isVisibleTo(check);
     QStringList lines;
     if (simulation.refinement) {

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(preview.inputs.size(), 1);
         kelvane::nec::Design shown = fixture.window().necDesign();
         shown.ground = kelvane::nec::Ground::AverageReal;
-        const kelvane::buildsheet::Refinement refinement{shown, shown.s1M * 1.02, shown.s2M * 0.97, {}};
+        const kelvane::nec::RefinedLengths refinement{shown, shown.s1M * 1.02, shown.s2M * 0.97, {}};
         QVERIFY(kelvane::buildsheet::refinementBelongsTo(refinement, preview.inputs.first().design));
     }
 

@@ -1,4 +1,4 @@
-#include "app/neccheck/swrchart.h"
+#include "app/neccheckviews/swrchart.h"
 
 #include "app/neccheckviews/plotranges.h"
 #include "nec/swr.h"

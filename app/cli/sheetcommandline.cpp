@@ -1,7 +1,7 @@
-#include "app/sheet/sheetcommandline.h"
+#include "app/cli/sheetcommandline.h"
 
-#include "app/sheet/pdfsheet.h"
 #include "app/cli/commandline.h"
+#include "app/sheet/pdfsheet.h"
 
 #include <QGuiApplication>
 
@@ -25,7 +25,7 @@ void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& conte
 
 } // namespace
 
-namespace kelvane::buildsheet {
+namespace kelvane::cli {
 
 int runSheetCommandLine(int argc, char** argv)
 {
@@ -35,7 +35,7 @@ int runSheetCommandLine(int argc, char** argv)
     previousHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
 #endif
     QGuiApplication application(argc, argv);
-    return cli::runCommandLine(argc, argv, &writeSheetPdf);
+    return runCommandLine(argc, argv, &buildsheet::writeSheetPdf);
 }
 
-} // namespace kelvane::buildsheet
+} // namespace kelvane::cli
