@@ -1366,7 +1366,7 @@
 <context>
     <name>SwrChart</name>
     <message>
-        <location filename="../app/neccheck/swrchart.cpp" line="+25"/>
+        <location filename="../app/neccheckviews/swrchart.cpp" line="+25"/>
         <source>No check has run yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +1978,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+61"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+54"/>
         <source>Bands %1 and %2; wire %3; height %4.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -50,7 +50,7 @@ SheetInput inputFor(const kelvane::design::DesignValue& design)
 }
 
 // A refinement as the check window hands it over: started from the design.
-nec::RefinedLengths refinementOf(const kelvane::design::DesignValue& design, double s1M, double s2M)
+kelvane::nec::RefinedLengths refinementOf(const kelvane::design::DesignValue& design, double s1M, double s2M)
 {
     return {kelvane::design::necDesignOf(design, kelvane::nec::Ground::AverageReal), s1M, s2M, {7.05, 14.2}};
 }
