@@ -40,7 +40,12 @@ if command -v ninja >/dev/null && { [ ! -f "$build/CMakeCache.txt" ] \
 fi
 cmake -S "$top/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_CXX_COMPILER="$cxx" "${options[@]}" >/dev/null
-cmake --build "$build" -j "${KELVANE_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
+# Quiet when it builds; a failed build shows why, or CI would only see the status.
+if ! log=$(cmake --build "$build" -j "${KELVANE_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" 2>&1); then
+  printf '%s\n' "$log" >&2
+  echo "fuzz: the fuzz targets did not build" >&2
+  exit 1
+fi
 
 # A smaller quarantine than AddressSanitizer's 256 MiB doubles the speed of the
 # targets that allocate much (Qt's text document) and keeps the memory low.
