@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sheet/sheetsettings.h"
+#include "app/buildsheet/sheetsettings.h"
 #include "nec/findings.h"
 #include "app/design/designvalue.h"
 #include "calc/trapbuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sheet/sheetsettings.h"
+#include "app/buildsheet/sheetsettings.h"
 
 namespace kelvane::buildsheet {
 

@@ -1,4 +1,4 @@
-#include "app/sheet/sheetsettings.h"
+#include "app/buildsheet/sheetsettings.h"
 
 #include <cmath>
 

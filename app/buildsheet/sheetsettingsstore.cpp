@@ -1,4 +1,4 @@
-#include "app/sheet/sheetsettingsstore.h"
+#include "app/buildsheet/sheetsettingsstore.h"
 
 #include <QSettings>
 

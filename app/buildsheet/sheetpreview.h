@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sheet/sheetinput.h"
+#include "app/buildsheet/sheetinput.h"
 
 class QWidget;
 
