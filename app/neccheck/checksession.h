@@ -26,6 +26,7 @@ public:
     enum class Job { None, Check, Refine, RefinedCheck };
     // Why the check on show went, so that the window can say it in the plots.
     enum class Cleared { NothingYet, Running, DesignChanged, Cancelled, Failed, EngineMissing, EarlierDesign };
+    Q_ENUM(Job)
     Q_ENUM(Cleared)
 
     explicit CheckSession(QObject* parent = nullptr);
