@@ -75,14 +75,8 @@ NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
     kelvane::closeOnEscape(*this);
-    connect(&m_runner, &StudyRunner::finished, this, &NecCheckWindow::onStudyFinished);
-    connect(&m_runner, &StudyRunner::progress, this, &NecCheckWindow::onProgress);
-    connect(&m_check, &NecCheck::finished, this, &NecCheckWindow::onCheckFinished);
-    connect(&m_check, &NecCheck::progress, this, &NecCheckWindow::onProgress);
-    connect(&m_refinedCheck, &NecCheck::finished, this, &NecCheckWindow::onRefinedCheckFinished);
-    connect(&m_refinedCheck, &NecCheck::progress, this, &NecCheckWindow::onProgress);
-    setBusy(Job::None);
-    if (!engineReady())
+    connectSession();
+    if (!m_session.engineReady())
         return;
     setStatus(tr("Ready."));
 }
@@ -93,14 +87,34 @@ NecCheckWindow::~NecCheckWindow()
     for (const QObject* control : m_reference->findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
     disconnect(m_reference, nullptr, this, nullptr);
+    disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void NecCheckWindow::buildLayout()
+void NecCheckWindow::connectSession()
 {
-    m_designLabel = new QLabel;
-    m_designLabel->setObjectName(QStringLiteral("designLabel"));
-    m_designLabel->setWordWrap(true);
+    connect(&m_session, &CheckSession::stateChanged, this, &NecCheckWindow::showState);
+    connect(&m_session, &CheckSession::jobChanged, this, &NecCheckWindow::resetProgress);
+    connect(&m_session, &CheckSession::busyChanged, this, &NecCheckWindow::busyChanged);
+    connect(&m_session, &CheckSession::progress, this, &NecCheckWindow::onProgress);
+    connect(&m_session, &CheckSession::designChanged, this, &NecCheckWindow::showDesign);
+    connect(&m_session, &CheckSession::designSettled, this, &NecCheckWindow::keepViewsCurrent);
+    connect(&m_session, &CheckSession::checkCleared, this, &NecCheckWindow::showCleared);
+    connect(&m_session, &CheckSession::refinementCleared, this, &NecCheckWindow::showRefinementCleared);
+    connect(&m_session, &CheckSession::shownAntennaChanged, this, &NecCheckWindow::showShownAntenna);
+    connect(&m_session, &CheckSession::jobStarted, this, &NecCheckWindow::showJobStarted);
+    connect(&m_session, &CheckSession::noDesign, this, [this] { setStatus(tr("No design to check."), true); });
+    connect(&m_session, &CheckSession::engineMissing, this, &NecCheckWindow::showEngineMissing);
+    connect(&m_session, &CheckSession::designRefused, this,
+            [this](const QList<Reason>& problems) { setStatus(kelvane::necSentences(problems), true); });
+    connect(&m_session, &CheckSession::runningJobDropped, this, &NecCheckWindow::showRunningJobDropped);
+    connect(&m_session, &CheckSession::checkFinished, this, &NecCheckWindow::onCheckFinished);
+    connect(&m_session, &CheckSession::refinementEnded, this, &NecCheckWindow::showRefinement);
+    connect(&m_session, &CheckSession::refinedCheckFinished, this, &NecCheckWindow::onRefinedCheckFinished);
+    connect(&m_session, &CheckSession::refineFinished, this, &NecCheckWindow::refineFinished);
+}
 
+QLayout* NecCheckWindow::buildSettingsRow()
+{
     m_ground = new QComboBox;
     m_ground->setObjectName(QStringLiteral("groundCombo"));
     for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal})
@@ -113,6 +127,7 @@ void NecCheckWindow::buildLayout()
     m_reference->setDecimals(1);
     m_reference->setSuffix(tr(" Ω"));
     m_reference->setValue(defaultReferenceOhm);
+    connect(m_reference, &QDoubleSpinBox::valueChanged, &m_session, &CheckSession::setReferenceImpedance);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::keepViewsCurrent);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::settingsChanged);
@@ -130,6 +145,27 @@ void NecCheckWindow::buildLayout()
     m_region->setCurrentIndex(int(kelvane::savedIaruRegion()) - 1);
     connect(m_region, &QComboBox::activated, this, &NecCheckWindow::onRegionChosen);
 
+    auto* settings = new QHBoxLayout;
+    auto* groundLabel = new QLabel(tr("&Ground:"));
+    groundLabel->setBuddy(m_ground);
+    auto* referenceLabel = new QLabel(tr("&Reference impedance:"));
+    referenceLabel->setBuddy(m_reference);
+    settings->addWidget(groundLabel);
+    settings->addWidget(m_ground);
+    settings->addSpacing(16);
+    settings->addWidget(referenceLabel);
+    settings->addWidget(m_reference);
+    settings->addSpacing(16);
+    auto* regionLabel = new QLabel(tr("Band &plan:"));
+    regionLabel->setBuddy(m_region);
+    settings->addWidget(regionLabel);
+    settings->addWidget(m_region);
+    settings->addStretch(1);
+    return settings;
+}
+
+QLayout* NecCheckWindow::buildButtonRow()
+{
     m_run = new QPushButton(tr("Run check"));
     m_run->setObjectName(QStringLiteral("runButton"));
     m_refineButton = new QPushButton(tr("Refine lengths"));
@@ -160,27 +196,7 @@ void NecCheckWindow::buildLayout()
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_status = new QLabel;
-    m_status->setObjectName(QStringLiteral("statusLabel"));
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* settings = new QHBoxLayout;
-    auto* groundLabel = new QLabel(tr("&Ground:"));
-    groundLabel->setBuddy(m_ground);
-    auto* referenceLabel = new QLabel(tr("&Reference impedance:"));
-    referenceLabel->setBuddy(m_reference);
-    settings->addWidget(groundLabel);
-    settings->addWidget(m_ground);
-    settings->addSpacing(16);
-    settings->addWidget(referenceLabel);
-    settings->addWidget(m_reference);
-    settings->addSpacing(16);
-    auto* regionLabel = new QLabel(tr("Band &plan:"));
-    regionLabel->setBuddy(m_region);
-    settings->addWidget(regionLabel);
-    settings->addWidget(m_region);
-    settings->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_run);
     buttons->addWidget(m_refineButton);
@@ -191,11 +207,11 @@ void NecCheckWindow::buildLayout()
     buttons->addWidget(m_exportDeck);
     buttons->addWidget(m_exportTouchstone);
     buttons->addWidget(m_exportCsv);
+    return buttons;
+}
 
-    // Results of the check, one column a band.
-    m_summary = new BandSummaryView;
-    m_summary->setObjectName(QStringLiteral("bandSummary"));
-
+QWidget* NecCheckWindow::buildRefinementPanel()
+{
     auto* refined = new QGroupBox(tr("Refine lengths"));
     auto* rgrid = new QGridLayout(refined);
     rgrid->addWidget(new QLabel(tr("<b>window</b>")), 0, 1);
@@ -222,17 +238,11 @@ void NecCheckWindow::buildLayout()
     rgrid->addWidget(m_useRefined, 4, 0, 1, 3, Qt::AlignLeft);
     rgrid->setColumnStretch(1, 1);
     rgrid->setColumnStretch(2, 1);
+    return refined;
+}
 
-    auto* tables = new QHBoxLayout;
-    tables->addWidget(m_summary, 3);
-    tables->addWidget(refined, 2);
-
-    m_staleNote = new QLabel;
-    m_staleNote->setObjectName(QStringLiteral("staleNoteLabel"));
-    m_staleNote->setWordWrap(true);
-    m_staleNote->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    m_staleNote->hide();
-
+QLayout* NecCheckWindow::buildPlots()
+{
     m_chart[0] = new SwrChart(tr("Near f1"));
     m_chart[1] = new SwrChart(tr("Near f2"));
     m_chart[0]->setObjectName(QStringLiteral("chart1"));
@@ -255,6 +265,38 @@ void NecCheckWindow::buildLayout()
     auto* charts = new QVBoxLayout;
     charts->addLayout(plots, 3);
     charts->addLayout(patterns, 2);
+    return charts;
+}
+
+void NecCheckWindow::buildLayout()
+{
+    m_designLabel = new QLabel;
+    m_designLabel->setObjectName(QStringLiteral("designLabel"));
+    m_designLabel->setWordWrap(true);
+
+    QLayout* settings = buildSettingsRow();
+    QLayout* buttons = buildButtonRow();
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("statusLabel"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // Results of the check, one column a band.
+    m_summary = new BandSummaryView;
+    m_summary->setObjectName(QStringLiteral("bandSummary"));
+
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(m_summary, 3);
+    tables->addWidget(buildRefinementPanel(), 2);
+
+    m_staleNote = new QLabel;
+    m_staleNote->setObjectName(QStringLiteral("staleNoteLabel"));
+    m_staleNote->setWordWrap(true);
+    m_staleNote->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_staleNote->hide();
+
+    QLayout* charts = buildPlots();
 
     // What a check found, greyed as a whole when it belongs to an earlier design.
     m_resultsArea = new QWidget;
@@ -273,77 +315,39 @@ void NecCheckWindow::buildLayout()
     top->addWidget(m_resultsArea, 1);
     resize(1280, 940);
     showDesign();
-    clearCheck();
+    showCleared(CheckSession::Cleared::NothingYet);
+    showState();
 }
 
 void NecCheckWindow::setDesign(const Design& design)
 {
-    adoptDesign(design);
-    start(Job::Check);
+    m_session.adoptDesign(design);
+    m_session.runCheck();
 }
 
 void NecCheckWindow::refineDesign(const Design& design)
 {
-    if (!m_hasDesign || !sameDesign(design, m_design))
-        adoptDesign(design);
+    if (!m_session.hasDesign() || !sameDesign(design, m_session.design()))
+        m_session.adoptDesign(design);
     refineLengths();
-}
-
-void NecCheckWindow::adoptDesign(const Design& design)
-{
-    m_design = design;
-    m_hasDesign = true;
-    m_ground->setCurrentIndex(m_ground->findData(int(design.ground)));
-    showDesign();
-    clearCheck();
-    clearRefinement();
-    keepViewsCurrent();
 }
 
 void NecCheckWindow::followDesign(const Design& design)
 {
-    Design followed = design;
-    followed.ground = m_design.ground;
-    if (m_hasDesign && sameDesign(followed, m_design))
-        return;
-    const bool hadResults = m_checkShown || m_s1Refined->text() != QStringLiteral("—")
-                            || !m_refineStats->text().isEmpty();
-    m_design = followed;
-    m_hasDesign = true;
-    showDesign();
-    if (isBusy()) {
-        // What is running simulates the earlier design: it is stopped and its
-        // results are dropped.
-        if (m_job == Job::Check)
-            clearCheck(tr("Nothing to plot: the design changed before the check ended."));
-        m_pending = Job::None;
-        m_discard = true;
-        m_runner.cancel();
-        m_check.cancel();
-        m_refinedCheck.cancel();
-        setStatus(tr("The design changed; press \"Run check\" to simulate the design shown."));
-    }
-    if (hadResults)
-        markResultsStale(true);
-    keepViewsCurrent();
+    m_session.followDesign(design);
 }
 
-Design NecCheckWindow::lengthsToCut() const
+void NecCheckWindow::showRunningJobDropped()
 {
-    Design cut = m_design;
-    if (m_refine && m_refine->converged() && sameDesign(m_refine->start(), m_design)) {
-        cut.s1M = m_refine->result().s1M;
-        cut.s2M = m_refine->result().s2M;
-    }
-    return cut;
+    setStatus(tr("The design changed; press \"Run check\" to simulate the design shown."));
 }
 
 void NecCheckWindow::keepViewsCurrent()
 {
-    if (m_chooseC && m_hasDesign)
-        m_chooseC->followDesign(m_design, referenceImpedance());
-    if (m_trim && m_hasDesign) {
-        const Design cut = lengthsToCut();
+    if (m_chooseC && m_session.hasDesign())
+        m_chooseC->followDesign(m_session.design(), referenceImpedance());
+    if (m_trim && m_session.hasDesign()) {
+        const Design cut = m_session.lengthsToCut();
         if (!sameDesign(cut, m_trimDesign)) {
             m_trim->setDesign(cut);
             m_trimDesign = cut;
@@ -351,27 +355,41 @@ void NecCheckWindow::keepViewsCurrent()
     }
 }
 
-void NecCheckWindow::markResultsStale(bool stale)
+void NecCheckWindow::showState()
 {
-    m_stale = stale;
-    updateExports();
+    const bool busy = m_session.isBusy();
+    m_run->setEnabled(!busy);
+    m_refineButton->setEnabled(!busy);
+    // The ground is never greyed while a job runs: choosing another cancels
+    // the job and checks the new ground. Greyed, it would hand the keyboard
+    // focus of a user stepping through the grounds with the arrow keys to the
+    // reference impedance, whose value the next arrow key would change.
+    m_cancel->setEnabled(busy);
+    // Only what belongs to the design shown can be exported or used.
+    for (QPushButton* b : {m_exportDeck, m_exportTouchstone, m_exportCsv})
+        b->setEnabled(!busy && m_session.report() && !m_session.isStale());
+    m_useRefined->setEnabled(!busy && m_session.currentRefinement());
+    const bool stale = m_session.isStale();
     m_resultsArea->setEnabled(!stale);
     m_staleNote->setVisible(stale);
     m_staleNote->setText(stale ? tr("The results below belong to an earlier design, not to the one "
-                                                "shown above. Press \"Run check\" to simulate the design shown.")
+                                    "shown above. Press \"Run check\" to simulate the design shown.")
                                : QString());
+}
+
+void NecCheckWindow::resetProgress()
+{
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
 }
 
 void NecCheckWindow::setEnginePath(const QString& path)
 {
-    m_enginePath = path;
-    m_runner.engine().setEnginePath(path);
+    m_session.setEnginePath(path);
     if (m_chooseC)
         m_chooseC->setEnginePath(path);
     if (m_trim)
         m_trim->setEnginePath(path);
-    if (!isBusy())
-        engineReady();
 }
 
 void NecCheckWindow::openChooseC()
@@ -380,21 +398,21 @@ void NecCheckWindow::openChooseC()
         m_chooseC = new ChooseCView(this);
         m_chooseC->setWindowFlag(Qt::Window);
         m_chooseC->setObjectName(QStringLiteral("chooseCView"));
-        m_chooseC->setEnginePath(m_enginePath);
-        m_chooseC->setTimeLimit(m_timeLimit);
+        m_chooseC->setEnginePath(m_session.enginePath());
+        m_chooseC->setTimeLimit(m_session.engineTimeLimit());
         connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::onCapacitorPicked);
         kelvane::closeOnEscape(*m_chooseC);
         kelvane::openFullyOnScreen(*m_chooseC);
     }
     // A sweep on show goes on. A closed view has stopped its sweep (one may
     // still be on its way out): opened again, it sweeps the design shown afresh.
-    if ((m_chooseC->isVisible() && m_chooseC->isRunning()) || !m_hasDesign) {
+    if ((m_chooseC->isVisible() && m_chooseC->isRunning()) || !m_session.hasDesign()) {
         m_chooseC->show();
         m_chooseC->raise();
         return;
     }
     m_chooseC->setReferenceImpedance(referenceImpedance());
-    m_chooseC->setDesign(m_design);
+    m_chooseC->setDesign(m_session.design());
     m_chooseC->show();
     m_chooseC->raise();
     m_chooseC->activateWindow();
@@ -407,12 +425,12 @@ void NecCheckWindow::openTrimAssistant()
         m_trim = new TrimView(this);
         m_trim->setWindowFlag(Qt::Window);
         m_trim->setObjectName(QStringLiteral("trimView"));
-        m_trim->setEnginePath(m_enginePath);
-        m_trim->setTimeLimit(m_timeLimit);
+        m_trim->setEnginePath(m_session.enginePath());
+        m_trim->setTimeLimit(m_session.engineTimeLimit());
         kelvane::closeOnEscape(*m_trim);
         kelvane::openFullyOnScreen(*m_trim);
     }
-    const Design cut = lengthsToCut();
+    const Design cut = m_session.lengthsToCut();
     // A table being measured for these very lengths goes on; one for other
     // lengths is stopped.
     if (!m_trim->isRunning() || !sameDesign(cut, m_trimDesign))
@@ -421,14 +439,13 @@ void NecCheckWindow::openTrimAssistant()
     m_trim->show();
     m_trim->raise();
     m_trim->activateWindow();
-    if (m_hasDesign && !m_trim->isRunning() && !m_trim->table())
+    if (m_session.hasDesign() && !m_trim->isRunning() && !m_trim->table())
         m_trim->measureTable();
 }
 
 void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
 {
-    m_timeLimit = limit;
-    m_runner.engine().setTimeLimit(limit);
+    m_session.setEngineTimeLimit(limit);
     if (m_chooseC)
         m_chooseC->setTimeLimit(limit);
     if (m_trim)
@@ -447,57 +464,45 @@ double NecCheckWindow::referenceImpedance() const
 
 bool NecCheckWindow::isBusy() const
 {
-    return m_job != Job::None;
+    return m_session.isBusy();
 }
 
 const CheckReport* NecCheckWindow::report() const
 {
-    return m_checkShown && m_report ? &*m_report : nullptr;
+    return m_session.report();
 }
 
 kelvane::nec::CheckFindings NecCheckWindow::simulation() const
 {
     kelvane::nec::CheckFindings simulation;
-    if (m_stale)
+    if (m_session.isStale())
         return simulation;
-    if (m_refine && m_refine->converged()) {
-        const RobustRefineResult& r = m_refine->result();
-        simulation.refinement = kelvane::nec::RefinedLengths{m_refine->start(), r.s1M, r.s2M, r.resonanceMhz};
+    if (const RobustRefineStudy* refine = m_session.refinement(); refine && refine->converged()) {
+        const RobustRefineResult& r = refine->result();
+        simulation.refinement = kelvane::nec::RefinedLengths{refine->start(), r.s1M, r.s2M, r.resonanceMhz};
     }
     if (const CheckReport* shown = report())
         simulation.check = *shown;
-    if (m_refinedShown && m_refinedCheck.succeeded())
-        simulation.refinedCheck = m_refinedCheck.report();
+    if (m_session.refinedShown() && m_session.refinedCheck().succeeded())
+        simulation.refinedCheck = m_session.refinedCheck().report();
     if (m_trim && m_trim->table())
         simulation.trim = *m_trim->table();
     return simulation;
 }
 
-BandCheckOptions NecCheckWindow::checkOptions() const
-{
-    BandCheckOptions options;
-    options.referenceOhm = referenceImpedance();
-    options.enginePath = m_enginePath;
-    options.timeLimit = m_timeLimit;
-    return options;
-}
-
 void NecCheckWindow::runCheck()
 {
-    start(Job::Check);
+    m_session.runCheck();
 }
 
 void NecCheckWindow::refineLengths()
 {
-    start(Job::Refine);
+    m_session.refine();
 }
 
 void NecCheckWindow::cancel()
 {
-    m_pending = Job::None;
-    m_runner.cancel();
-    m_check.cancel();
-    m_refinedCheck.cancel();
+    m_session.cancel();
 }
 
 void NecCheckWindow::closeEvent(QCloseEvent* event)
@@ -513,59 +518,26 @@ void NecCheckWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-bool NecCheckWindow::engineReady()
+void NecCheckWindow::showEngineMissing(const Reason& reason)
 {
-    if (!m_runner.engine().resolvedEngine().isEmpty())
-        return true;
-    setStatus(kelvane::necSentence(m_runner.engine().missingEngine()), true);
-    clearCheck(tr("Nothing to plot: the NEC-2 engine nec2c is not installed."));
-    return false;
+    setStatus(kelvane::necSentence(reason), true);
 }
 
-void NecCheckWindow::start(Job job)
+void NecCheckWindow::showJobStarted(CheckSession::Job job)
 {
-    if (!m_hasDesign) {
-        setStatus(tr("No design to check."), true);
-        return;
-    }
-    if (isBusy()) {
-        // Let the running job end first; its results belong to what was asked
-        // before and are dropped, even if it ends well before it hears the cancel.
-        m_pending = job;
-        m_discard = true;
-        m_runner.cancel();
-        m_check.cancel();
-        m_refinedCheck.cancel();
-        return;
-    }
-    if (!engineReady())
-        return;
-    if (const QList<Reason> problems = validate(m_design); !problems.isEmpty()) {
-        setStatus(kelvane::necSentences(problems), true);
-        return;
-    }
-    if (job == Job::Check) {
-        clearCheck(tr("The check is running..."));
-        setStatus(tr("Checking the design with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
-        setBusy(job);
-        m_check.start(m_design, checkOptions());
-    } else if (job == Job::Refine) {
-        // The refined antenna is drawn beside the check on show, which must
-        // then be the check of the design being refined.
-        if (m_stale && m_checkShown)
-            clearCheck(tr("Nothing to plot: the check on show belonged to an earlier design. "
-                          "Press \"Run check\" to check the design shown."));
-        clearRefinement();
-        m_refine = std::make_unique<RobustRefineStudy>(m_design);
-        // Until the new refinement has lengths, the ones to cut are the window's.
-        keepViewsCurrent();
-        setStatus(tr("Refining S1 and S2 with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
-        setBusy(job);
-        m_runner.start(m_refine.get());
-    } else if (job == Job::RefinedCheck) {
-        setStatus(tr("Checking the refined lengths with nec2c (%1)...").arg(kelvane::groundName(m_design.ground)));
-        setBusy(job);
-        m_refinedCheck.start(m_refinedDesign, checkOptions());
+    const QString ground = kelvane::groundName(m_session.design().ground);
+    switch (job) {
+    case CheckSession::Job::Check:
+        setStatus(tr("Checking the design with nec2c (%1)...").arg(ground));
+        break;
+    case CheckSession::Job::Refine:
+        setStatus(tr("Refining S1 and S2 with nec2c (%1)...").arg(ground));
+        break;
+    case CheckSession::Job::RefinedCheck:
+        setStatus(tr("Checking the refined lengths with nec2c (%1)...").arg(ground));
+        break;
+    case CheckSession::Job::None:
+        break;
     }
 }
 
@@ -575,133 +547,68 @@ void NecCheckWindow::onProgress(int done, int total)
     m_progress->setValue(std::min(done, total));
 }
 
-void NecCheckWindow::onStudyFinished(const StudyStats& stats)
-{
-    if (m_job != Job::Refine)
-        return;
-    setBusy(Job::None);
-    bool refinedCheck = false;
-    if (m_discard) {
-        m_discard = false;
-        m_refine.reset();
-    } else {
-        showRefinement(stats);
-        // Draw the refined antenna beside the window's, once a check is on show.
-        refinedCheck = m_refine && m_refine->converged() && m_checkShown && m_pending == Job::None;
-        if (!refinedCheck)
-            emit refineFinished();
-    }
-    if (refinedCheck) {
-        m_refinedDesign = m_design;
-        m_refinedDesign.s1M = m_refine->result().s1M;
-        m_refinedDesign.s2M = m_refine->result().s2M;
-        start(Job::RefinedCheck);
-        return;
-    }
-    startPending();
-}
-
-void NecCheckWindow::startPending()
-{
-    if (m_pending != Job::None) {
-        const Job next = m_pending;
-        m_pending = Job::None;
-        start(next);
-    }
-}
-
 void NecCheckWindow::onCheckFinished()
 {
-    if (m_job != Job::Check)
-        return;
-    setBusy(Job::None);
-    if (m_discard) {
-        m_discard = false;
-    } else if (m_check.succeeded()) {
-        m_report = m_check.report();
+    if (const CheckReport* r = m_session.report()) {
         showCheck();
-        const CheckReport& r = *m_report;
         setStatus(tr("Checked in %1 of nec2c, %2 (%3).")
-                      .arg(runCount(r.engineRuns), duration(r.elapsedMs), kelvane::groundName(m_design.ground)));
-        emit checkFinished();
+                      .arg(runCount(r->engineRuns), duration(r->elapsedMs), kelvane::groundName(m_session.design().ground)));
     } else {
-        const bool cancelled = m_check.cancelled();
-        clearCheck(cancelled ? tr("Nothing to plot: the check was cancelled.")
-                             : tr("Nothing to plot: the check did not finish (see the message above)."));
-        setStatus(kelvane::necSentence(m_check.error()), !cancelled);
-        emit checkFinished();
+        const bool cancelled = m_session.check().cancelled();
+        setStatus(kelvane::necSentence(m_session.check().error()), !cancelled);
     }
-    startPending();
+    emit checkFinished();
 }
 
 void NecCheckWindow::onRefinedCheckFinished()
 {
-    if (m_job != Job::RefinedCheck)
-        return;
-    setBusy(Job::None);
-    if (m_discard) {
-        m_discard = false;
+    if (m_session.refinedShown()) {
+        setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands; the results "
+                     "describe it, and the plots show the window's lengths dashed beside it.")
+                  + unmatchedBands(m_session.refinedCheck().report()));
+    } else if (m_session.refinedCheck().cancelled()) {
+        setStatus(tr("Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show "
+                     "the window's lengths only."));
     } else {
-        if (m_refinedCheck.succeeded() && m_checkShown) {
-            // From now on the results describe the antenna to build.
-            m_refinedShown = true;
-            for (SwrChart* chart : m_chart)
-                chart->clear();
-            showCheck();
-            setStatus(tr("Refined S1 and S2 so that the simulated antenna resonates on both bands; the results "
-                         "describe it, and the plots show the window's lengths dashed beside it.")
-                      + unmatchedBands(m_refinedCheck.report()));
-        } else if (m_refinedCheck.cancelled()) {
-            setStatus(tr("Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show "
-                         "the window's lengths only."));
-        } else {
-            setStatus(tr("Refined S1 and S2, but the check of the refined lengths failed: %1").arg(kelvane::necSentence(m_refinedCheck.error())),
-                      true);
-        }
-        emit refineFinished();
+        setStatus(tr("Refined S1 and S2, but the check of the refined lengths failed: %1").arg(kelvane::necSentence(m_session.refinedCheck().error())),
+                  true);
     }
-    startPending();
 }
 
 void NecCheckWindow::onGroundChosen(int index)
 {
-    const auto ground = Ground(m_ground->itemData(index).toInt());
-    if (ground == m_design.ground)
+    if (!m_session.setGround(Ground(m_ground->itemData(index).toInt())))
         return;
-    m_design.ground = ground;
-    showDesign();
-    clearCheck();
-    clearRefinement();
-    keepViewsCurrent();
     emit settingsChanged();
-    if (m_hasDesign)
-        start(Job::Check);
+    if (m_session.hasDesign())
+        m_session.runCheck();
 }
 
-const CheckReport& NecCheckWindow::shownReport() const
+void NecCheckWindow::showShownAntenna()
 {
-    return m_refinedShown ? m_refinedCheck.report() : *m_report;
+    for (SwrChart* chart : m_chart)
+        chart->clear();
+    showCheck();
 }
 
 void NecCheckWindow::showCheck()
 {
-    if (!m_report)
+    if (!m_session.report())
         return;
-    m_checkShown = true;
-    const CheckReport& shown = shownReport();
-    m_summary->setTitle(m_refinedShown ? tr("Simulated: the refined lengths, S1 %1 and S2 %2")
-                                             .arg(metres(shown.design.s1M), metres(shown.design.s2M))
-                                       : tr("Simulated: the window's lengths"));
+    const CheckReport& shown = m_session.shownReport();
+    m_summary->setTitle(m_session.refinedShown() ? tr("Simulated: the refined lengths, S1 %1 and S2 %2")
+                                                       .arg(metres(shown.design.s1M), metres(shown.design.s2M))
+                                                 : tr("Simulated: the window's lengths"));
     m_summary->showReport(shown, m_reference->value());
     m_current->showCurrents(shown);
     showPatterns();
     showSwr();
-    updateExports();
+    showState();
 }
 
 void NecCheckWindow::showPatterns()
 {
-    const CheckReport& shown = shownReport();
+    const CheckReport& shown = m_session.shownReport();
     const bool freeSpace = shown.design.ground == Ground::FreeSpace;
     for (int b = 0; b < 2; ++b) {
         const BandReport& band = shown.bands[std::size_t(b)];
@@ -718,16 +625,17 @@ void NecCheckWindow::showPatterns()
 
 void NecCheckWindow::showSwr()
 {
-    if (!m_checkShown || !m_report)
+    const CheckReport* report = m_session.report();
+    if (!report)
         return;
     const double z0 = m_reference->value();
     m_summary->setReference(z0);
     for (int b = 0; b < 2; ++b) {
-        const BandReport& band = shownReport().bands[std::size_t(b)];
+        const BandReport& band = m_session.shownReport().bands[std::size_t(b)];
         if (m_chart[b]->pointCount() == 0) {
             m_chart[b]->showSweep(band.sweep, band.targetMhz, z0);
-            if (m_refinedShown)
-                m_chart[b]->showComparison(m_report->bands[std::size_t(b)].sweep, tr("refined lengths"),
+            if (m_session.refinedShown())
+                m_chart[b]->showComparison(report->bands[std::size_t(b)].sweep, tr("refined lengths"),
                                            tr("window's lengths"));
         } else {
             m_chart[b]->setReference(z0);
@@ -758,11 +666,12 @@ void NecCheckWindow::onRegionChosen(int index)
 
 void NecCheckWindow::showRefinement(const StudyStats& stats)
 {
-    if (!m_refine)
+    const RobustRefineStudy* refine = m_session.refinement();
+    if (!refine)
         return;
     const QString effort = tr("%1 of nec2c, %2").arg(runCount(stats.runs), duration(stats.elapsedMs));
-    if (m_refine->converged()) {
-        const RobustRefineResult& r = m_refine->result();
+    if (refine->converged()) {
+        const RobustRefineResult& r = refine->result();
         m_s1Refined->setText(metres(r.s1M));
         m_s2Refined->setText(metres(r.s2M));
         m_refineStats->setText(tr("Resonates at %1 and %2: %3.%4")
@@ -776,83 +685,68 @@ void NecCheckWindow::showRefinement(const StudyStats& stats)
         const bool cancelled = stats.lastStatus == RunResult::Status::Cancelled;
         m_refineStats->setText(cancelled ? tr("Cancelled.")
                                          : tr("Not refined (%1).").arg(effort));
-        setStatus(kelvane::necSentence(m_refine->error()), !cancelled);
+        setStatus(kelvane::necSentence(refine->error()), !cancelled);
     }
 }
 
-void NecCheckWindow::clearCheck(const QString& plotReason)
+void NecCheckWindow::showCleared(CheckSession::Cleared why)
 {
-    markResultsStale(false);
-    m_checkShown = false;
-    m_refinedShown = false;
-    m_report.reset();
+    QString reason;
+    switch (why) {
+    case CheckSession::Cleared::NothingYet:
+        reason = tr("No check has run yet.");
+        break;
+    case CheckSession::Cleared::Running:
+        reason = tr("The check is running...");
+        break;
+    case CheckSession::Cleared::DesignChanged:
+        reason = tr("Nothing to plot: the design changed before the check ended.");
+        break;
+    case CheckSession::Cleared::Cancelled:
+        reason = tr("Nothing to plot: the check was cancelled.");
+        break;
+    case CheckSession::Cleared::Failed:
+        reason = tr("Nothing to plot: the check did not finish (see the message above).");
+        break;
+    case CheckSession::Cleared::EngineMissing:
+        reason = tr("Nothing to plot: the NEC-2 engine nec2c is not installed.");
+        break;
+    case CheckSession::Cleared::EarlierDesign:
+        reason = tr("Nothing to plot: the check on show belonged to an earlier design. "
+                    "Press \"Run check\" to check the design shown.");
+        break;
+    }
     m_summary->clear();
     m_summary->setTitle(tr("Simulated"));
-    const QString reason = plotReason.isEmpty() ? tr("No check has run yet.") : plotReason;
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->clear(reason);
         m_pattern[b][0]->showEmpty(tr("f%1: elevation").arg(b + 1), reason);
         m_pattern[b][1]->showEmpty(tr("f%1: azimuth").arg(b + 1), reason);
     }
     m_current->clear(reason);
-    // Without the mark, a refinement of an earlier design would stay on show
-    // beside the check of this one as if it were this one's. One still running
-    // is dropped when it ends.
-    if (m_refine && m_job != Job::Refine && !sameDesign(m_refine->start(), m_design)) {
-        m_refine.reset();
-        clearRefinement();
-    }
-    updateExports();
 }
 
-void NecCheckWindow::clearRefinement()
+void NecCheckWindow::showRefinementCleared()
 {
-    markResultsStale(false);
     m_s1Refined->setText(QStringLiteral("—"));
     m_s2Refined->setText(QStringLiteral("—"));
     m_refineStats->setText(QString());
-    // The check on show describes the window's lengths again.
-    if (std::exchange(m_refinedShown, false) && m_checkShown) {
-        for (SwrChart* chart : m_chart)
-            chart->clear();
-        showCheck();
-    }
-    updateExports();
 }
 
 void NecCheckWindow::showDesign()
 {
-    if (!m_hasDesign) {
+    if (!m_session.hasDesign()) {
         m_designLabel->setText(tr("No design yet."));
         return;
     }
-    const Design& d = m_design;
+    const Design& d = m_session.design();
+    m_ground->setCurrentIndex(m_ground->findData(int(d.ground)));
     m_designLabel->setText(tr("f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9")
                                .arg(mhz(d.f1Mhz), mhz(d.f2Mhz), metres(d.s1M), metres(d.s2M), kelvane::formatForUser(d.wireDiameterMm, 2),
                                     kelvane::formatForUser(d.heightM, 1), kelvane::formatForUser(d.inductanceUh, 3), kelvane::formatForUser(d.capacitancePf, 1),
                                     kelvane::formatForUser(d.q, 0)));
     m_s1Window->setText(metres(d.s1M));
     m_s2Window->setText(metres(d.s2M));
-}
-
-void NecCheckWindow::setBusy(Job job)
-{
-    const bool was = isBusy();
-    m_job = job;
-    const bool busy = isBusy();
-    m_run->setEnabled(!busy);
-    m_refineButton->setEnabled(!busy);
-    // The ground is never greyed while a job runs: choosing another cancels
-    // the job and checks the new ground (start() sees to that). Greyed, it
-    // would hand the keyboard focus of a user stepping through the grounds
-    // with the arrow keys to the reference impedance, whose value the next
-    // arrow key would change.
-    m_cancel->setEnabled(busy);
-    updateExports();
-    m_progress->setRange(0, 1);
-    m_progress->setValue(0);
-    if (was != busy)
-        emit busyChanged(busy);
 }
 
 void NecCheckWindow::setStatus(const QString& text, bool problem)
@@ -884,24 +778,10 @@ QString NecCheckWindow::duration(qint64 ms) const
     return kelvane::formatForUser(ms / 1000.0, 2) + tr(" s");
 }
 
-void NecCheckWindow::updateExports()
-{
-    for (QPushButton* b : {m_exportDeck, m_exportTouchstone, m_exportCsv})
-        b->setEnabled(!isBusy() && m_checkShown && !m_stale);  // only what belongs to the design shown
-    m_useRefined->setEnabled(!isBusy() && currentRefinement());
-}
-
-const RobustRefineResult* NecCheckWindow::currentRefinement() const
-{
-    if (m_stale || !m_refine || !m_refine->converged() || !sameDesign(m_refine->start(), m_design))
-        return nullptr;
-    return &m_refine->result();
-}
-
 void NecCheckWindow::useRefinedLengths()
 {
-    if (const RobustRefineResult* r = currentRefinement()) {
-        emit lengthsToBuildChosen({r->s1M, r->s2M, r->resonanceMhz, m_design.ground, referenceImpedance()});
+    if (const RobustRefineResult* r = m_session.currentRefinement()) {
+        emit lengthsToBuildChosen({r->s1M, r->s2M, r->resonanceMhz, m_session.design().ground, referenceImpedance()});
         setStatus(tr("The refined S1 and S2 are now the lengths to build."));
     }
 }
@@ -914,13 +794,13 @@ void NecCheckWindow::onCapacitorPicked(double capacitancePf)
             picked = point;
     emit capacitorChosen(capacitancePf);
     // The main window has taken the capacitor when the design followed it.
-    if (picked && m_design.capacitancePf == capacitancePf)
-        emit lengthsToBuildChosen({picked->s1M, picked->s2M, picked->resonanceMhz, m_design.ground, referenceImpedance()});
+    if (picked && m_session.design().capacitancePf == capacitancePf)
+        emit lengthsToBuildChosen({picked->s1M, picked->s2M, picked->resonanceMhz, m_session.design().ground, referenceImpedance()});
 }
 
 QStringList NecCheckWindow::exportComments() const
 {
-    const Design& d = shownReport().design;
+    const Design& d = m_session.shownReport().design;
     auto plain = [](double v, int decimals) { return kelvane::formatFixed(v, decimals, QLatin1Char('.')); };
     return {QStringLiteral("Kelvane NEC-2 check: simulated feed point of a two-band trap dipole"),
             QStringLiteral("f1 %1 MHz, f2 %2 MHz, S1 %3 m, S2 %4 m, wire %5 mm, trap L %6 uH, C %7 pF, Q %8")
@@ -947,7 +827,7 @@ void NecCheckWindow::exportDeck()
 {
     if (!report())
         return;
-    const auto decks = portableDecks(shownReport());
+    const auto decks = portableDecks(m_session.shownReport());
     if (!decks.ok()) {
         setStatus(kelvane::necSentence(decks.error()), true);
         return;
@@ -976,7 +856,7 @@ void NecCheckWindow::exportTouchstone()
                                                         QStringLiteral("kelvane.s1p"), tr("Touchstone (*.s1p)")});
     if (path.isEmpty())
         return;
-    const auto sweep = kelvane::joinedSweep({shownReport().bands[0].sweep, shownReport().bands[1].sweep});
+    const auto sweep = kelvane::joinedSweep({m_session.shownReport().bands[0].sweep, m_session.shownReport().bands[1].sweep});
     if (saveFile(path, kelvane::touchstoneS1p(sweep, referenceImpedance(), exportComments())))
         setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
 }
@@ -989,7 +869,7 @@ void NecCheckWindow::exportCsv()
                                                         QStringLiteral("kelvane.csv"), tr("CSV (*.csv)")});
     if (path.isEmpty())
         return;
-    const auto sweep = kelvane::joinedSweep({shownReport().bands[0].sweep, shownReport().bands[1].sweep});
+    const auto sweep = kelvane::joinedSweep({m_session.shownReport().bands[0].sweep, m_session.shownReport().bands[1].sweep});
     if (saveFile(path, kelvane::sweepCsv(sweep, referenceImpedance())))
         setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
 }

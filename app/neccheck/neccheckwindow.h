@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/lengthstobuild.h"
+#include "app/neccheck/checksession.h"
 #include "nec/findings.h"
 #include "nec/bandcheck.h"
 #include "nec/robustrefinement.h"
@@ -18,6 +19,7 @@ class PolarPlot;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class ChooseCView;
@@ -46,7 +48,7 @@ public:
     // this very design stay, so that the refined antenna is drawn beside a
     // check of it that is on show.
     void refineDesign(const kelvane::nec::Design& design);
-    const kelvane::nec::Design& design() const { return m_design; }
+    const kelvane::nec::Design& design() const { return m_session.design(); }
     // The design as the main window now shows it: the design line and the
     // "window" column follow at once, results of the earlier design stay on
     // show marked as such, and the next run simulates this one. The ground
@@ -104,26 +106,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Job { None, Check, Refine, RefinedCheck };
-
     void buildLayout();
-    // Takes a design in place of the one shown and forgets every result of it.
-    void adoptDesign(const kelvane::nec::Design& design);
-    void start(Job job);
-    bool engineReady();
-    void onStudyFinished(const kelvane::nec::StudyStats& stats);
+    QLayout* buildSettingsRow();
+    QLayout* buildButtonRow();
+    QWidget* buildRefinementPanel();
+    QLayout* buildPlots();
+    void connectSession();
+    void showState();
+    void showCleared(CheckSession::Cleared why);
+    void showRefinementCleared();
+    void showShownAntenna();
+    void showJobStarted(CheckSession::Job job);
+    void showEngineMissing(const kelvane::nec::Reason& reason);
+    void showRunningJobDropped();
     void onCheckFinished();
-    void startPending();
-    void updateExports();
-    // The antenna the results describe: the refined one once its check has
-    // run, else the window's.
-    const kelvane::nec::CheckReport& shownReport() const;
-    // The refinement on show, when it converged for the design shown.
-    const kelvane::nec::RobustRefineResult* currentRefinement() const;
+    void onRefinedCheckFinished();
+    void resetProgress();
     // Hands a capacitor picked in "Choose C" to the main window, and the
     // lengths refined for it once the main window has taken it.
     void onCapacitorPicked(double capacitancePf);
-    void onRefinedCheckFinished();
     void onProgress(int done, int total);
     void onGroundChosen(int index);
     void onRegionChosen(int index);
@@ -131,19 +132,11 @@ private:
     void showPatterns();
     bool saveFile(const QString& path, const QByteArray& bytes);
     QStringList exportComments() const;
-    kelvane::nec::BandCheckOptions checkOptions() const;
     void showRefinement(const kelvane::nec::StudyStats& stats);
     void showSwr();
     void referenceTextChanged();
-    void clearCheck(const QString& plotReason = {});
-    void clearRefinement();
     void showDesign();
-    void setBusy(Job job);
     void setStatus(const QString& text, bool problem = false);
-    void markResultsStale(bool stale);
-    // The lengths the antenna is cut to: the refined ones once there are some
-    // for the design shown, else the window's.
-    kelvane::nec::Design lengthsToCut() const;
     // Choose C and the trim assistant answer for one design: when it changes,
     // they drop what they show.
     void keepViewsCurrent();
@@ -151,20 +144,6 @@ private:
     QString mhz(double v) const;
     QString metres(double v) const;
     QString duration(qint64 ms) const;
-
-    kelvane::nec::Design m_design;
-    bool m_hasDesign = false;
-    Job m_job = Job::None;
-    Job m_pending = Job::None;  // to start once a cancelled job has ended
-    bool m_discard = false;     // the running job's results belong to a design no longer on show
-    std::optional<kelvane::nec::CheckReport> m_report;     // the check on show
-    std::unique_ptr<kelvane::nec::RobustRefineStudy> m_refine;
-    bool m_checkShown = false;
-    bool m_refinedShown = false;  // the plots show the refined antenna beside the window's
-    bool m_stale = false;         // what is on show belongs to an earlier design
-    kelvane::nec::Design m_refinedDesign;
-    QString m_enginePath;
-    std::chrono::milliseconds m_timeLimit = kelvane::nec::EngineRunner::defaultTimeLimit;
 
     QLabel* m_designLabel;
     QComboBox* m_ground;
@@ -196,8 +175,6 @@ private:
     TrimView* m_trim = nullptr;
     kelvane::nec::Design m_trimDesign;  // the lengths the trim assistant was given
 
-    // Last, so that they go first: the engines are stopped before the studies go.
-    kelvane::nec::StudyRunner m_runner;
-    kelvane::nec::NecCheck m_check;         // the window's lengths
-    kelvane::nec::NecCheck m_refinedCheck;  // the refined lengths, for the dashed curves
+    // Last, so that it goes first: its engines stop while the views it tells still stand.
+    CheckSession m_session;
 };
