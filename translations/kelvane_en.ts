@@ -801,33 +801,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+47"/>
         <source> Ω</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>IARU region %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+25"/>
         <source>Run check</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+64"/>
+        <location line="+44"/>
         <source>Refine lengths</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-42"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -857,7 +857,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-40"/>
         <source>&amp;Ground:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,7 +872,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+58"/>
         <source>&lt;b&gt;window&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -902,7 +902,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Near f1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -912,72 +912,72 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+456"/>
         <source>Nothing to plot: the design changed before the check ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-361"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The results below belong to an earlier design, not to the one shown above. Press &quot;Run check&quot; to simulate the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+337"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-607"/>
         <source>No design to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+595"/>
         <source>The check is running...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-169"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+184"/>
         <source>Nothing to plot: the check on show belonged to an earlier design. Press &quot;Run check&quot; to check the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-181"/>
         <source>Refining S1 and S2 with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Checking the refined lengths with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+17"/>
         <source>Checked in %1 of nec2c, %2 (%3).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+152"/>
         <source>Nothing to plot: the check was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Nothing to plot: the check did not finish (see the message above).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-139"/>
         <source>Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show the window&apos;s lengths only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -987,7 +987,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+26"/>
         <source>Simulated: the refined lengths, S1 %1 and S2 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1017,7 +1017,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>refined lengths</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1032,7 +1032,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 of nec2c, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,17 +1062,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+33"/>
         <source>Simulated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-23"/>
         <source>No check has run yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+26"/>
         <source>f%1: elevation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1082,17 +1082,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
         <source>No design yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+17"/>
         <source>1 run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1107,7 +1107,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+7"/>
         <source>The refined S1 and S2 are now the lengths to build.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1134,13 +1134,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-927"/>
-        <location line="+901"/>
+        <location line="-807"/>
+        <location line="+781"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-910"/>
+        <location line="-790"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1150,12 +1150,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+586"/>
+        <location line="+501"/>
         <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+324"/>
+        <location line="+289"/>
         <source>Export the simulated sweep as Touchstone</source>
         <translation type="unfinished"></translation>
     </message>
