@@ -6,12 +6,12 @@
 
 #include "app/necwords/necwords.h"
 #include "bench/surveydesigns.h"
-#include "nec/bandcheck.h"
-#include "nec/bandcheckplan.h"
-#include "nec/capacitorsweep.h"
-#include "nec/check.h"
-#include "nec/parallelstudies.h"
-#include "nec/refiner.h"
+#include "nec/studies/bandcheck.h"
+#include "nec/studies/bandcheckplan.h"
+#include "nec/studies/capacitorsweep.h"
+#include "nec/studies/check.h"
+#include "nec/engine/parallelstudies.h"
+#include "nec/studies/refiner.h"
 
 #include <QCoreApplication>
 #include <QDir>

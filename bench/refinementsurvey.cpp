@@ -12,9 +12,9 @@
 
 #include "app/necwords/necwords.h"
 #include "bench/surveydesigns.h"
-#include "nec/bandcheck.h"
+#include "nec/studies/bandcheck.h"
 #include "nec/methodlengths.h"
-#include "nec/robustrefinement.h"
+#include "nec/studies/robustrefinement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/buildsheet/sheetsettings.h"
-#include "nec/findings.h"
+#include "nec/studies/findings.h"
 #include "app/design/designvalue.h"
 #include "calc/trapbuilder.h"
 

@@ -5,10 +5,10 @@
 #include "app/designfile/designfile.h"
 #include "app/filewrite/filewrite.h"
 #include "app/necwords/necwords.h"
-#include "nec/bandcheck.h"
-#include "nec/portabledecks.h"
-#include "nec/robustrefinement.h"
-#include "nec/runner.h"
+#include "nec/studies/bandcheck.h"
+#include "nec/decks/portabledecks.h"
+#include "nec/studies/robustrefinement.h"
+#include "nec/engine/runner.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/design/lengthstobuild.h"
 #include "nec/design.h"
-#include "nec/robustrefinement.h"
+#include "nec/studies/robustrefinement.h"
 
 #include <QJsonObject>
 #include <QString>

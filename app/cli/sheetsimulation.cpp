@@ -3,9 +3,9 @@
 #include "app/cli/translation.h"
 #include "app/design/necdesignof.h"
 #include "app/necwords/necwords.h"
-#include "nec/bandcheck.h"
-#include "nec/runner.h"
-#include "nec/trimming.h"
+#include "nec/studies/bandcheck.h"
+#include "nec/engine/runner.h"
+#include "nec/studies/trimming.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
-#include "nec/findings.h"
+#include "nec/studies/findings.h"
 
 #include <QString>
 

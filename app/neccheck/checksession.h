@@ -1,9 +1,9 @@
 #pragma once
 
-#include "nec/bandcheck.h"
+#include "nec/studies/bandcheck.h"
 #include "nec/design.h"
-#include "nec/robustrefinement.h"
-#include "nec/study.h"
+#include "nec/studies/robustrefinement.h"
+#include "nec/engine/study.h"
 #include "nec/swr.h"
 
 #include <QList>

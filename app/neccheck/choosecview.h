@@ -1,8 +1,8 @@
 #pragma once
 
-#include "nec/capacitorsweep.h"
+#include "nec/studies/capacitorsweep.h"
 #include "nec/design.h"
-#include "nec/parallelstudies.h"
+#include "nec/engine/parallelstudies.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "app/design/lengthstobuild.h"
 #include "app/design/simulatedresonances.h"
-#include "nec/findings.h"
+#include "nec/studies/findings.h"
 
 #include <QString>
 #include <QtPlugin>

@@ -15,7 +15,7 @@
 #include "app/windowfit/windowfit.h"
 #include "controls/numberformatting.h"
 #include "controls/unittext.h"
-#include "nec/portabledecks.h"
+#include "nec/decks/portabledecks.h"
 #include "nec/swr.h"
 
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 
 #include "app/design/lengthstobuild.h"
 #include "app/neccheck/checksession.h"
-#include "nec/findings.h"
-#include "nec/bandcheck.h"
-#include "nec/robustrefinement.h"
-#include "nec/study.h"
+#include "nec/studies/findings.h"
+#include "nec/studies/bandcheck.h"
+#include "nec/studies/robustrefinement.h"
+#include "nec/engine/study.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nec/design.h"
-#include "nec/study.h"
-#include "nec/trimming.h"
+#include "nec/engine/study.h"
+#include "nec/studies/trimming.h"
 
 #include <QWidget>
 

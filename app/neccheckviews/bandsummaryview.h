@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nec/necreport.h"
+#include "nec/output/necreport.h"
 
 #include <QGroupBox>
 

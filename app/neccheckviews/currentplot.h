@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/neccheckviews/lineplot.h"
-#include "nec/necreport.h"
+#include "nec/output/necreport.h"
 
 // The current along one leg, from the feed to the tip, at each band's
 // frequency: on the lower band it runs the whole leg, on the upper band the

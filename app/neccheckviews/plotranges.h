@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nec/outputreader.h"
+#include "nec/output/outputreader.h"
 
 #include <QList>
 

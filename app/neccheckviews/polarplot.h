@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nec/pattern.h"
+#include "nec/output/pattern.h"
 
 #include <QWidget>
 

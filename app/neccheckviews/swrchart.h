@@ -2,7 +2,7 @@
 
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/lineplot.h"
-#include "nec/outputreader.h"
+#include "nec/output/outputreader.h"
 
 // One band of a check: feed resistance and reactance (ohms, left) and the SWR
 // against the reference impedance (right, 1 to 5 with a line at 2:1) over the

@@ -7,7 +7,7 @@
 #include "app/necwords/calcwords.h"
 #include "calc/trapbuilder.h"
 #include "controls/decimalseparator.h"
-#include "nec/physicality.h"
+#include "nec/output/physicality.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // a reason, or writes a deck that every NEC-2 reader takes (for other
 // programs) and that asks the engine for exactly the frequencies it lists.
 
-#include "nec/banddeck.h"
+#include "nec/decks/banddeck.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,7 +7,7 @@
 // well-formed output of three frequencies (an empty token keeps the engine's
 // own). So a single odd number where the reader looks is one step away.
 
-#include "nec/outputreader.h"
+#include "nec/output/outputreader.h"
 #include "reasoncheck.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 // failure with a reason whose quoted words are printable; the cuts and the lowest lobe made from
 // what was read stay within the angles read.
 
-#include "nec/focusreader.h"
-#include "nec/pattern.h"
+#include "nec/output/focusreader.h"
+#include "nec/output/pattern.h"
 #include "reasoncheck.h"
 
 #include <QByteArrayView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "nec/deckwriter.h"
-#include "nec/outputreader.h"
-#include "nec/study.h"
+#include "nec/decks/deckwriter.h"
+#include "nec/output/outputreader.h"
+#include "nec/engine/study.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
-#include "nec/deckbatch.h"
-#include "nec/runner.h"
+#include "nec/decks/deckbatch.h"
+#include "nec/engine/runner.h"
 #include "necdesigns.h"
 #include "necsentence.h"
 #include "needengine.h"

@@ -1,4 +1,4 @@
-#include "nec/deckwriter.h"
+#include "nec/decks/deckwriter.h"
 #include "necdesigns.h"
 #include "necsentence.h"
 

@@ -1,5 +1,5 @@
-#include "nec/check.h"
-#include "nec/refiner.h"
+#include "nec/studies/check.h"
+#include "nec/studies/refiner.h"
 #include "necdesigns.h"
 #include "necsentence.h"
 

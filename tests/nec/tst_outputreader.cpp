@@ -1,5 +1,5 @@
 #include "necsentence.h"
-#include "nec/outputreader.h"
+#include "nec/output/outputreader.h"
 
 #include <QFile>
 #include <QTest>

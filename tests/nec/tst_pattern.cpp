@@ -1,6 +1,6 @@
 #include "necsentence.h"
-#include "nec/focusreader.h"
-#include "nec/pattern.h"
+#include "nec/output/focusreader.h"
+#include "nec/output/pattern.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "nec/physicality.h"
+#include "nec/output/physicality.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "necsentence.h"
-#include "nec/resonance.h"
+#include "nec/output/resonance.h"
 #include "nec/swr.h"
 
 #include <QTest>

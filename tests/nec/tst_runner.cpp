@@ -1,4 +1,4 @@
-#include "nec/runner.h"
+#include "nec/engine/runner.h"
 #include "necdesigns.h"
 #include "necsentence.h"
 

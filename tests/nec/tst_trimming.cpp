@@ -1,4 +1,4 @@
-#include "nec/trimming.h"
+#include "nec/studies/trimming.h"
 #include "necdesigns.h"
 #include "necsentence.h"
 #include "responsemodels.h"

@@ -1,6 +1,6 @@
 #include "app/neccheck/choosecview.h"
 #include "app/neccheck/neccheckwindow.h"
-#include "nec/capacitorsweep.h"
+#include "nec/studies/capacitorsweep.h"
 #include "nec/methodlengths.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"

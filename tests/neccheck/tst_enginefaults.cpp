@@ -4,7 +4,7 @@
 #include "app/neccheck/trimview.h"
 #include "app/neccheckviews/lineplot.h"
 #include "app/neccheckviews/polarplot.h"
-#include "nec/capacitorsweep.h"
+#include "nec/studies/capacitorsweep.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
 

@@ -5,7 +5,7 @@
 #include "app/neccheck/neccheckwindow.h"
 #include "app/neccheckviews/swrchart.h"
 #include "app/shell/services.h"
-#include "nec/portabledecks.h"
+#include "nec/decks/portabledecks.h"
 #include "nec/swr.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/filewrite/filesizelimit.h"

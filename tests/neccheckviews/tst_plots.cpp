@@ -2,7 +2,7 @@
 #include "app/neccheckviews/polarplot.h"
 #include "app/neccheckviews/swrchart.h"
 #include "app/shell/services.h"
-#include "nec/physicality.h"
+#include "nec/output/physicality.h"
 
 #include <QLabel>
 #include <QTest>
