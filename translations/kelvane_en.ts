@@ -1958,7 +1958,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::buildsheet</name>
     <message>
-        <location filename="../app/buildsheet/lengthtext.cpp" line="+41"/>
+        <location filename="../app/sheet/lengthtext.cpp" line="+41"/>
         <source>%1%2 in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1968,7 +1968,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/pdfsheet.cpp" line="+48"/>
+        <location filename="../app/sheet/pdfsheet.cpp" line="+48"/>
         <source>“%1” cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +1978,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/sheetcontent.cpp" line="+54"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+54"/>
         <source>Bands %1 and %2; wire %3; height %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2430,7 +2430,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/drawinglayout.cpp" line="+291"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+291"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2450,7 +2450,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/buildsheet/sheetpainter.cpp" line="+169"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
         <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2463,7 +2463,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::buildsheet::SheetPreview</name>
     <message>
-        <location filename="../app/buildsheet/sheetpreview.cpp" line="+36"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+36"/>
         <location line="+1"/>
         <source>Build sheet</source>
         <translation type="unfinished"></translation>

@@ -9,7 +9,7 @@
 #include "app/design/necdesignof.h"
 #include "app/design/trapdesignof.h"
 #include "app/designfile/designfileio.h"
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 #include "nec/swr.h"
 
 #include <QCommandLineParser>

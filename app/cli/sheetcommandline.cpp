@@ -1,7 +1,7 @@
 #include "app/cli/sheetcommandline.h"
 
 #include "app/cli/commandline.h"
-#include "app/buildsheet/pdfsheet.h"
+#include "app/sheet/pdfsheet.h"
 
 #include <QGuiApplication>
 

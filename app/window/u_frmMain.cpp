@@ -2,9 +2,9 @@
 
 #include "ui_u_frmMain.h"
 
-#include "app/buildsheet/sheetcontent.h"
-#include "app/buildsheet/sheetpreview.h"
-#include "app/buildsheet/sheetsettingsstore.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetpreview.h"
+#include "app/sheet/sheetsettingsstore.h"
 #include "app/design/designcalculation.h"
 #include "app/design/designvalue.h"
 #include "app/design/lengthsnote.h"

@@ -6,7 +6,7 @@
 #include "app/neccheck/neccheckplugin.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/necwords/necwords.h"
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "calc/lengthcheck.h"
 #include "calc/trapbuilder.h"

@@ -2,7 +2,7 @@
 
 #include "windowfixture.h"
 
-#include "app/buildsheet/sheetinput.h"
+#include "app/sheet/sheetinput.h"
 #include "nec/design.h"
 
 #include <QObject>

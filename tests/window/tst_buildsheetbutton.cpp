@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
-#include "app/buildsheet/sheetcontent.h"
-#include "app/buildsheet/sheetpreview.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetpreview.h"
 #include "app/design/designcalculation.h"
 #include "app/designfile/designfile.h"
 #include "app/designfile/designfileactions.h"

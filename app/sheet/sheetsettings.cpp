@@ -1,4 +1,4 @@
-#include "app/buildsheet/sheetsettings.h"
+#include "app/sheet/sheetsettings.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 
 #include "app/design/fieldtext.h"
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"
 #include "app/necwords/calcwords.h"
 #include "app/necwords/necwords.h"
-#include "app/buildsheet/lengthtext.h"
-#include "app/buildsheet/translation.h"
+#include "app/sheet/lengthtext.h"
+#include "app/sheet/translation.h"
 #include "controls/numberformatting.h"
 #include "controls/unittext.h"
 

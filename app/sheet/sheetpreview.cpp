@@ -1,10 +1,10 @@
-#include "app/buildsheet/sheetpreview.h"
+#include "app/sheet/sheetpreview.h"
 
-#include "app/buildsheet/pdfsheet.h"
-#include "app/buildsheet/sheetcontent.h"
-#include "app/buildsheet/sheetpainter.h"
-#include "app/buildsheet/sheetsettingsstore.h"
-#include "app/buildsheet/translation.h"
+#include "app/sheet/pdfsheet.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetpainter.h"
+#include "app/sheet/sheetsettingsstore.h"
+#include "app/sheet/translation.h"
 #include "app/shell/filedialogs.h"
 #include "app/shell/services.h"
 

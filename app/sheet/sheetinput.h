@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/buildsheet/sheetsettings.h"
+#include "app/sheet/sheetsettings.h"
 #include "nec/studies/findings.h"
 #include "app/design/designvalue.h"
 #include "calc/trapbuilder.h"

@@ -1,8 +1,8 @@
-#include "app/buildsheet/pdfsheet.h"
+#include "app/sheet/pdfsheet.h"
 
 #include "app/filewrite/filewrite.h"
-#include "app/buildsheet/sheetpainter.h"
-#include "app/buildsheet/translation.h"
+#include "app/sheet/sheetpainter.h"
+#include "app/sheet/translation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

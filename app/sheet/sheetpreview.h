@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/buildsheet/sheetinput.h"
+#include "app/sheet/sheetinput.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/buildsheet/sheetsettingsstore.h"
+#include "app/sheet/sheetsettingsstore.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/buildsheet/sheetsettings.h"
+#include "app/sheet/sheetsettings.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "app/buildsheet/lengthtext.h"
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/lengthtext.h"
+#include "app/sheet/sheetcontent.h"
 #include "app/design/designcalculation.h"
 #include "app/design/lengthsnote.h"
 #include "app/design/necdesignof.h"

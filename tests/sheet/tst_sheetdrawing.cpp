@@ -1,6 +1,6 @@
-#include "app/buildsheet/drawinglayout.h"
-#include "app/buildsheet/sheetcontent.h"
-#include "app/buildsheet/sheetpainter.h"
+#include "app/sheet/drawinglayout.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetpainter.h"
 #include "app/design/designcalculation.h"
 
 #include <QBuffer>

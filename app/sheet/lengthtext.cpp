@@ -1,6 +1,6 @@
-#include "app/buildsheet/lengthtext.h"
+#include "app/sheet/lengthtext.h"
 
-#include "app/buildsheet/translation.h"
+#include "app/sheet/translation.h"
 #include "calc/wirecutting.h"
 #include "controls/numberformatting.h"
 #include "controls/unittext.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/buildsheet/sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 
 #include <QString>
 

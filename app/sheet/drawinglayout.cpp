@@ -1,7 +1,7 @@
-#include "app/buildsheet/drawinglayout.h"
+#include "app/sheet/drawinglayout.h"
 
-#include "app/buildsheet/sheetfont.h"
-#include "app/buildsheet/translation.h"
+#include "app/sheet/sheetfont.h"
+#include "app/sheet/translation.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

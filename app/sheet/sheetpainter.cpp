@@ -1,8 +1,8 @@
-#include "app/buildsheet/sheetpainter.h"
+#include "app/sheet/sheetpainter.h"
 
-#include "app/buildsheet/drawinglayout.h"
-#include "app/buildsheet/sheetfont.h"
-#include "app/buildsheet/translation.h"
+#include "app/sheet/drawinglayout.h"
+#include "app/sheet/sheetfont.h"
+#include "app/sheet/translation.h"
 #include "controls/numberformatting.h"
 
 #include <QCoreApplication>

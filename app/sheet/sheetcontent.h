@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/buildsheet/sheetinput.h"
-#include "app/buildsheet/sheetsettings.h"
+#include "app/sheet/sheetinput.h"
+#include "app/sheet/sheetsettings.h"
 #include "calc/wirecutting.h"
 
 #include <QList>

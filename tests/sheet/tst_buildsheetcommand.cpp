@@ -1,4 +1,4 @@
-#include "app/buildsheet/lengthtext.h"
+#include "app/sheet/lengthtext.h"
 #include "app/design/designcalculation.h"
 #include "app/designfile/designfile.h"
 #include "calc/trapbuilder.h"
