@@ -1,6 +1,7 @@
 #include "app/neccheck/checksession.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
+#include "tests/neccheck/childprocesses.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,24 +43,6 @@ Design secondDesign()
     Design d = necdesigns::twentyFifteen();
     d.s1M += 0.05;
     return d;
-}
-
-// Processes this test started that have not been reaped.
-int childProcesses()
-{
-    int n = 0;
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray s = stat.readAll();
-        // pid (name) state ppid ...
-        const QList<QByteArray> rest = s.mid(s.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest[1] == self)
-            ++n;
-    }
-    return n;
 }
 
 // What the session says about its jobs, in the order it says it. Lives apart

@@ -7,6 +7,7 @@
 #include "nec/studies/capacitorsweep.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
+#include "tests/neccheck/childprocesses.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,25 +64,6 @@ Design refinedLengths()
     d.s1M = 2.535;
     d.s2M = 1.490;
     return d;
-}
-
-// Processes this test started that have not been reaped: once a study has
-// ended, none of its engines may be left running.
-int childProcesses()
-{
-    int n = 0;
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray s = stat.readAll();
-        // pid (name) state ppid ...
-        const QList<QByteArray> rest = s.mid(s.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest[1] == self)
-            ++n;
-    }
-    return n;
 }
 
 // The engine the test names, failing from run `from` on as `fault` says; read
