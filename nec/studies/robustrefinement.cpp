@@ -141,19 +141,19 @@ StudyTask<bool> RobustRefineStudy::refine()
         // per cent of those over the ground: Newton over the ground starts there.
         Design inFreeSpace = m_start;
         inFreeSpace.ground = Ground::FreeSpace;
-        RobustRefineStudy free(inFreeSpace, m_options);
-        while (std::optional<Deck> deck = free.nextRun()) {
+        RobustRefineStudy freeSpaceStudy(inFreeSpace, m_options);
+        while (std::optional<Deck> deck = freeSpaceStudy.nextRun()) {
             const QList<FeedPoint> points = co_await m_channel.run(*deck);
             ++m_result.runs;
-            free.takeRun(points);
+            freeSpaceStudy.takeRun(points);
         }
-        const RobustRefineResult& r = free.result();
+        const RobustRefineResult& r = freeSpaceStudy.result();
         m_result.searched = r.searched;
         m_result.newtonStopped = r.newtonStopped;
         if (r.converged) {
             from = at(r.s1M, r.s2M);
         } else if (r.noSolution) {
-            co_return co_await confirmNoSolution(r, free.error());
+            co_return co_await confirmNoSolution(r, freeSpaceStudy.error());
         }
     }
     Reason why;
