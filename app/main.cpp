@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+using kelvane::window::TfrmMain;
+
 int main(int argc, char* argv[])
 {
     // The command line needs no display: it never creates the window's application.

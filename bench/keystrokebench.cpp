@@ -31,6 +31,8 @@
 #include <chrono>
 #include <vector>
 
+using kelvane::window::TfrmMain;
+
 namespace {
 
 using bench::keystrokeRig;

@@ -10,6 +10,8 @@
 #include <QDoubleSpinBox>
 #include <QTest>
 
+using kelvane::window::TfrmMain;
+
 namespace bench {
 
 namespace {

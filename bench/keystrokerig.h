@@ -8,7 +8,9 @@
 class FloorWindow;
 class QDoubleSpinBox;
 class TDecimalNumberEdit;
+namespace kelvane::window {
 class TfrmMain;
+}
 
 namespace bench {
 
@@ -19,7 +21,7 @@ public:
     KeystrokeRig();
     ~KeystrokeRig();
 
-    TfrmMain& window() { return *m_window; }
+    kelvane::window::TfrmMain& window() { return *m_window; }
     FloorWindow& floor() { return *m_floor; }
     TDecimalNumberEdit* field(const char* name) const;
     QDoubleSpinBox* spin(const char* name) const;
@@ -28,7 +30,7 @@ public:
     QMap<QString, QString> resultTexts() const;
 
 private:
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<kelvane::window::TfrmMain> m_window;
     std::unique_ptr<FloorWindow> m_floor;
 };
 

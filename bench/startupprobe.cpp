@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+using kelvane::window::TfrmMain;
+
 namespace {
 
 int everyResultShown()

@@ -2,468 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>BandSummaryView</name>
-    <message>
-        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+39"/>
-        <source>above 100</source>
-        <translation>über 100</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>SWR never down to %1</source>
-        <translation>SWR nie bis %1 herunter</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>beyond the sweep at both ends</source>
-        <translation>an beiden Enden außerhalb des Sweeps</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>from beyond the sweep to %1</source>
-        <translation>von außerhalb des Sweeps bis %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>from %1 to beyond the sweep</source>
-        <translation>von %1 bis außerhalb des Sweeps</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>not found</source>
-        <translation>nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 kHz (%2–%3 MHz)</source>
-        <translation>%1 kHz (%2–%3 MHz)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Simulated</source>
-        <translation>Simuliert</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&lt;b&gt;near f1&lt;/b&gt;</source>
-        <translation>&lt;b&gt;nahe f1&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;b&gt;near f2&lt;/b&gt;</source>
-        <translation>&lt;b&gt;nahe f2&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resonance:</source>
-        <translation>Resonanz:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Measured resonance:</source>
-        <translation>Gemessene Resonanz:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Feed impedance at f:</source>
-        <translation>Speisepunktimpedanz bei f:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SWR at f:</source>
-        <translation>SWR bei f:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Measured SWR at f:</source>
-        <translation>Gemessenes SWR bei f:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2:1 SWR bandwidth:</source>
-        <translation>Bandbreite SWR 2:1:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1.5:1 SWR bandwidth:</source>
-        <translation>Bandbreite SWR 1,5:1:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+122"/>
-        <source>Peak gain (lowest lobe):</source>
-        <translation>Maximaler Gewinn (unterste Keule):</translation>
-    </message>
-    <message>
-        <location line="-121"/>
-        <source>Take-off angle:</source>
-        <translation>Abstrahlwinkel:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Efficiency at f:</source>
-        <translation>Wirkungsgrad bei f:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Loss of the input power:</source>
-        <translation>Verlust der Eingangsleistung:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>NEC-2&apos;s efficiency counts the traps&apos; and the wire&apos;s loss only: it leaves out the ground&apos;s loss.</source>
-        <translation>Der Wirkungsgrad von NEC-2 berücksichtigt nur die Verluste der Sperrkreise und des Drahts, nicht die Verluste im Erdboden.</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>%1 near f%2</source>
-        <translation>%1 nahe f%2</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>none in the sweep</source>
-        <translation>keine im Sweep</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>f is outside the sweep</source>
-        <translation>f liegt außerhalb des Sweeps</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 (the analyser&apos;s own)</source>
-        <translation>%1 (Wert des Analysators)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Broadside gain:</source>
-        <translation>Gewinn quer zum Draht:</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+47"/>
-        <source>%1 (%2% from f%3)</source>
-        <translation>%1 (%2 % von f%3)</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+7"/>
-        <location line="+6"/>
-        <source>not reported</source>
-        <translation>nicht ausgegeben</translation>
-    </message>
-    <message>
-        <location line="-11"/>
-        <source>none in free space</source>
-        <translation>keiner im Freiraum</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>no low lobe (the maximum points straight up)</source>
-        <translation>keine flache Keule (das Maximum zeigt senkrecht nach oben)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>traps %1, wire %2</source>
-        <translation>Sperrkreise %1, Draht %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>traps %1</source>
-        <translation>Sperrkreise %1</translation>
-    </message>
-</context>
-<context>
-    <name>ChooseCView</name>
-    <message>
-        <location filename="../app/neccheck/choosecview.cpp" line="+41"/>
-        <source>Choose C</source>
-        <translation>C wählen</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Design</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Refine for each C</source>
-        <translation>Für jedes C verfeinern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location line="+45"/>
-        <source>C (pF)</source>
-        <translation>C (pF)</translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>%1 against C; the table below holds the same numbers.</source>
-        <translation>%1 abhängig von C; die Tabelle darunter enthält dieselben Werte.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Lengths of one leg</source>
-        <translation>Längen eines Schenkels</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>S1</source>
-        <translation>S1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>S2</source>
-        <translation>S2</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>S1 + S2</source>
-        <translation>S1 + S2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no lengths</source>
-        <translation>keine Längen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Efficiency (trap and wire loss)</source>
-        <translation>Wirkungsgrad (Verluste von Sperrkreis und Draht)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+1"/>
-        <source>f1</source>
-        <translation>f1</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <location line="+1"/>
-        <source>f2</source>
-        <translation>f2</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2:1 bandwidth</source>
-        <translation>Bandbreite 2:1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>kHz</source>
-        <translation>kHz</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>S1 (m)</source>
-        <translation>S1 (m)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>S2 (m)</source>
-        <translation>S2 (m)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>S1 + S2 (m)</source>
-        <translation>S1 + S2 (m)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>SWR f1</source>
-        <translation>SWR f1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SWR f2</source>
-        <translation>SWR f2</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2:1 on both</source>
-        <translation>2:1 auf beiden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Eff. f1 (%)</source>
-        <translation>Wirkungsgr. f1 (%)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Eff. f2 (%)</source>
-        <translation>Wirkungsgr. f2 (%)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2:1 BW f1 (kHz)</source>
-        <translation>BB 2:1 f1 (kHz)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2:1 BW f2 (kHz)</source>
-        <translation>BB 2:1 f2 (kHz)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Runs</source>
-        <translation>Läufe</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Resonant on both bands and matched within 2:1 at f1 and f2 at the refined lengths.</source>
-        <translation>Mit den verfeinerten Längen resonant auf beiden Bändern und bei f1 und f2 innerhalb SWR 2:1 angepasst.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Click a capacitor to use it in the main window.</source>
-        <translation>Klicken Sie auf einen Kondensator, um ihn im Hauptfenster zu verwenden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Capacitors</source>
-        <translation>Kondensatoren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Enter uses the capacitor of the current row in the main window.</source>
-        <translation>Die Eingabetaste übernimmt den Kondensator der aktuellen Zeile ins Hauptfenster.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Click a capacitor, on a plot or in the table, or press Enter on its row, to set it in the main window.</source>
-        <translation>Klicken Sie auf einen Kondensator, in einem Diagramm oder in der Tabelle, oder drücken Sie die Eingabetaste in seiner Zeile, um ihn im Hauptfenster einzustellen.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window&apos;s method and is refined with nec2c.</source>
-        <translation>%1 und %2 MHz, Draht %3 mm, Q %4, %5. Jeder Kondensator beginnt mit den Längen aus dem Rechenverfahren des Hauptfensters und wird mit nec2c verfeinert.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>The design changed: press &quot;%1&quot; to refine for it.</source>
-        <translation>Der Entwurf hat sich geändert: „%1“ drücken, um für ihn zu verfeinern.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+65"/>
-        <source>Refining for %n capacitor(s) on %1 engines at once...</source>
-        <translation>
-            <numerusform>Verfeinere für %n Kondensator mit %1 Rechenprozessen gleichzeitig...</numerusform>
-            <numerusform>Verfeinere für %n Kondensatoren mit %1 Rechenprozessen gleichzeitig...</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Cancelled.</source>
-        <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The simulation failed for %1 of %2 capacitors: %3 Lengths found for %4 of %2.</source>
-        <translation>Die Simulation ist für %1 von %2 Kondensatoren fehlgeschlagen: %3 Längen gefunden für %4 von %2.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Lengths found for %1 of %2 capacitors. Click one to use it.</source>
-        <translation>Längen gefunden für %1 von %2 Kondensatoren. Klicken Sie auf einen, um ihn zu verwenden.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>above 100</source>
-        <translation>über 100</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-</context>
-<context>
-    <name>CurrentPlot</name>
-    <message>
-        <location filename="../app/neccheckviews/currentplot.cpp" line="+15"/>
-        <source>Current along one leg</source>
-        <translation>Strom entlang eines Schenkels</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No check has run yet.</source>
-        <translation>Es ist noch keine Prüfung gelaufen.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The engine reported no currents.</source>
-        <translation>Das Rechenprogramm hat keine Ströme ausgegeben.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>m from the feed point</source>
-        <translation>m vom Speisepunkt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>|I| (mA for 1 V)</source>
-        <translation>|I| (mA bei 1 V)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>trap</source>
-        <translation>Sperrkreis</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>f%1 %2 MHz</source>
-        <translation>f%1 %2 MHz</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Current along one leg, in mA for 1 V at the feed, trap at %1 from the feed point. %2</source>
-        <translation>Strom entlang eines Schenkels, in mA bei 1 V am Speisepunkt, Sperrkreis %1 vom Speisepunkt entfernt. %2</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>f%1 (%2): largest %3 mA at %4, %5 mA at the trap.</source>
-        <translation>f%1 (%2): größter Strom %3 mA bei %4, %5 mA am Sperrkreis.</translation>
-    </message>
-</context>
-<context>
     <name>FieldBinding</name>
     <message>
-        <location filename="../app/window/fieldbinding.cpp" line="+51"/>
+        <location filename="../app/window/fieldbinding.cpp" line="+53"/>
         <source>%1 at %2</source>
         <translation>%1 bei %2</translation>
     </message>
@@ -527,524 +68,6 @@
         <location line="+1"/>
         <source>These lengths cannot be right: %1 Try another trap capacitor and the NEC-2 check.</source>
         <translation>Diese Längen können nicht stimmen: %1 Versuchen Sie einen anderen Sperrkreis-Kondensator und die NEC-2-Prüfung.</translation>
-    </message>
-</context>
-<context>
-    <name>LinePlot</name>
-    <message>
-        <location filename="../app/neccheckviews/lineplot.cpp" line="+161"/>
-        <location line="+164"/>
-        <source>beyond the axis, drawn at its edge</source>
-        <translation>außerhalb der Achse, am Rand gezeichnet</translation>
-    </message>
-</context>
-<context>
-    <name>MeasuredSweepPanel</name>
-    <message>
-        <location filename="../app/neccheck/measuredsweeppanel.cpp" line="+39"/>
-        <source>Measured sweep…</source>
-        <translation>Gemessener Sweep…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open the sweep of the built antenna that an antenna analyser or a NanoVNA program saved (Touchstone .s1p or .s2p, or CSV), or drop it on the window</source>
-        <translation>Den Sweep der fertigen Antenne öffnen, den ein Antennenanalysator oder ein NanoVNA-Programm gespeichert hat (Touchstone .s1p oder .s2p, oder CSV), oder ihn auf das Fenster ziehen</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Open a measured sweep</source>
-        <translation>Gemessenen Sweep öffnen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sweeps (*.s1p *.s2p *.csv *.txt);;All files (*)</source>
-        <translation>Sweeps (*.s1p *.s2p *.csv *.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>“%1” is not a sweep Kelvane can read: %2</source>
-        <translation>„%1“ ist kein Sweep, den Kelvane lesen kann: %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Measured: %1, %2 frequencies from %3 to %4</source>
-        <translation>Gemessen: %1, %2 Frequenzen von %3 bis %4</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>No measured sweep open.</source>
-        <translation>Kein gemessener Sweep geöffnet.</translation>
-    </message>
-</context>
-<context>
-    <name>NecCheckWindow</name>
-    <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+62"/>
-        <source>f%1 (SWR %2, R %3 Ω)</source>
-        <translation>f%1 (SWR %2, R %3 Ω)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>It resonates, but does not match within 2:1 at %1: no length changes that; another trap capacitor may. &quot;Choose C…&quot; shows the SWR each capacitor gives.</source>
-        <translation>Sie ist resonant, aber nicht innerhalb SWR 2:1 angepasst bei %1: daran ändert keine Länge etwas, ein anderer Sperrkreis-Kondensator vielleicht. „C wählen…“ zeigt das SWR für jeden Kondensator.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+825"/>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <location line="-818"/>
-        <source>NEC-2 check</source>
-        <translation>NEC-2-Prüfung</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Ready.</source>
-        <translation>Bereit.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>No design to check.</source>
-        <translation>Kein Entwurf zu prüfen.</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source> Ω</source>
-        <translation> Ω</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>IARU region %1</source>
-        <translation>IARU-Region %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>&amp;Ground:</source>
-        <translation>&amp;Boden:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Reference impedance:</source>
-        <translation>Be&amp;zugsimpedanz:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in %1</source>
-        <translation>in %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Band &amp;plan:</source>
-        <translation>Band&amp;plan:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the amateur bands shaded in the plots</source>
-        <translation>die in den Diagrammen schattierten Amateurfunkbänder</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Run check</source>
-        <translation>Prüfung starten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+45"/>
-        <source>Refine lengths</source>
-        <translation>Längen verfeinern</translation>
-    </message>
-    <message>
-        <location line="-43"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Export deck…</source>
-        <translation>Deck exportieren…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export Touchstone…</source>
-        <translation>Touchstone exportieren…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export CSV…</source>
-        <translation>CSV exportieren…</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose C…</source>
-        <translation>C wählen…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Trim assistant…</source>
-        <translation>Trimm-Assistent…</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>&lt;b&gt;window&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Fenster&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;b&gt;refined&lt;/b&gt;</source>
-        <translation>&lt;b&gt;verfeinert&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S1:</source>
-        <translation>S1:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S2:</source>
-        <translation>S2:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S1, window</source>
-        <translation>S1, Fenster</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S2, window</source>
-        <translation>S2, Fenster</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S1, refined</source>
-        <translation>S1, verfeinert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S2, refined</source>
-        <translation>S2, verfeinert</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Refinement</source>
-        <translation>Verfeinerung</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Use refined lengths</source>
-        <translation>Verfeinerte Längen &amp;übernehmen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Make the refined S1 and S2 the lengths to build: the main window shows them, a design file keeps them and the build sheet prints them.</source>
-        <translation>Die verfeinerten S1 und S2 zu den Baulängen machen: das Hauptfenster zeigt sie, eine Entwurfsdatei speichert sie und die Bauanleitung druckt sie.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Near f1</source>
-        <translation>Nahe f1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Near f2</source>
-        <translation>Nahe f2</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Design</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
-        <translation>Der Entwurf hat sich geändert; drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>The results below belong to an earlier design, not to the one shown above. Press &quot;Run check&quot; to simulate the design shown.</source>
-        <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zum oben angezeigten. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
-    </message>
-    <message>
-        <location line="+156"/>
-        <source>Checking the design with nec2c (%1)...</source>
-        <translation>Prüfe den Entwurf mit nec2c (%1)...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Refining S1 and S2 with nec2c (%1)...</source>
-        <translation>Verfeinere S1 und S2 mit nec2c (%1)...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Checking the refined lengths with nec2c (%1)...</source>
-        <translation>Prüfe die verfeinerten Längen mit nec2c (%1)...</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Checked in %1 of nec2c, %2 (%3).</source>
-        <translation>Geprüft: %1 nec2c, %2 (%3).</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
-        <translation>S1 und S2 so verfeinert, dass die simulierte Antenne auf beiden Bändern resonant ist; die Ergebnisse beschreiben sie, und die Diagramme zeigen die Längen des Hauptfensters gestrichelt daneben.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show the window&apos;s lengths only.</source>
-        <translation>S1 und S2 verfeinert; die Prüfung der verfeinerten Längen wurde abgebrochen, daher zeigen die Diagramme nur die Längen des Hauptfensters.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Refined S1 and S2, but the check of the refined lengths failed: %1</source>
-        <translation>S1 und S2 verfeinert, aber die Prüfung der verfeinerten Längen ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Simulated: the refined lengths, S1 %1 and S2 %2</source>
-        <translation>Simuliert: die verfeinerten Längen, S1 %1 und S2 %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Simulated: the window&apos;s lengths</source>
-        <translation>Simuliert: die Längen des Hauptfensters</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>%1: broadside plane</source>
-        <translation>%1: Ebene quer zum Draht</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: elevation, broadside</source>
-        <translation>%1: Vertikaldiagramm, quer zum Draht</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1: plane of the wire</source>
-        <translation>%1: Ebene des Drahts</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: azimuth at %2°</source>
-        <translation>%1: Horizontaldiagramm bei %2°</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>refined lengths</source>
-        <translation>verfeinerte Längen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>window&apos;s lengths</source>
-        <translation>Längen des Hauptfensters</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Nothing to plot: the reference impedance has no value.</source>
-        <translation>Nichts darzustellen: die Bezugsimpedanz hat keinen Wert.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>%1 of nec2c, %2</source>
-        <translation>%1 nec2c, %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Resonates at %1 and %2: %3.%4</source>
-        <translation>Resonanz bei %1 und %2: %3.%4</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> Found by a search over the lengths, because %1.</source>
-        <translation> Gefunden durch eine Suche über die Längen, weil %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands.</source>
-        <translation>S1 und S2 so verfeinert, dass die simulierte Antenne auf beiden Bändern resonant ist.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cancelled.</source>
-        <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Not refined (%1).</source>
-        <translation>Nicht verfeinert (%1).</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>No check has run yet.</source>
-        <translation>Es ist noch keine Prüfung gelaufen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The check is running...</source>
-        <translation>Die Prüfung läuft...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing to plot: the design changed before the check ended.</source>
-        <translation>Nichts darzustellen: der Entwurf hat sich geändert, bevor die Prüfung fertig war.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing to plot: the check was cancelled.</source>
-        <translation>Nichts darzustellen: die Prüfung wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing to plot: the check did not finish (see the message above).</source>
-        <translation>Nichts darzustellen: die Prüfung wurde nicht fertig (siehe Meldung oben).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
-        <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing to plot: the check on show belonged to an earlier design. Press &quot;Run check&quot; to check the design shown.</source>
-        <translation>Nichts darzustellen: die angezeigte Prüfung gehörte zu einem früheren Entwurf. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu prüfen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Simulated</source>
-        <translation>Simuliert</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>f%1: elevation</source>
-        <translation>f%1: Vertikaldiagramm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>f%1: azimuth</source>
-        <translation>f%1: Horizontaldiagramm</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>No design yet.</source>
-        <translation>Noch kein Entwurf.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9</source>
-        <translation>f1 %1, f2 %2; S1 %3, S2 %4; Draht %5 mm, %6 m hoch; Sperrkreis L %7 µH, C %8 pF, Q %9</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>1 run</source>
-        <translation>1 Lauf</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 runs</source>
-        <translation>%1 Läufe</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source> s</source>
-        <translation> s</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The refined S1 and S2 are now the lengths to build.</source>
-        <translation>Die verfeinerten S1 und S2 sind jetzt die Baulängen.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Could not save %1: %2. The file on disk is as it was.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2. Die Datei auf dem Datenträger ist unverändert.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Export the NEC-2 deck of f%1 (%2)</source>
-        <translation>NEC-2-Deck von f%1 exportieren (%2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>NEC-2 decks (*.nec)</source>
-        <translation>NEC-2-Decks (*.nec)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <source>Saved %1.</source>
-        <translation>%1 gespeichert.</translation>
-    </message>
-    <message>
-        <location line="-19"/>
-        <source>Export the simulated sweep as Touchstone</source>
-        <translation>Simulierten Sweep als Touchstone exportieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Touchstone (*.s1p)</source>
-        <translation>Touchstone (*.s1p)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Export the simulated sweep as CSV</source>
-        <translation>Simulierten Sweep als CSV exportieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CSV (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-</context>
-<context>
-    <name>PolarPlot</name>
-    <message>
-        <location filename="../app/neccheckviews/polarplot.cpp" line="+57"/>
-        <source>The engine found no field in this cut.</source>
-        <translation>Das Rechenprogramm hat in diesem Schnitt kein Feld gefunden.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>max %1 dBi at %2°</source>
-        <translation>max. %1 dBi bei %2°</translation>
-    </message>
-    <message>
-        <location line="+83"/>
-        <location line="+1"/>
-        <source>%1 dBi</source>
-        <translation>%1 dBi</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>%1; rings in dBi</source>
-        <translation>%1; Ringe in dBi</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Azimuth pattern in dBi, broadside up, bearings clockwise; %1.</source>
-        <translation>Horizontaldiagramm in dBi, quer zum Draht nach oben, Winkel im Uhrzeigersinn; %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation pattern in dBi; %1.</source>
-        <translation>Vertikaldiagramm in dBi; %1.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>3 dB beam width %1°.</source>
-        <translation>3-dB-Öffnungswinkel %1°.</translation>
     </message>
 </context>
 <context>
@@ -1209,95 +232,6 @@
         <location line="+4"/>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>SwrChart</name>
-    <message>
-        <location filename="../app/neccheckviews/swrchart.cpp" line="+36"/>
-        <source>No check has run yet.</source>
-        <translation>Es ist noch keine Prüfung gelaufen.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The engine gave no points for this band.</source>
-        <translation>Das Rechenprogramm hat für dieses Band keine Punkte geliefert.</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Nothing to plot yet.</source>
-        <translation>Noch nichts darzustellen.</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>measured R</source>
-        <translation>gemessenes R</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>measured X</source>
-        <translation>gemessenes X</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>measured SWR</source>
-        <translation>gemessenes SWR</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>MHz</source>
-        <translation>MHz</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>R, X (Ω)</source>
-        <translation>R, X (Ω)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+25"/>
-        <source>SWR</source>
-        <translation>SWR</translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>2:1</source>
-        <translation>2:1</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>no resonance in the sweep</source>
-        <translation>keine Resonanz im Sweep</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>resonance near %1</source>
-        <translation>Resonanz nahe %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>R, X and SWR against %1 from %2 to %3 MHz: %4; lowest SWR %5 at %6; 2:1 SWR bandwidth %7.</source>
-        <translation>R, X und SWR (Bezug %1) von %2 bis %3 MHz: %4; niedrigstes SWR %5 bei %6; Bandbreite SWR 2:1 %7.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>above 100</source>
-        <translation>über 100</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Dashed beside it, %1: %2.</source>
-        <translation>Gestrichelt daneben, %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1552,342 +486,6 @@ Drücken Sie „Sperrkreis-Bau“, um die Spule oder einen Koax-Sperrkreis zu be
         <location line="+13"/>
         <source>Build sheet…</source>
         <translation>Bauanleitung…</translation>
-    </message>
-    <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+95"/>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <location line="+226"/>
-        <source>A = %1° and B = %2° solve both conditions exactly.</source>
-        <translation>A = %1° und B = %2° erfüllen beide Bedingungen exakt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Rounded to A %1 and B %2 they leave a residual of %3 and a reactance difference of %4 Ω.</source>
-        <translation>Gerundet auf A %1 und B %2 bleiben ein Rest von %3 und eine Reaktanzdifferenz von %4 Ω.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>A = %1°, B = %2°</source>
-        <translation>A = %1°, B = %2°</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> solve both exactly; as rounded they leave a residual of %1 and a difference of %2 Ω.</source>
-        <translation> erfüllen beide exakt; gerundet bleiben ein Rest von %1 und eine Differenz von %2 Ω.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>The NEC-2 check could not be loaded: %1</source>
-        <translation>Die NEC-2-Prüfung konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
-        <location line="+89"/>
-        <source>No build sheet: %1</source>
-        <translation>Keine Bauanleitung: %1</translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
-        <translation>Baulängen (mit NEC-2 verfeinert): S1 %1 m, S2 %2 m</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Refined over %1: the simulated antenna resonates at %2 and %3 MHz with these lengths. S1 and S2 above are the method&apos;s, its starting point.</source>
-        <translation>Verfeinert (%1): die simulierte Antenne ist mit diesen Längen bei %2 und %3 MHz resonant. S1 und S2 oben stammen aus dem Rechenverfahren, seinem Ausgangspunkt.</translation>
-    </message>
-    <message>
-        <location line="+207"/>
-        <source>The value must not be 0.</source>
-        <translation>Der Wert darf nicht 0 sein.</translation>
-    </message>
-    <message>
-        <location line="+101"/>
-        <source>f1 must be the lower band, below f2.</source>
-        <translation>f1 muss das untere Band sein, unterhalb von f2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The trap resonates between the bands: below its resonance, at f1, it acts as a coil; above it, at f2, as a capacitor. With f1 at or above f2 the results describe no working antenna.</source>
-        <translation>Der Sperrkreis ist zwischen den Bändern resonant: unterhalb seiner Resonanz, bei f1, wirkt er als Spule, oberhalb, bei f2, als Kondensator. Liegt f1 bei oder über f2, beschreiben die Ergebnisse keine funktionierende Antenne.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay below a quarter wave at f1. With A above 90° the wire up to the trap is by itself longer than a quarter wave at f2, and the solution is not the dipole&apos;s fundamental resonance. The equations are met, but the antenna would not resonate where it should; the NEC-2 check shows where it does.</source>
-        <translation>Bei f1 liegt der Sperrkreis unterhalb seiner Resonanz und wirkt als Spule. Ein mit einer Spule verlängerter Schenkel ist kürzer resonant als ein einfacher Viertelwellen-Schenkel, nie länger; daher muss S1 + S2 unter einer Viertelwelle bei f1 bleiben. Mit A über 90° ist schon der Draht bis zum Sperrkreis länger als eine Viertelwelle bei f2, und die Lösung ist nicht die Grundresonanz des Dipols. Die Gleichungen sind erfüllt, aber die Antenne wäre nicht dort resonant, wo sie sein soll; die NEC-2-Prüfung zeigt, wo sie es ist.</translation>
-    </message>
-</context>
-<context>
-    <name>TrapBuilderWindow</name>
-    <message>
-        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+33"/>
-        <source>Trap builder</source>
-        <translation>Sperrkreis-Bau</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Design</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Air-wound coil</source>
-        <translation>Luftspule</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Coax trap</source>
-        <translation>Koax-Sperrkreis</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>The design: f0 %1 MHz, L %2 µH, C %3 pF, Q %4; f1 %5 MHz, f2 %6 MHz.</source>
-        <translation>Der Entwurf: f0 %1 MHz, L %2 µH, C %3 pF, Q %4; f1 %5 MHz, f2 %6 MHz.</translation>
-    </message>
-</context>
-<context>
-    <name>TrimView</name>
-    <message>
-        <location filename="../app/neccheck/trimview.cpp" line="+24"/>
-        <source>Trim assistant</source>
-        <translation>Trimm-Assistent</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Design</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Make the trimming table</source>
-        <translation>Trimmtabelle erstellen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>per cm of S1</source>
-        <translation>je cm von S1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>per cm of S2</source>
-        <translation>je cm von S2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>f1</source>
-        <translation>f1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>f2</source>
-        <translation>f2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Trimming table</source>
-        <translation>Trimmtabelle</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>kHz each resonance moves per cm of S1 and of S2</source>
-        <translation>kHz, um die sich jede Resonanz je cm von S1 und von S2 verschiebt</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> MHz</source>
-        <translation> MHz</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in MHz</source>
-        <translation>in MHz</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+3"/>
-        <source>How much to trim</source>
-        <translation>Wie viel zu trimmen ist</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Resonance measured near f1:</source>
-        <translation>Gemessene Resonanz nahe f1:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resonance measured near f2:</source>
-        <translation>Gemessene Resonanz nahe f2:</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>How far each resonance moves (kHz) when a section of both legs grows by 1 cm:</source>
-        <translation>Wie weit sich jede Resonanz verschiebt (kHz), wenn ein Abschnitt beider Schenkel um 1 cm länger wird:</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.</source>
-        <translation>%1 und %2 MHz mit S1 %3 m und S2 %4 m, %5 pF, %6.</translation>
-    </message>
-    <message>
-        <location line="+47"/>
-        <source>Measuring how the resonances move with S1 and S2...</source>
-        <translation>Messe, wie sich die Resonanzen mit S1 und S2 verschieben...</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>The model resonates at %1 and %2 MHz with these lengths (%3 runs of nec2c).</source>
-        <translation>Das Modell ist mit diesen Längen bei %1 und %2 MHz resonant (%3 Läufe von nec2c).</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>leave %1 as it is</source>
-        <translation>%1 so lassen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>take %1 cm off %2</source>
-        <translation>%1 cm von %2 abschneiden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>add %1 cm to %2</source>
-        <translation>%1 cm an %2 ansetzen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.</source>
-        <translation>An beiden Schenkeln %1 und %2: S1 wird %3 m und S2 %4 m.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S1</source>
-        <translation>S1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>S2</source>
-        <translation>S2</translation>
-    </message>
-</context>
-<context>
-    <name>WireSettings</name>
-    <message>
-        <location filename="../app/neccheck/wiresettings.cpp" line="+29"/>
-        <source>Flat top</source>
-        <translation>Waagerecht gespannt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inverted V, angle between the legs</source>
-        <translation>Inverted-V, Winkel zwischen den Schenkeln</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inverted V, height of the ends</source>
-        <translation>Inverted-V, Höhe der Enden</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Bare wire</source>
-        <translation>Blanker Draht</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (εr %2)</source>
-        <translation>%1 (εr %2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PVC</source>
-        <translation>PVC</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Polyethylene</source>
-        <translation>Polyethylen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PTFE</source>
-        <translation>PTFE</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>THHN</source>
-        <translation>THHN</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Other insulation</source>
-        <translation>Andere Isolierung</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source> mm</source>
-        <translation> mm</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+1"/>
-        <source>Outer diameter of the insulation</source>
-        <translation>Außendurchmesser der Isolierung</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>εr </source>
-        <translation>εr </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Relative permittivity of the insulation</source>
-        <translation>Relative Permittivität der Isolierung</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Wire hangs as:</source>
-        <translation>&amp;Aufhängung:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Insulation:</source>
-        <translation>&amp;Isolierung:</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source> m</source>
-        <translation> m</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Height of the ends</source>
-        <translation>Höhe der Enden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>°</source>
-        <translation>°</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Angle between the legs</source>
-        <translation>Winkel zwischen den Schenkeln</translation>
     </message>
 </context>
 <context>
@@ -2661,6 +1259,1310 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+19"/>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::ChooseCView</name>
+    <message>
+        <location filename="../app/neccheck/choosecview.cpp" line="+43"/>
+        <source>Choose C</source>
+        <translation>C wählen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refine for each C</source>
+        <translation>Für jedes C verfeinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+45"/>
+        <source>C (pF)</source>
+        <translation>C (pF)</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>%1 against C; the table below holds the same numbers.</source>
+        <translation>%1 abhängig von C; die Tabelle darunter enthält dieselben Werte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Lengths of one leg</source>
+        <translation>Längen eines Schenkels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S1 + S2</source>
+        <translation>S1 + S2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no lengths</source>
+        <translation>keine Längen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Efficiency (trap and wire loss)</source>
+        <translation>Wirkungsgrad (Verluste von Sperrkreis und Draht)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>f1</source>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+1"/>
+        <source>f2</source>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2:1 bandwidth</source>
+        <translation>Bandbreite 2:1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>S1 (m)</source>
+        <translation>S1 (m)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S2 (m)</source>
+        <translation>S2 (m)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S1 + S2 (m)</source>
+        <translation>S1 + S2 (m)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SWR f1</source>
+        <translation>SWR f1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SWR f2</source>
+        <translation>SWR f2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2:1 on both</source>
+        <translation>2:1 auf beiden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eff. f1 (%)</source>
+        <translation>Wirkungsgr. f1 (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eff. f2 (%)</source>
+        <translation>Wirkungsgr. f2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2:1 BW f1 (kHz)</source>
+        <translation>BB 2:1 f1 (kHz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2:1 BW f2 (kHz)</source>
+        <translation>BB 2:1 f2 (kHz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resonant on both bands and matched within 2:1 at f1 and f2 at the refined lengths.</source>
+        <translation>Mit den verfeinerten Längen resonant auf beiden Bändern und bei f1 und f2 innerhalb SWR 2:1 angepasst.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click a capacitor to use it in the main window.</source>
+        <translation>Klicken Sie auf einen Kondensator, um ihn im Hauptfenster zu verwenden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capacitors</source>
+        <translation>Kondensatoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter uses the capacitor of the current row in the main window.</source>
+        <translation>Die Eingabetaste übernimmt den Kondensator der aktuellen Zeile ins Hauptfenster.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Click a capacitor, on a plot or in the table, or press Enter on its row, to set it in the main window.</source>
+        <translation>Klicken Sie auf einen Kondensator, in einem Diagramm oder in der Tabelle, oder drücken Sie die Eingabetaste in seiner Zeile, um ihn im Hauptfenster einzustellen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 and %2 MHz, %3 mm wire, Q %4, %5. Each capacitor starts from the window&apos;s method and is refined with nec2c.</source>
+        <translation>%1 und %2 MHz, Draht %3 mm, Q %4, %5. Jeder Kondensator beginnt mit den Längen aus dem Rechenverfahren des Hauptfensters und wird mit nec2c verfeinert.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The design changed: press &quot;%1&quot; to refine for it.</source>
+        <translation>Der Entwurf hat sich geändert: „%1“ drücken, um für ihn zu verfeinern.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+65"/>
+        <source>Refining for %n capacitor(s) on %1 engines at once...</source>
+        <translation>
+            <numerusform>Verfeinere für %n Kondensator mit %1 Rechenprozessen gleichzeitig...</numerusform>
+            <numerusform>Verfeinere für %n Kondensatoren mit %1 Rechenprozessen gleichzeitig...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The simulation failed for %1 of %2 capacitors: %3 Lengths found for %4 of %2.</source>
+        <translation>Die Simulation ist für %1 von %2 Kondensatoren fehlgeschlagen: %3 Längen gefunden für %4 von %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lengths found for %1 of %2 capacitors. Click one to use it.</source>
+        <translation>Längen gefunden für %1 von %2 Kondensatoren. Klicken Sie auf einen, um ihn zu verwenden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>above 100</source>
+        <translation>über 100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::MeasuredSweepPanel</name>
+    <message>
+        <location filename="../app/neccheck/measuredsweeppanel.cpp" line="+41"/>
+        <source>Measured sweep…</source>
+        <translation>Gemessener Sweep…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the sweep of the built antenna that an antenna analyser or a NanoVNA program saved (Touchstone .s1p or .s2p, or CSV), or drop it on the window</source>
+        <translation>Den Sweep der fertigen Antenne öffnen, den ein Antennenanalysator oder ein NanoVNA-Programm gespeichert hat (Touchstone .s1p oder .s2p, oder CSV), oder ihn auf das Fenster ziehen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Open a measured sweep</source>
+        <translation>Gemessenen Sweep öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweeps (*.s1p *.s2p *.csv *.txt);;All files (*)</source>
+        <translation>Sweeps (*.s1p *.s2p *.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>“%1” is not a sweep Kelvane can read: %2</source>
+        <translation>„%1“ ist kein Sweep, den Kelvane lesen kann: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Measured: %1, %2 frequencies from %3 to %4</source>
+        <translation>Gemessen: %1, %2 Frequenzen von %3 bis %4</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No measured sweep open.</source>
+        <translation>Kein gemessener Sweep geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::NecCheckWindow</name>
+    <message>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+64"/>
+        <source>f%1 (SWR %2, R %3 Ω)</source>
+        <translation>f%1 (SWR %2, R %3 Ω)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>It resonates, but does not match within 2:1 at %1: no length changes that; another trap capacitor may. &quot;Choose C…&quot; shows the SWR each capacitor gives.</source>
+        <translation>Sie ist resonant, aber nicht innerhalb SWR 2:1 angepasst bei %1: daran ändert keine Länge etwas, ein anderer Sperrkreis-Kondensator vielleicht. „C wählen…“ zeigt das SWR für jeden Kondensator.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+825"/>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <location line="-818"/>
+        <source>NEC-2 check</source>
+        <translation>NEC-2-Prüfung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No design to check.</source>
+        <translation>Kein Entwurf zu prüfen.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> Ω</source>
+        <translation> Ω</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IARU region %1</source>
+        <translation>IARU-Region %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Ground:</source>
+        <translation>&amp;Boden:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reference impedance:</source>
+        <translation>Be&amp;zugsimpedanz:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Band &amp;plan:</source>
+        <translation>Band&amp;plan:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the amateur bands shaded in the plots</source>
+        <translation>die in den Diagrammen schattierten Amateurfunkbänder</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Run check</source>
+        <translation>Prüfung starten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Refine lengths</source>
+        <translation>Längen verfeinern</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export deck…</source>
+        <translation>Deck exportieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Touchstone…</source>
+        <translation>Touchstone exportieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose C…</source>
+        <translation>C wählen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim assistant…</source>
+        <translation>Trimm-Assistent…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&lt;b&gt;window&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Fenster&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;refined&lt;/b&gt;</source>
+        <translation>&lt;b&gt;verfeinert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S1:</source>
+        <translation>S1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S2:</source>
+        <translation>S2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S1, window</source>
+        <translation>S1, Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S2, window</source>
+        <translation>S2, Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S1, refined</source>
+        <translation>S1, verfeinert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S2, refined</source>
+        <translation>S2, verfeinert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refinement</source>
+        <translation>Verfeinerung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Use refined lengths</source>
+        <translation>Verfeinerte Längen &amp;übernehmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the refined S1 and S2 the lengths to build: the main window shows them, a design file keeps them and the build sheet prints them.</source>
+        <translation>Die verfeinerten S1 und S2 zu den Baulängen machen: das Hauptfenster zeigt sie, eine Entwurfsdatei speichert sie und die Bauanleitung druckt sie.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Near f1</source>
+        <translation>Nahe f1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Near f2</source>
+        <translation>Nahe f2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
+        <translation>Der Entwurf hat sich geändert; drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The results below belong to an earlier design, not to the one shown above. Press &quot;Run check&quot; to simulate the design shown.</source>
+        <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zum oben angezeigten. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
+    </message>
+    <message>
+        <location line="+156"/>
+        <source>Checking the design with nec2c (%1)...</source>
+        <translation>Prüfe den Entwurf mit nec2c (%1)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refining S1 and S2 with nec2c (%1)...</source>
+        <translation>Verfeinere S1 und S2 mit nec2c (%1)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Checking the refined lengths with nec2c (%1)...</source>
+        <translation>Prüfe die verfeinerten Längen mit nec2c (%1)...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Checked in %1 of nec2c, %2 (%3).</source>
+        <translation>Geprüft: %1 nec2c, %2 (%3).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
+        <translation>S1 und S2 so verfeinert, dass die simulierte Antenne auf beiden Bändern resonant ist; die Ergebnisse beschreiben sie, und die Diagramme zeigen die Längen des Hauptfensters gestrichelt daneben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show the window&apos;s lengths only.</source>
+        <translation>S1 und S2 verfeinert; die Prüfung der verfeinerten Längen wurde abgebrochen, daher zeigen die Diagramme nur die Längen des Hauptfensters.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refined S1 and S2, but the check of the refined lengths failed: %1</source>
+        <translation>S1 und S2 verfeinert, aber die Prüfung der verfeinerten Längen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Simulated: the refined lengths, S1 %1 and S2 %2</source>
+        <translation>Simuliert: die verfeinerten Längen, S1 %1 und S2 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simulated: the window&apos;s lengths</source>
+        <translation>Simuliert: die Längen des Hauptfensters</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: broadside plane</source>
+        <translation>%1: Ebene quer zum Draht</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: elevation, broadside</source>
+        <translation>%1: Vertikaldiagramm, quer zum Draht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: plane of the wire</source>
+        <translation>%1: Ebene des Drahts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: azimuth at %2°</source>
+        <translation>%1: Horizontaldiagramm bei %2°</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>refined lengths</source>
+        <translation>verfeinerte Längen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>window&apos;s lengths</source>
+        <translation>Längen des Hauptfensters</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nothing to plot: the reference impedance has no value.</source>
+        <translation>Nichts darzustellen: die Bezugsimpedanz hat keinen Wert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of nec2c, %2</source>
+        <translation>%1 nec2c, %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resonates at %1 and %2: %3.%4</source>
+        <translation>Resonanz bei %1 und %2: %3.%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Found by a search over the lengths, because %1.</source>
+        <translation> Gefunden durch eine Suche über die Längen, weil %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refined S1 and S2 so that the simulated antenna resonates on both bands.</source>
+        <translation>S1 und S2 so verfeinert, dass die simulierte Antenne auf beiden Bändern resonant ist.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not refined (%1).</source>
+        <translation>Nicht verfeinert (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No check has run yet.</source>
+        <translation>Es ist noch keine Prüfung gelaufen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The check is running...</source>
+        <translation>Die Prüfung läuft...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to plot: the design changed before the check ended.</source>
+        <translation>Nichts darzustellen: der Entwurf hat sich geändert, bevor die Prüfung fertig war.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to plot: the check was cancelled.</source>
+        <translation>Nichts darzustellen: die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to plot: the check did not finish (see the message above).</source>
+        <translation>Nichts darzustellen: die Prüfung wurde nicht fertig (siehe Meldung oben).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
+        <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to plot: the check on show belonged to an earlier design. Press &quot;Run check&quot; to check the design shown.</source>
+        <translation>Nichts darzustellen: die angezeigte Prüfung gehörte zu einem früheren Entwurf. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu prüfen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Simulated</source>
+        <translation>Simuliert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>f%1: elevation</source>
+        <translation>f%1: Vertikaldiagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>f%1: azimuth</source>
+        <translation>f%1: Horizontaldiagramm</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No design yet.</source>
+        <translation>Noch kein Entwurf.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>f1 %1, f2 %2; S1 %3, S2 %4; wire %5 mm, %6 m high; trap L %7 µH, C %8 pF, Q %9</source>
+        <translation>f1 %1, f2 %2; S1 %3, S2 %4; Draht %5 mm, %6 m hoch; Sperrkreis L %7 µH, C %8 pF, Q %9</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>1 run</source>
+        <translation>1 Lauf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 runs</source>
+        <translation>%1 Läufe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The refined S1 and S2 are now the lengths to build.</source>
+        <translation>Die verfeinerten S1 und S2 sind jetzt die Baulängen.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not save %1: %2. The file on disk is as it was.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Die Datei auf dem Datenträger ist unverändert.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export the NEC-2 deck of f%1 (%2)</source>
+        <translation>NEC-2-Deck von f%1 exportieren (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEC-2 decks (*.nec)</source>
+        <translation>NEC-2-Decks (*.nec)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Export the simulated sweep as Touchstone</source>
+        <translation>Simulierten Sweep als Touchstone exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Touchstone (*.s1p)</source>
+        <translation>Touchstone (*.s1p)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export the simulated sweep as CSV</source>
+        <translation>Simulierten Sweep als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::TrimView</name>
+    <message>
+        <location filename="../app/neccheck/trimview.cpp" line="+26"/>
+        <source>Trim assistant</source>
+        <translation>Trimm-Assistent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the trimming table</source>
+        <translation>Trimmtabelle erstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>per cm of S1</source>
+        <translation>je cm von S1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>per cm of S2</source>
+        <translation>je cm von S2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>f1</source>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>f2</source>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trimming table</source>
+        <translation>Trimmtabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kHz each resonance moves per cm of S1 and of S2</source>
+        <translation>kHz, um die sich jede Resonanz je cm von S1 und von S2 verschiebt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in MHz</source>
+        <translation>in MHz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>How much to trim</source>
+        <translation>Wie viel zu trimmen ist</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Resonance measured near f1:</source>
+        <translation>Gemessene Resonanz nahe f1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resonance measured near f2:</source>
+        <translation>Gemessene Resonanz nahe f2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How far each resonance moves (kHz) when a section of both legs grows by 1 cm:</source>
+        <translation>Wie weit sich jede Resonanz verschiebt (kHz), wenn ein Abschnitt beider Schenkel um 1 cm länger wird:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.</source>
+        <translation>%1 und %2 MHz mit S1 %3 m und S2 %4 m, %5 pF, %6.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Measuring how the resonances move with S1 and S2...</source>
+        <translation>Messe, wie sich die Resonanzen mit S1 und S2 verschieben...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The model resonates at %1 and %2 MHz with these lengths (%3 runs of nec2c).</source>
+        <translation>Das Modell ist mit diesen Längen bei %1 und %2 MHz resonant (%3 Läufe von nec2c).</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>leave %1 as it is</source>
+        <translation>%1 so lassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation>%1 cm von %2 abschneiden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>add %1 cm to %2</source>
+        <translation>%1 cm an %2 ansetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.</source>
+        <translation>An beiden Schenkeln %1 und %2: S1 wird %3 m und S2 %4 m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::WireSettings</name>
+    <message>
+        <location filename="../app/neccheck/wiresettings.cpp" line="+31"/>
+        <source>Flat top</source>
+        <translation>Waagerecht gespannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverted V, angle between the legs</source>
+        <translation>Inverted-V, Winkel zwischen den Schenkeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverted V, height of the ends</source>
+        <translation>Inverted-V, Höhe der Enden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bare wire</source>
+        <translation>Blanker Draht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (εr %2)</source>
+        <translation>%1 (εr %2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PVC</source>
+        <translation>PVC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polyethylene</source>
+        <translation>Polyethylen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTFE</source>
+        <translation>PTFE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>THHN</source>
+        <translation>THHN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other insulation</source>
+        <translation>Andere Isolierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Outer diameter of the insulation</source>
+        <translation>Außendurchmesser der Isolierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>εr </source>
+        <translation>εr </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Relative permittivity of the insulation</source>
+        <translation>Relative Permittivität der Isolierung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Wire hangs as:</source>
+        <translation>&amp;Aufhängung:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Insulation:</source>
+        <translation>&amp;Isolierung:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Height of the ends</source>
+        <translation>Höhe der Enden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Angle between the legs</source>
+        <translation>Winkel zwischen den Schenkeln</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheckviews::BandSummaryView</name>
+    <message>
+        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+41"/>
+        <source>above 100</source>
+        <translation>über 100</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SWR never down to %1</source>
+        <translation>SWR nie bis %1 herunter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beyond the sweep at both ends</source>
+        <translation>an beiden Enden außerhalb des Sweeps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from beyond the sweep to %1</source>
+        <translation>von außerhalb des Sweeps bis %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to beyond the sweep</source>
+        <translation>von %1 bis außerhalb des Sweeps</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 kHz (%2–%3 MHz)</source>
+        <translation>%1 kHz (%2–%3 MHz)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Simulated</source>
+        <translation>Simuliert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;near f1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;nahe f1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;near f2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;nahe f2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resonance:</source>
+        <translation>Resonanz:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measured resonance:</source>
+        <translation>Gemessene Resonanz:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feed impedance at f:</source>
+        <translation>Speisepunktimpedanz bei f:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SWR at f:</source>
+        <translation>SWR bei f:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured SWR at f:</source>
+        <translation>Gemessenes SWR bei f:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2:1 SWR bandwidth:</source>
+        <translation>Bandbreite SWR 2:1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.5:1 SWR bandwidth:</source>
+        <translation>Bandbreite SWR 1,5:1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+122"/>
+        <source>Peak gain (lowest lobe):</source>
+        <translation>Maximaler Gewinn (unterste Keule):</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>Take-off angle:</source>
+        <translation>Abstrahlwinkel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Efficiency at f:</source>
+        <translation>Wirkungsgrad bei f:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loss of the input power:</source>
+        <translation>Verlust der Eingangsleistung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEC-2&apos;s efficiency counts the traps&apos; and the wire&apos;s loss only: it leaves out the ground&apos;s loss.</source>
+        <translation>Der Wirkungsgrad von NEC-2 berücksichtigt nur die Verluste der Sperrkreise und des Drahts, nicht die Verluste im Erdboden.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 near f%2</source>
+        <translation>%1 nahe f%2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+47"/>
+        <source>%1 (%2% from f%3)</source>
+        <translation>%1 (%2 % von f%3)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>none in the sweep</source>
+        <translation>keine im Sweep</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>f is outside the sweep</source>
+        <translation>f liegt außerhalb des Sweeps</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (the analyser&apos;s own)</source>
+        <translation>%1 (Wert des Analysators)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Broadside gain:</source>
+        <translation>Gewinn quer zum Draht:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>not reported</source>
+        <translation>nicht ausgegeben</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>none in free space</source>
+        <translation>keiner im Freiraum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no low lobe (the maximum points straight up)</source>
+        <translation>keine flache Keule (das Maximum zeigt senkrecht nach oben)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>traps %1, wire %2</source>
+        <translation>Sperrkreise %1, Draht %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>traps %1</source>
+        <translation>Sperrkreise %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheckviews::CurrentPlot</name>
+    <message>
+        <location filename="../app/neccheckviews/currentplot.cpp" line="+17"/>
+        <source>Current along one leg</source>
+        <translation>Strom entlang eines Schenkels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No check has run yet.</source>
+        <translation>Es ist noch keine Prüfung gelaufen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The engine reported no currents.</source>
+        <translation>Das Rechenprogramm hat keine Ströme ausgegeben.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>m from the feed point</source>
+        <translation>m vom Speisepunkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|I| (mA for 1 V)</source>
+        <translation>|I| (mA bei 1 V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trap</source>
+        <translation>Sperrkreis</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>f%1 %2 MHz</source>
+        <translation>f%1 %2 MHz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Current along one leg, in mA for 1 V at the feed, trap at %1 from the feed point. %2</source>
+        <translation>Strom entlang eines Schenkels, in mA bei 1 V am Speisepunkt, Sperrkreis %1 vom Speisepunkt entfernt. %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>f%1 (%2): largest %3 mA at %4, %5 mA at the trap.</source>
+        <translation>f%1 (%2): größter Strom %3 mA bei %4, %5 mA am Sperrkreis.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheckviews::LinePlot</name>
+    <message>
+        <location filename="../app/neccheckviews/lineplot.cpp" line="+163"/>
+        <location line="+164"/>
+        <source>beyond the axis, drawn at its edge</source>
+        <translation>außerhalb der Achse, am Rand gezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheckviews::PolarPlot</name>
+    <message>
+        <location filename="../app/neccheckviews/polarplot.cpp" line="+59"/>
+        <source>The engine found no field in this cut.</source>
+        <translation>Das Rechenprogramm hat in diesem Schnitt kein Feld gefunden.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>max %1 dBi at %2°</source>
+        <translation>max. %1 dBi bei %2°</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+1"/>
+        <source>%1 dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1; rings in dBi</source>
+        <translation>%1; Ringe in dBi</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Azimuth pattern in dBi, broadside up, bearings clockwise; %1.</source>
+        <translation>Horizontaldiagramm in dBi, quer zum Draht nach oben, Winkel im Uhrzeigersinn; %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation pattern in dBi; %1.</source>
+        <translation>Vertikaldiagramm in dBi; %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>3 dB beam width %1°.</source>
+        <translation>3-dB-Öffnungswinkel %1°.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheckviews::SwrChart</name>
+    <message>
+        <location filename="../app/neccheckviews/swrchart.cpp" line="+38"/>
+        <source>No check has run yet.</source>
+        <translation>Es ist noch keine Prüfung gelaufen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The engine gave no points for this band.</source>
+        <translation>Das Rechenprogramm hat für dieses Band keine Punkte geliefert.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Nothing to plot yet.</source>
+        <translation>Noch nichts darzustellen.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>measured R</source>
+        <translation>gemessenes R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>measured X</source>
+        <translation>gemessenes X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>measured SWR</source>
+        <translation>gemessenes SWR</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>R, X (Ω)</source>
+        <translation>R, X (Ω)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>2:1</source>
+        <translation>2:1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>no resonance in the sweep</source>
+        <translation>keine Resonanz im Sweep</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>resonance near %1</source>
+        <translation>Resonanz nahe %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>R, X and SWR against %1 from %2 to %3 MHz: %4; lowest SWR %5 at %6; 2:1 SWR bandwidth %7.</source>
+        <translation>R, X und SWR (Bezug %1) von %2 bis %3 MHz: %4; niedrigstes SWR %5 bei %6; Bandbreite SWR 2:1 %7.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>above 100</source>
+        <translation>über 100</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dashed beside it, %1: %2.</source>
+        <translation>Gestrichelt daneben, %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3509,34 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
+    <name>kelvane::trapbuilder::TrapBuilderWindow</name>
+    <message>
+        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+35"/>
+        <source>Trap builder</source>
+        <translation>Sperrkreis-Bau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Air-wound coil</source>
+        <translation>Luftspule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coax trap</source>
+        <translation>Koax-Sperrkreis</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>The design: f0 %1 MHz, L %2 µH, C %3 pF, Q %4; f1 %5 MHz, f2 %6 MHz.</source>
+        <translation>Der Entwurf: f0 %1 MHz, L %2 µH, C %3 pF, Q %4; f1 %5 MHz, f2 %6 MHz.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::trapsettings</name>
     <message>
         <location filename="../app/trapsettings/settingfields.cpp" line="+25"/>
@@ -3678,6 +3608,79 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+0"/>
         <source>decimals</source>
         <translation>Nachkommastellen</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::window::TfrmMain</name>
+    <message>
+        <location filename="../app/window/u_frmMain.cpp" line="+97"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <location line="+226"/>
+        <source>A = %1° and B = %2° solve both conditions exactly.</source>
+        <translation>A = %1° und B = %2° erfüllen beide Bedingungen exakt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rounded to A %1 and B %2 they leave a residual of %3 and a reactance difference of %4 Ω.</source>
+        <translation>Gerundet auf A %1 und B %2 bleiben ein Rest von %3 und eine Reaktanzdifferenz von %4 Ω.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A = %1°, B = %2°</source>
+        <translation>A = %1°, B = %2°</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> solve both exactly; as rounded they leave a residual of %1 and a difference of %2 Ω.</source>
+        <translation> erfüllen beide exakt; gerundet bleiben ein Rest von %1 und eine Differenz von %2 Ω.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The NEC-2 check could not be loaded: %1</source>
+        <translation>Die NEC-2-Prüfung konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>No build sheet: %1</source>
+        <translation>Keine Bauanleitung: %1</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
+        <translation>Baulängen (mit NEC-2 verfeinert): S1 %1 m, S2 %2 m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refined over %1: the simulated antenna resonates at %2 and %3 MHz with these lengths. S1 and S2 above are the method&apos;s, its starting point.</source>
+        <translation>Verfeinert (%1): die simulierte Antenne ist mit diesen Längen bei %2 und %3 MHz resonant. S1 und S2 oben stammen aus dem Rechenverfahren, seinem Ausgangspunkt.</translation>
+    </message>
+    <message>
+        <location line="+207"/>
+        <source>The value must not be 0.</source>
+        <translation>Der Wert darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>f1 must be the lower band, below f2.</source>
+        <translation>f1 muss das untere Band sein, unterhalb von f2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The trap resonates between the bands: below its resonance, at f1, it acts as a coil; above it, at f2, as a capacitor. With f1 at or above f2 the results describe no working antenna.</source>
+        <translation>Der Sperrkreis ist zwischen den Bändern resonant: unterhalb seiner Resonanz, bei f1, wirkt er als Spule, oberhalb, bei f2, als Kondensator. Liegt f1 bei oder über f2, beschreiben die Ergebnisse keine funktionierende Antenne.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>At f1 the trap is below its resonance and acts as a coil. A leg loaded with a coil resonates shorter than a plain quarter-wave leg, never longer, so S1 + S2 must stay below a quarter wave at f1. With A above 90° the wire up to the trap is by itself longer than a quarter wave at f2, and the solution is not the dipole&apos;s fundamental resonance. The equations are met, but the antenna would not resonate where it should; the NEC-2 check shows where it does.</source>
+        <translation>Bei f1 liegt der Sperrkreis unterhalb seiner Resonanz und wirkt als Spule. Ein mit einer Spule verlängerter Schenkel ist kürzer resonant als ein einfacher Viertelwellen-Schenkel, nie länger; daher muss S1 + S2 unter einer Viertelwelle bei f1 bleiben. Mit A über 90° ist schon der Draht bis zum Sperrkreis länger als eine Viertelwelle bei f2, und die Lösung ist nicht die Grundresonanz des Dipols. Die Gleichungen sind erfüllt, aber die Antenne wäre nicht dort resonant, wo sie sein soll; die NEC-2-Prüfung zeigt, wo sie es ist.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 
 using namespace kelvane::nec;
 
+namespace kelvane::neccheck {
+
 CheckSession::CheckSession(QObject* parent) : QObject(parent)
 {
     connect(&m_runner, &StudyRunner::finished, this, &CheckSession::onStudyFinished);
@@ -315,3 +317,5 @@ void CheckSession::onRefinedCheckFinished()
     }
     startPending();
 }
+
+} // namespace kelvane::neccheck

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+namespace kelvane::neccheck {
+
 // The jobs of the NEC-2 check and what they found, for one design at a time:
 // the check of the window's lengths, "Refine lengths" and the check of the
 // refined lengths. Only one job runs; one asked for while another runs waits
@@ -153,3 +155,5 @@ private:
     kelvane::nec::NecCheck m_check;         // the window's lengths
     kelvane::nec::NecCheck m_refinedCheck;  // the refined lengths, for the dashed curves
 };
+
+} // namespace kelvane::neccheck

@@ -6,6 +6,8 @@
 
 using namespace kelvane::nec;
 
+namespace kelvane::neccheck {
+
 ChooseCSweep::ChooseCSweep(QObject* parent) : QObject(parent), m_capacitors(choiceCapacitors())
 {
     connect(&m_engines, &ParallelStudies::studyFinished, this, &ChooseCSweep::onStudyFinished);
@@ -154,3 +156,5 @@ void ChooseCSweep::onFinished(bool cancelled)
                 start();
         }, Qt::QueuedConnection);
 }
+
+} // namespace kelvane::neccheck

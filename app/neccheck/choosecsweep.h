@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace kelvane::neccheck {
+
 // Choose C's job: one refinement of the design for each capacitor, all engines
 // at once, and what each found. A sweep of a design no longer followed stops
 // and is forgotten; one asked for meanwhile starts once it has stopped. It
@@ -94,3 +96,5 @@ private:
     // Last, so that it goes first: the engines stop before the studies go.
     kelvane::nec::ParallelStudies m_engines;
 };
+
+} // namespace kelvane::neccheck

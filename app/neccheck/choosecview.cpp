@@ -30,6 +30,8 @@
 
 using namespace kelvane::nec;
 
+namespace kelvane::neccheck {
+
 namespace {
 
 enum Column { ColC, ColS1, ColS2, ColLeg, ColSwr1, ColSwr2, ColMatch, ColEff1, ColEff2, ColBw1, ColBw2, ColRuns, ColumnCount };
@@ -50,7 +52,7 @@ ChooseCView::ChooseCView(ChooseCSweep& sweep, QWidget* parent) : QWidget(parent)
 
 void ChooseCView::buildLayout()
 {
-    m_designLabel = new kelvane::ValueLabel(tr("Design"));
+    m_designLabel = new kelvane::windowfit::ValueLabel(tr("Design"));
     m_designLabel->setObjectName(QStringLiteral("chooseCDesignLabel"));
     m_designLabel->setWordWrap(true);
     m_startButton = new QPushButton(tr("Refine for each C"));
@@ -62,7 +64,7 @@ void ChooseCView::buildLayout()
     m_progress->setObjectName(QStringLiteral("chooseCProgress"));
     m_progress->setValue(0);
     m_progress->setAccessibleName(tr("Progress"));
-    m_status = new kelvane::ValueLabel(tr("Status"));
+    m_status = new kelvane::windowfit::ValueLabel(tr("Status"));
     m_status->setObjectName(QStringLiteral("chooseCStatus"));
     m_status->setWordWrap(true);
     connect(m_startButton, &QPushButton::clicked, this, &ChooseCView::start);
@@ -400,8 +402,8 @@ void ChooseCView::redraw()
         if (!y)
             return;
         // Ticks on round values, as on the check's own plots.
-        const kelvane::AxisRange nice = kelvane::niceRange(low, high, 6);
-        const kelvane::AxisTicks ticks = kelvane::niceTicks(nice.low, nice.high, 6);
+        const kelvane::neccheckviews::AxisRange nice = kelvane::neccheckviews::niceRange(low, high, 6);
+        const kelvane::neccheckviews::AxisTicks ticks = kelvane::neccheckviews::niceTicks(nice.low, nice.high, 6);
         y->setRange(nice.low, nice.high);
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(nice.low);
@@ -443,3 +445,5 @@ void ChooseCView::chooseRow(int row)
     m_table->selectRow(row);
     emit capacitorChosen(m_sweep.capacitors()[row]);
 }
+
+} // namespace kelvane::neccheck

@@ -21,6 +21,8 @@ class QPushButton;
 class QScatterSeries;
 class QTableWidget;
 
+namespace kelvane::neccheck {
+
 // "Choose C": refines the design as shown for each capacitor from 20 to 200 pF,
 // all cores at once, and plots against C the lengths, the efficiency and the
 // 2:1 bandwidth on each band, with a mark where no lengths exist. Clicking a
@@ -92,3 +94,5 @@ private:
     QScatterSeries* m_noSolution;
     QList<QChart*> m_charts;
 };
+
+} // namespace kelvane::neccheck

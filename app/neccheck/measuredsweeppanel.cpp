@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
+namespace kelvane::neccheck {
+
 namespace {
 
 // The one local file a drop brings, or none.
@@ -126,3 +128,5 @@ bool MeasuredSweepPanel::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace kelvane::neccheck

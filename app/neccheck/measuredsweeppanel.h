@@ -11,6 +11,8 @@
 class QLabel;
 class QPushButton;
 
+namespace kelvane::neccheck {
+
 // "Measured sweep…": the sweep of the built antenna, saved by an antenna
 // analyser or a NanoVNA program, opened with the button or dropped on the
 // window it watches. A file that cannot be read is refused whole, with its
@@ -50,3 +52,5 @@ private:
     QString m_fileName;
     QWidget* m_window = nullptr;
 };
+
+} // namespace kelvane::neccheck

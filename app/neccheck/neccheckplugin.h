@@ -14,6 +14,8 @@ namespace kelvane::nec {
 struct Design;
 }
 
+namespace kelvane::neccheck {
+
 // The NEC-2 check window lives in a plugin of its own, loaded the first time
 // the user opens it: it brings Qt Charts along, which start-up has no use for.
 class NecCheckPlugin {
@@ -51,14 +53,12 @@ public:
     virtual kelvane::nec::CheckFindings simulation(const QWidget* checkWindow) const = 0;
 };
 
-#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.6"
-Q_DECLARE_INTERFACE(NecCheckPlugin, NecCheckPlugin_iid)
-
-namespace kelvane {
-
 // Loads the plugin from the program's plugin folders (pluginDirectories()),
 // or from Services::necPluginDirectory when one is set (tests run elsewhere);
 // on failure returns null and says why in error.
 NecCheckPlugin* loadNecCheckPlugin(QString* error);
 
-} // namespace kelvane
+} // namespace kelvane::neccheck
+
+#define NecCheckPlugin_iid "org.kelvane.NecCheckPlugin/1.6"
+Q_DECLARE_INTERFACE(kelvane::neccheck::NecCheckPlugin, NecCheckPlugin_iid)

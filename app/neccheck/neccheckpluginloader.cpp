@@ -7,7 +7,7 @@
 #include <QPluginLoader>
 #include <QStringList>
 
-namespace kelvane {
+namespace kelvane::neccheck {
 
 NecCheckPlugin* loadNecCheckPlugin(QString* error)
 {
@@ -27,4 +27,4 @@ NecCheckPlugin* loadNecCheckPlugin(QString* error)
     return nullptr;
 }
 
-} // namespace kelvane
+} // namespace kelvane::neccheck

@@ -39,13 +39,20 @@
 #include <cmath>
 #include <utility>
 
+using kelvane::neccheckviews::BandSummaryView;
+using kelvane::neccheckviews::CurrentPlot;
+using kelvane::neccheckviews::PolarPlot;
+using kelvane::neccheckviews::SwrChart;
+
 using namespace kelvane::nec;
+
+namespace kelvane::neccheck {
 
 namespace {
 
-kelvane::ValueLabel* valueLabel(const QString& objectName, const QString& caption)
+kelvane::windowfit::ValueLabel* valueLabel(const QString& objectName, const QString& caption)
 {
-    auto* label = new kelvane::ValueLabel(caption);
+    auto* label = new kelvane::windowfit::ValueLabel(caption);
     label->setText(QStringLiteral("—"));
     label->setObjectName(objectName);
     return label;
@@ -78,7 +85,7 @@ NecCheckWindow::NecCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("NEC-2 check"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
-    kelvane::closeOnEscape(*this);
+    kelvane::windowfit::closeOnEscape(*this);
     connectSession();
     if (!m_session.engineReady())
         return;
@@ -143,7 +150,7 @@ QLayout* NecCheckWindow::buildSettingsRow()
     if (auto* edit = m_reference->findChild<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, &NecCheckWindow::referenceTextChanged);
     connect(m_reference, &QAbstractSpinBox::editingFinished, this, &NecCheckWindow::showSwr);
-    kelvane::EnterMovesFocus::install(*m_reference);
+    kelvane::windowfit::EnterMovesFocus::install(*m_reference);
 
     m_region = new QComboBox;
     m_region->setObjectName(QStringLiteral("regionCombo"));
@@ -164,9 +171,9 @@ QLayout* NecCheckWindow::buildSettingsRow()
 
     auto* settings = new QHBoxLayout;
     auto* groundLabel = new QLabel(tr("&Ground:"));
-    kelvane::bindCaption(*groundLabel, *m_ground);
+    kelvane::windowfit::bindCaption(*groundLabel, *m_ground);
     auto* referenceLabel = new QLabel(tr("&Reference impedance:"));
-    kelvane::bindCaption(*referenceLabel, *m_reference, tr("in %1").arg(kelvane::format::unit("\u2126")));
+    kelvane::windowfit::bindCaption(*referenceLabel, *m_reference, tr("in %1").arg(kelvane::format::unit("\u2126")));
     settings->addWidget(groundLabel);
     settings->addWidget(m_ground);
     settings->addSpacing(16);
@@ -174,7 +181,7 @@ QLayout* NecCheckWindow::buildSettingsRow()
     settings->addWidget(m_reference);
     settings->addSpacing(16);
     auto* regionLabel = new QLabel(tr("Band &plan:"));
-    kelvane::bindCaption(*regionLabel, *m_region, tr("the amateur bands shaded in the plots"));
+    kelvane::windowfit::bindCaption(*regionLabel, *m_region, tr("the amateur bands shaded in the plots"));
     settings->addWidget(regionLabel);
     settings->addWidget(m_region);
     settings->addStretch(1);
@@ -291,14 +298,14 @@ QLayout* NecCheckWindow::buildPlots()
 
 void NecCheckWindow::buildLayout()
 {
-    m_designLabel = new kelvane::ValueLabel(tr("Design"));
+    m_designLabel = new kelvane::windowfit::ValueLabel(tr("Design"));
     m_designLabel->setObjectName(QStringLiteral("designLabel"));
     m_designLabel->setWordWrap(true);
 
     QLayout* settings = buildSettingsRow();
     QLayout* buttons = buildButtonRow();
 
-    m_status = new kelvane::ValueLabel(tr("Status"));
+    m_status = new kelvane::windowfit::ValueLabel(tr("Status"));
     m_status->setObjectName(QStringLiteral("statusLabel"));
     m_status->setWordWrap(true);
 
@@ -310,7 +317,7 @@ void NecCheckWindow::buildLayout()
     tables->addWidget(m_summary, 3);
     tables->addWidget(buildRefinementPanel(), 2);
 
-    m_staleNote = new kelvane::ValueLabel;
+    m_staleNote = new kelvane::windowfit::ValueLabel;
     m_staleNote->setObjectName(QStringLiteral("staleNoteLabel"));
     m_staleNote->setWordWrap(true);
     m_staleNote->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -363,7 +370,7 @@ void NecCheckWindow::orderTabs()
     order << QList<QWidget*>{m_s1Window, m_s1Refined, m_s2Window, m_s2Refined, m_refineStats, m_useRefined,
                              m_chart[0], m_chart[1], m_current, m_pattern[0][0], m_pattern[0][1], m_pattern[1][0],
                              m_pattern[1][1]};
-    kelvane::chainTabOrder(order);
+    kelvane::windowfit::chainTabOrder(order);
 }
 
 void NecCheckWindow::setDesign(const Design& design)
@@ -440,8 +447,8 @@ void NecCheckWindow::openChooseC()
         m_chooseC->setWindowFlag(Qt::Window);
         m_chooseC->setObjectName(QStringLiteral("chooseCView"));
         connect(m_chooseC, &ChooseCView::capacitorChosen, this, &NecCheckWindow::onCapacitorPicked);
-        kelvane::closeOnEscape(*m_chooseC);
-        kelvane::openFullyOnScreen(*m_chooseC);
+        kelvane::windowfit::closeOnEscape(*m_chooseC);
+        kelvane::windowfit::openFullyOnScreen(*m_chooseC);
     }
     // A sweep on show goes on. A closed view has stopped its sweep (one may
     // still be on its way out): opened again, it sweeps the design shown afresh.
@@ -464,8 +471,8 @@ void NecCheckWindow::openTrimAssistant()
         m_trim = new TrimView(m_session.trim(), this);
         m_trim->setWindowFlag(Qt::Window);
         m_trim->setObjectName(QStringLiteral("trimView"));
-        kelvane::closeOnEscape(*m_trim);
-        kelvane::openFullyOnScreen(*m_trim);
+        kelvane::windowfit::closeOnEscape(*m_trim);
+        kelvane::windowfit::openFullyOnScreen(*m_trim);
     }
     const Design cut = m_session.lengthsToCut();
     // A table being measured for these very lengths goes on; one for other
@@ -559,7 +566,7 @@ void NecCheckWindow::closeEvent(QCloseEvent* event)
 void NecCheckWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        kelvane::openFullyOnScreen(*this);
+        kelvane::windowfit::openFullyOnScreen(*this);
     QWidget::showEvent(event);
 }
 
@@ -904,8 +911,8 @@ void NecCheckWindow::exportTouchstone()
                                                         QStringLiteral("kelvane.s1p"), tr("Touchstone (*.s1p)")});
     if (path.isEmpty())
         return;
-    const auto sweep = kelvane::joinedSweep({m_session.shownReport().bands[0].sweep, m_session.shownReport().bands[1].sweep});
-    if (saveFile(path, kelvane::touchstoneS1p(sweep, referenceImpedance(), exportComments())))
+    const auto sweep = kelvane::neccheckviews::joinedSweep({m_session.shownReport().bands[0].sweep, m_session.shownReport().bands[1].sweep});
+    if (saveFile(path, kelvane::neccheckviews::touchstoneS1p(sweep, referenceImpedance(), exportComments())))
         setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -917,7 +924,9 @@ void NecCheckWindow::exportCsv()
                                                         QStringLiteral("kelvane.csv"), tr("CSV (*.csv)")});
     if (path.isEmpty())
         return;
-    const auto sweep = kelvane::joinedSweep({m_session.shownReport().bands[0].sweep, m_session.shownReport().bands[1].sweep});
-    if (saveFile(path, kelvane::sweepCsv(sweep, referenceImpedance())))
+    const auto sweep = kelvane::neccheckviews::joinedSweep({m_session.shownReport().bands[0].sweep, m_session.shownReport().bands[1].sweep});
+    if (saveFile(path, kelvane::neccheckviews::sweepCsv(sweep, referenceImpedance())))
         setStatus(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
 }
+
+} // namespace kelvane::neccheck

@@ -13,23 +13,28 @@
 #include <memory>
 #include <optional>
 
-class BandSummaryView;
-class CurrentPlot;
-class PolarPlot;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLayout;
 class QProgressBar;
 class QPushButton;
-class ChooseCView;
-class MeasuredSweepPanel;
+namespace kelvane::neccheckviews {
+class BandSummaryView;
+class CurrentPlot;
+class PolarPlot;
 class SwrChart;
-class TrimView;
-class WireSettings;
-namespace kelvane {
+}
+namespace kelvane::windowfit {
 class ValueLabel;
 }
+
+namespace kelvane::neccheck {
+
+class ChooseCView;
+class MeasuredSweepPanel;
+class TrimView;
+class WireSettings;
 
 // "NEC-2 check": what the NEC-2 engine says about a design. For each band it
 // shows the resonance, the feed impedance and SWR at f1 and f2, the 2:1 and
@@ -153,7 +158,7 @@ private:
     QString metres(double v) const;
     QString duration(qint64 ms) const;
 
-    kelvane::ValueLabel* m_designLabel;
+    kelvane::windowfit::ValueLabel* m_designLabel;
     QComboBox* m_ground;
     WireSettings* m_wire = nullptr;
     QDoubleSpinBox* m_reference;
@@ -166,18 +171,18 @@ private:
     QPushButton* m_exportCsv;
     QComboBox* m_region;
     QProgressBar* m_progress;
-    kelvane::ValueLabel* m_status;
-    BandSummaryView* m_summary;
+    kelvane::windowfit::ValueLabel* m_status;
+    kelvane::neccheckviews::BandSummaryView* m_summary;
     QLabel* m_s1Window;
     QLabel* m_s2Window;
     QLabel* m_s1Refined;
     QLabel* m_s2Refined;
     QLabel* m_refineStats;
-    kelvane::ValueLabel* m_staleNote;
+    kelvane::windowfit::ValueLabel* m_staleNote;
     QWidget* m_resultsArea;
-    SwrChart* m_chart[2];
-    PolarPlot* m_pattern[2][2];  // [band][elevation, azimuth]
-    CurrentPlot* m_current;
+    kelvane::neccheckviews::SwrChart* m_chart[2];
+    kelvane::neccheckviews::PolarPlot* m_pattern[2][2];  // [band][elevation, azimuth]
+    kelvane::neccheckviews::CurrentPlot* m_current;
     QPushButton* m_chooseCButton;
     QPushButton* m_trimButton;
     ChooseCView* m_chooseC = nullptr;
@@ -187,3 +192,5 @@ private:
     // Last, so that it goes first: its engines stop while the views it tells still stand.
     CheckSession m_session;
 };
+
+} // namespace kelvane::neccheck

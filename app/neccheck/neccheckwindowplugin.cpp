@@ -2,6 +2,8 @@
 
 #include "app/neccheck/neccheckwindow.h"
 
+namespace kelvane::neccheck {
+
 QWidget* NecCheckWindowPlugin::createCheckWindow(QWidget* parent)
 {
     return new NecCheckWindow(parent);
@@ -91,3 +93,5 @@ kelvane::nec::CheckFindings NecCheckWindowPlugin::simulation(const QWidget* chec
         return window->simulation();
     return {};
 }
+
+} // namespace kelvane::neccheck

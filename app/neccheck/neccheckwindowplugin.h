@@ -4,11 +4,13 @@
 
 #include <QObject>
 
+namespace kelvane::neccheck {
+
 // The check window, offered to the main window through its plugin interface.
 class NecCheckWindowPlugin : public QObject, public NecCheckPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID NecCheckPlugin_iid)
-    Q_INTERFACES(NecCheckPlugin)
+    Q_INTERFACES(kelvane::neccheck::NecCheckPlugin)
 
 public:
     QWidget* createCheckWindow(QWidget* parent) override;
@@ -26,3 +28,5 @@ public:
     double referenceImpedance(const QWidget* checkWindow) const override;
     void setReferenceImpedance(QWidget* checkWindow, double ohm) override;
 };
+
+} // namespace kelvane::neccheck

@@ -2,11 +2,12 @@
 
 #include <QDir>
 
+namespace kelvane::neccheck {
+
 #ifndef KELVANE_PLUGINDIR_FROM_BINDIR
 #define KELVANE_PLUGINDIR_FROM_BINDIR "."
 #endif
 
-namespace kelvane {
 
 QStringList pluginDirectories(const QString& applicationDirectory)
 {
@@ -19,4 +20,4 @@ QStringList pluginDirectories(const QString& applicationDirectory)
     return directories;
 }
 
-} // namespace kelvane
+} // namespace kelvane::neccheck

@@ -2,6 +2,8 @@
 
 using namespace kelvane::nec;
 
+namespace kelvane::neccheck {
+
 TrimJob::TrimJob(QObject* parent) : QObject(parent)
 {
     connect(&m_runner, &StudyRunner::finished, this, &TrimJob::onStudyFinished);
@@ -61,3 +63,5 @@ void TrimJob::onStudyFinished(const StudyStats& stats)
     m_study.reset();
     emit finished(stats, measured);
 }
+
+} // namespace kelvane::neccheck

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace kelvane::neccheck {
+
 // The trim assistant's job: how the resonances move with S1 and S2 at the
 // lengths the antenna was cut to. It holds no words: TrimView says what it found.
 class TrimJob : public QObject {
@@ -54,3 +56,5 @@ private:
     // Last, so that it goes first: the engine stops before the study goes.
     kelvane::nec::StudyRunner m_runner;
 };
+
+} // namespace kelvane::neccheck

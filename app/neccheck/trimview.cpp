@@ -19,10 +19,12 @@
 
 using namespace kelvane::nec;
 
+namespace kelvane::neccheck {
+
 TrimView::TrimView(TrimJob& job, QWidget* parent) : QWidget(parent), m_job(job)
 {
     setWindowTitle(tr("Trim assistant"));
-    m_designLabel = new kelvane::ValueLabel(tr("Design"));
+    m_designLabel = new kelvane::windowfit::ValueLabel(tr("Design"));
     m_designLabel->setObjectName(QStringLiteral("trimDesignLabel"));
     m_designLabel->setWordWrap(true);
     m_measureButton = new QPushButton(tr("Make the trimming table"));
@@ -30,7 +32,7 @@ TrimView::TrimView(TrimJob& job, QWidget* parent) : QWidget(parent), m_job(job)
     m_cancelButton = new QPushButton(tr("Cancel"));
     m_cancelButton->setObjectName(QStringLiteral("trimCancelButton"));
     m_cancelButton->setEnabled(false);
-    m_status = new kelvane::ValueLabel(tr("Status"));
+    m_status = new kelvane::windowfit::ValueLabel(tr("Status"));
     m_status->setObjectName(QStringLiteral("trimStatus"));
     m_status->setWordWrap(true);
     m_grid = new QTableWidget(2, 2);
@@ -54,7 +56,7 @@ TrimView::TrimView(TrimJob& job, QWidget* parent) : QWidget(parent), m_job(job)
     m_solveButton = new QPushButton(tr("How much to trim"));
     m_solveButton->setObjectName(QStringLiteral("trimSolveButton"));
     m_solveButton->setEnabled(false);
-    m_advice = new kelvane::ValueLabel(tr("How much to trim"));
+    m_advice = new kelvane::windowfit::ValueLabel(tr("How much to trim"));
     m_advice->setObjectName(QStringLiteral("trimAdvice"));
     m_advice->setWordWrap(true);
 
@@ -84,7 +86,7 @@ TrimView::TrimView(TrimJob& job, QWidget* parent) : QWidget(parent), m_job(job)
     top->addWidget(m_advice);
     top->addStretch(1);
     // The form's captions name the measured resonances.
-    kelvane::nameFieldsAfterBuddies(*this);
+    kelvane::windowfit::nameFieldsAfterBuddies(*this);
 }
 
 void TrimView::setDesign(const Design& design)
@@ -190,3 +192,5 @@ void TrimView::solve()
                           .arg(change(advice->changeCm[0], tr("S1")), change(advice->changeCm[1], tr("S2")),
                                kelvane::formatForUser(advice->newLengthM[0], 3), kelvane::formatForUser(advice->newLengthM[1], 3)));
 }
+
+} // namespace kelvane::neccheck

@@ -16,6 +16,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace kelvane::neccheck {
+
 // The trim assistant: how many kHz each band's resonance moves per centimetre
 // of S1 and of S2 at the refined lengths, and, from the two resonances measured
 // on the built antenna, how much to take off (or add to) S1 and S2 on both legs.
@@ -63,3 +65,5 @@ private:
     QPushButton* m_solveButton;
     QLabel* m_advice;
 };
+
+} // namespace kelvane::neccheck

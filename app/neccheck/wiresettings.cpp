@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kelvane::neccheck {
+
 namespace {
 
 using kelvane::nec::Insulation;
@@ -129,6 +131,11 @@ void WireSettings::onMaterialChosen()
 
 void WireSettings::showDesign(const kelvane::nec::Design& design)
 {
+    // The window hands every design over, keystroke by keystroke; most leave
+    // the wire as the row already shows it.
+    if (shape() == design.shape && insulation() == design.insulation && m_shownWireDiameterMm == design.wireDiameterMm)
+        return;
+    m_shownWireDiameterMm = design.wireDiameterMm;
     const QSignalBlocker shapeBlocker(m_shape);
     const QSignalBlocker materialBlocker(m_material);
     const QSignalBlocker outerBlocker(m_outer);
@@ -178,3 +185,5 @@ QList<QWidget*> WireSettings::controls() const
 {
     return {m_shape, m_shapeValue, m_material, m_outer, m_permittivity};
 }
+
+} // namespace kelvane::neccheck

@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+#include <limits>
 #include <optional>
 
 class QComboBox;
 class QDoubleSpinBox;
+
+namespace kelvane::neccheck {
 
 // The check's settings of how the wire hangs (flat top, or an inverted V by
 // the angle between its legs or the height of its ends) and what covers it
@@ -43,4 +46,8 @@ private:
     // The last value of each kind, so that switching back brings it again.
     double m_apexDeg = 120;
     double m_endsM = 3;
+    // The wire whose sheath the row last offered a default for.
+    double m_shownWireDiameterMm = std::numeric_limits<double>::quiet_NaN();
 };
+
+} // namespace kelvane::neccheck

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 namespace {
 
@@ -72,4 +72,4 @@ AxisRange niceRange(double low, double high, int maxTicks)
     return {std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step};
 }
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 // Tick marks on round values for an axis from low to high: steps of 1, 2 or 5
 // times a power of ten, the smallest such step that gives at most maxTicks
@@ -23,4 +23,4 @@ struct AxisRange {
 };
 AxisRange niceRange(double low, double high, int maxTicks);
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

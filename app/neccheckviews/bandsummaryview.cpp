@@ -15,6 +15,8 @@
 
 using namespace kelvane::nec;
 
+namespace kelvane::neccheckviews {
+
 namespace {
 
 QString mhz(double v)
@@ -96,7 +98,7 @@ BandSummaryView::Row BandSummaryView::addRow(const QString& caption, const QStri
     r.caption = new QLabel;
     grid->addWidget(r.caption, row, 0);
     for (int b = 0; b < 2; ++b) {
-        r.value[b] = new kelvane::ValueLabel;
+        r.value[b] = new kelvane::windowfit::ValueLabel;
         r.value[b]->setObjectName(name.arg(b + 1));
         grid->addWidget(r.value[b], row, b + 1);
     }
@@ -118,7 +120,7 @@ void BandSummaryView::setCaption(Row& row, const QString& caption)
 {
     row.caption->setText(caption);
     for (int b = 0; b < 2; ++b)
-        row.value[b]->setCaption(tr("%1 near f%2").arg(kelvane::captionName(caption)).arg(b + 1));
+        row.value[b]->setCaption(tr("%1 near f%2").arg(kelvane::windowfit::captionName(caption)).arg(b + 1));
 }
 
 void BandSummaryView::showReport(const CheckReport& report, double referenceOhm)
@@ -240,3 +242,5 @@ void BandSummaryView::fill()
             m_loss.value[b]->setText(tr("not reported"));
     }
 }
+
+} // namespace kelvane::neccheckviews

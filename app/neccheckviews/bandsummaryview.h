@@ -9,9 +9,11 @@
 #include <optional>
 
 class QLabel;
-namespace kelvane {
+namespace kelvane::windowfit {
 class ValueLabel;
 }
+
+namespace kelvane::neccheckviews {
 
 // The check's figures for each band, f1 and f2 side by side: resonance, feed
 // impedance and SWR at the band's frequency, the 2:1 and 1.5:1 bandwidths,
@@ -43,7 +45,7 @@ private:
 
     struct Row {
         QLabel* caption = nullptr;
-        kelvane::ValueLabel* value[2] = {nullptr, nullptr};
+        kelvane::windowfit::ValueLabel* value[2] = {nullptr, nullptr};
     };
     Row addRow(const QString& caption, const QString& name);
     static void setCaption(Row& row, const QString& caption);
@@ -69,3 +71,5 @@ private:
 // The text of a bandwidth, e.g. "412 kHz (13,912–14,324 MHz)" or "beyond the
 // sweep at both ends", with the user's decimal separator.
 QString bandwidthText(const kelvane::nec::SwrBandwidth& bandwidth);
+
+} // namespace kelvane::neccheckviews

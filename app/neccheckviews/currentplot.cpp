@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kelvane::neccheckviews {
+
 namespace {
 const QColor bandColor[2] = {QColor(0x1f, 0x6f, 0xb4), QColor(0xd0, 0x70, 0x10)};
 }
@@ -70,3 +72,5 @@ QString CurrentPlot::describeBand(int band, double targetMhz, const QList<kelvan
         .arg(kelvane::format::mhz(targetMhz, 3), kelvane::formatForUser(largest->amps * 1000, 1),
              kelvane::format::metres(largest->distanceM, 2), kelvane::formatForUser(atTrap->amps * 1000, 1));
 }
+
+} // namespace kelvane::neccheckviews

@@ -3,6 +3,8 @@
 #include "app/neccheckviews/lineplot.h"
 #include "nec/output/necreport.h"
 
+namespace kelvane::neccheckviews {
+
 // The current along one leg, from the feed to the tip, at each band's
 // frequency: on the lower band it runs the whole leg, on the upper band the
 // trap should stop it, so the curve drops beyond the trap.
@@ -20,3 +22,5 @@ private:
     static QString describeBand(int band, double targetMhz, const QList<kelvane::nec::CurrentSample>& currents,
                                 double trapM);
 };
+
+} // namespace kelvane::neccheckviews

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kelvane::neccheckviews {
+
 namespace {
 
 constexpr QColor shadeColor(0xff, 0xf1, 0xc8);
@@ -118,12 +120,12 @@ LinePlot::Ticks LinePlot::ticksOf(const Axis& axis, int pixels, bool horizontal)
     }
     const QFontMetrics fm = fontMetrics();
     // Room for a label and some air around it; vertical axes need less.
-    const auto probe = kelvane::niceTicks(axis.low, axis.high, 6);
+    const auto probe = kelvane::neccheckviews::niceTicks(axis.low, axis.high, 6);
     const int labelWidth = std::max(fm.horizontalAdvance(kelvane::formatForUser(axis.low, probe.decimals + 1)),
                                     fm.horizontalAdvance(kelvane::formatForUser(axis.high, probe.decimals + 1)));
     const int room = horizontal ? labelWidth + 2 * fm.height() : int(fm.height() * 2.2);
     const int count = std::clamp(pixels / std::max(room, 1), 2, 12);
-    const auto t = kelvane::niceTicks(axis.low, axis.high, count);
+    const auto t = kelvane::neccheckviews::niceTicks(axis.low, axis.high, count);
     return {t.values, t.decimals};
 }
 
@@ -176,7 +178,7 @@ QRectF LinePlot::plotArea() const
     auto axisWidth = [&](const Axis& a) {
         if (!a.shown)
             return em;
-        const auto probe = kelvane::niceTicks(a.low, a.high, 8);
+        const auto probe = kelvane::neccheckviews::niceTicks(a.low, a.high, 8);
         int w = 0;
         for (double v : a.ticks.empty() ? probe.values : a.ticks)
             w = std::max(w, fm.horizontalAdvance(kelvane::formatForUser(v, a.ticks.empty() ? probe.decimals : std::max(a.decimals, 0))));
@@ -192,9 +194,9 @@ QRectF LinePlot::plotArea() const
 void LinePlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    kelvane::beginPlot(p, *this, m_title, 1.6);
+    kelvane::neccheckviews::beginPlot(p, *this, m_title, 1.6);
     if (isEmpty()) {
-        kelvane::drawWhyEmpty(p, *this, m_reason);
+        kelvane::neccheckviews::drawWhyEmpty(p, *this, m_reason);
         return;
     }
     const QFontMetrics fm = fontMetrics();
@@ -324,3 +326,5 @@ void LinePlot::paintEvent(QPaintEvent*)
     if (pointsAtEdge() > 0)
         entry(tr("beyond the axis, drawn at its edge"), text, Qt::SolidLine, true);
 }
+
+} // namespace kelvane::neccheckviews

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace kelvane::neccheckviews {
+
 // A plot of lines over one x axis and up to two y axes (left, right), drawn
 // with a painter: ticks on round values written with the user's decimal
 // separator, shaded x ranges, reference lines, and points beyond an axis drawn
@@ -107,3 +109,5 @@ private:
     QList<Shade> m_shades;
     QList<Line> m_lines;
 };
+
+} // namespace kelvane::neccheckviews

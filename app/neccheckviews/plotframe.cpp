@@ -6,7 +6,7 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 void beginPlot(QPainter& p, const QWidget& plot, const QString& title, double titleEms)
 {
@@ -36,4 +36,4 @@ void drawWhyEmpty(QPainter& p, const QWidget& plot, const QString& reason)
     p.drawText(plot.rect().adjusted(em, em * 2, -em, -em), Qt::AlignCenter | Qt::TextWordWrap, reason);
 }
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 namespace {
 constexpr double largestOhm = 5000;  // beyond this the curves are of no use to a ham
@@ -53,4 +53,4 @@ FrequencyWindow usefulWindow(double targetMhz, double bandLowMhz, double bandHig
     return {std::min(low, targetMhz * 0.98), std::max(high, targetMhz * 1.02)};
 }
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 struct OhmRange {
     double low = 0;
@@ -27,4 +27,4 @@ struct FrequencyWindow {
 };
 FrequencyWindow usefulWindow(double targetMhz, double bandLowMhz, double bandHighMhz);
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kelvane::neccheckviews {
+
 using kelvane::nec::PatternCut;
 using kelvane::nec::PatternPoint;
 
@@ -108,9 +110,9 @@ QPointF PolarPlot::unitPoint(double angleDeg, std::optional<double> gainDbi) con
 void PolarPlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    kelvane::beginPlot(p, *this, m_title, 1.5);
+    kelvane::neccheckviews::beginPlot(p, *this, m_title, 1.5);
     if (isEmpty()) {
-        kelvane::drawWhyEmpty(p, *this, m_reason);
+        kelvane::neccheckviews::drawWhyEmpty(p, *this, m_reason);
         return;
     }
     const QFontMetrics fm = fontMetrics();
@@ -222,3 +224,5 @@ QString PolarPlot::description() const
     }
     return text;
 }
+
+} // namespace kelvane::neccheckviews

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace kelvane::neccheckviews {
+
 // A radiation pattern cut as a polar plot: the gain in dBi on rings 10 dB
 // apart (the outer ring the first multiple of 5 dBi above the maximum, the
 // centre 30 dB below it), the maximum marked. An azimuth cut is drawn as on a
@@ -50,3 +52,5 @@ private:
     bool m_upperHalf = false;
     double m_outer = 0;
 };
+
+} // namespace kelvane::neccheckviews

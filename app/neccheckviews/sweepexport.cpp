@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 namespace {
 
@@ -67,4 +67,4 @@ QByteArray sweepCsv(const QList<nec::FeedPoint>& points, double referenceOhm)
     return out;
 }
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace kelvane {
+namespace kelvane::neccheckviews {
 
 // The simulated feed point as other programs read it. Numbers are written with
 // a point as decimal separator, whatever the user's, as both formats require.
@@ -23,4 +23,4 @@ QByteArray sweepCsv(const QList<nec::FeedPoint>& points, double referenceOhm);
 // The bands' sweeps as one, ascending in frequency, each frequency once.
 QList<nec::FeedPoint> joinedSweep(const QList<QList<nec::FeedPoint>>& sweeps);
 
-} // namespace kelvane
+} // namespace kelvane::neccheckviews

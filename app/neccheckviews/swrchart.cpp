@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kelvane::neccheckviews {
+
 using kelvane::nec::FeedPoint;
 
 namespace {
@@ -143,9 +145,9 @@ void SwrChart::rebuild()
     setXAxis(tr("MHz"), low, high);
 
     const auto band = kelvane::amateurBandAt(m_target, m_region);
-    const auto window = kelvane::usefulWindow(m_target, band ? band->lowMhz : 0, band ? band->highMhz : 0);
+    const auto window = kelvane::neccheckviews::usefulWindow(m_target, band ? band->lowMhz : 0, band ? band->highMhz : 0);
     // Scaled to the antenna shown: a comparison far off resonance would squash it flat.
-    const auto ohm = kelvane::usefulOhmRange(QList<QList<FeedPoint>>{m_sweep}, window.lowMhz, window.highMhz, m_reference);
+    const auto ohm = kelvane::neccheckviews::usefulOhmRange(QList<QList<FeedPoint>>{m_sweep}, window.lowMhz, window.highMhz, m_reference);
     setYAxis(Side::Left, tr("R, X (Ω)"), ohm.low, ohm.high);
     setYAxis(Side::Right, tr("SWR"), 1, topSwr, {1, 2, 3, 4, 5}, 0);
     for (const auto& b : kelvane::amateurBandsBetween(low, high, m_region))
@@ -218,3 +220,5 @@ QList<QPointF> SwrChart::swrPoints() const
 {
     return swrOf(m_sweep);
 }
+
+} // namespace kelvane::neccheckviews

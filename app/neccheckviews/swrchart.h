@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace kelvane::neccheckviews {
+
 // One band of a check: feed resistance and reactance (ohms, left) and the SWR
 // against the reference impedance (right, 1 to 5 with a line at 2:1) over the
 // sweep, with the amateur bands shaded and a dashed line at the band's own
@@ -62,3 +64,5 @@ private:
     kelvane::IaruRegion m_region = kelvane::IaruRegion::One;
     QString m_reason;
 };
+
+} // namespace kelvane::neccheckviews

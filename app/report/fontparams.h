@@ -4,6 +4,8 @@
 #include <QFlags>
 #include <QString>
 
+namespace kelvane::report {
+
 // The character attributes that TRichMemo::SetTextAttributes gives a range of
 // text. A fresh record has every field zero or empty: no face, size 0, black,
 // no styles, no background, normal script position.
@@ -30,3 +32,5 @@ struct TFontParams {
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFontParams::Styles)
+
+} // namespace kelvane::report

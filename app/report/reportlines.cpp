@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace kelvane {
+namespace kelvane::report {
 
 namespace {
 
@@ -69,4 +69,4 @@ QStringList reportLines(const ReportFields& fields, double capacitor, QChar sepa
     };
 }
 
-} // namespace kelvane
+} // namespace kelvane::report

@@ -8,7 +8,7 @@ namespace kelvane::design {
 struct DesignValue;
 }
 
-namespace kelvane {
+namespace kelvane::report {
 
 // The field texts of the results report, each exactly as its field shows it.
 struct ReportFields {
@@ -35,4 +35,4 @@ QString reportTitle();
 // decimal and the given separator.
 QStringList reportLines(const ReportFields& fields, double capacitor, QChar separator);
 
-} // namespace kelvane
+} // namespace kelvane::report

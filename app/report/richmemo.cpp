@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace kelvane::report {
+
 namespace {
 
 // Every attribute the record speaks for is set explicitly, "off" included, so
@@ -125,5 +127,7 @@ void TRichMemo::CopyToClipboard()
     const QTextCursor selection = textCursor();
     if (!selection.hasSelection())
         return;
-    kelvane::putOnClipboard(kelvane::richTextMimeData(selection));
+    kelvane::putOnClipboard(kelvane::report::richTextMimeData(selection));
 }
+
+} // namespace kelvane::report

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextEdit>
 
+namespace kelvane::report {
+
 // A rich-text memo built up line by line, formatted by character ranges and
 // copied as rich text. Positions count the characters of Text(), where the
 // break after each line is one character; they match the document positions.
@@ -35,3 +37,5 @@ private:
     // An empty document holds either no line or a single empty one.
     bool m_holdsEmptyLine = false;
 };
+
+} // namespace kelvane::report

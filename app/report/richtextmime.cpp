@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
-namespace kelvane {
+namespace kelvane::report {
 
 std::unique_ptr<QMimeData> richTextMimeData(const QTextCursor& selection)
 {
@@ -26,4 +26,4 @@ std::unique_ptr<QMimeData> richTextMimeData(const QTextCursor& selection)
     return data;
 }
 
-} // namespace kelvane
+} // namespace kelvane::report

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace kelvane {
+namespace kelvane::report {
 
 namespace {
 
@@ -206,4 +206,4 @@ QByteArray rtfEscaped(const QString& text)
     return out;
 }
 
-} // namespace kelvane
+} // namespace kelvane::report

@@ -5,7 +5,7 @@
 
 class QTextDocument;
 
-namespace kelvane {
+namespace kelvane::report {
 
 // RTF 1 text of the characters from position `from` up to (not including)
 // position `to` of the document; a negative `to` means the end. Paragraphs
@@ -20,4 +20,4 @@ QByteArray toRtf(const QTextDocument& document, int from = 0, int to = -1);
 // written \'3f.
 QByteArray rtfEscaped(const QString& text);
 
-} // namespace kelvane
+} // namespace kelvane::report

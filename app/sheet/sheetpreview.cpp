@@ -93,7 +93,7 @@ private:
         allowance->setSuffix(sheet::tr(" cm per end"));
         allowance->setValue(m_input.settings.wrapAllowanceM * 100);
         bar->addWidget(allowance);
-        kelvane::bindCaption(*allowanceCaption, *allowance, sheet::tr("in cm at each tied end of a section"));
+        kelvane::windowfit::bindCaption(*allowanceCaption, *allowance, sheet::tr("in cm at each tied end of a section"));
         auto* unitsCaption = new QLabel(sheet::tr(" Units: "), bar);
         bar->addWidget(unitsCaption);
         auto* units = new QComboBox(bar);
@@ -104,7 +104,7 @@ private:
         if (m_input.settings.units)
             units->setCurrentIndex(units->findData(int(*m_input.settings.units)));
         bar->addWidget(units);
-        kelvane::bindCaption(*unitsCaption, *units);
+        kelvane::windowfit::bindCaption(*unitsCaption, *units);
         reachFromTheKeyboard(*bar, *preview);
         QObject::connect(allowance, &QDoubleSpinBox::valueChanged, &m_dialog, [this, preview](double cm) {
             m_input.settings.wrapAllowanceM = cm / 100;
@@ -141,7 +141,7 @@ private:
                 // zoom shows none: one that is not drawn names it.
                 auto* caption = new QLabel(sheet::tr("Zoom"), list->parentWidget());
                 caption->hide();
-                kelvane::bindCaption(*caption, *list);
+                kelvane::windowfit::bindCaption(*caption, *list);
             }
         }
         for (QWidget* page : {static_cast<QWidget*>(&preview), static_cast<QWidget*>(preview.findChild<QGraphicsView*>())}) {

@@ -29,13 +29,13 @@ TDecimalNumberEdit* addSettingField(QFormLayout& form, kelvane::trapsettings::Se
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(pattern + QStringLiteral("000")) + 12);
     auto* caption = new QLabel(kelvane::trapsettings::captionOf(setting) + QLatin1Char(':'));
     form.addRow(caption, field);
-    kelvane::bindCaption(*caption, *field);
+    kelvane::windowfit::bindCaption(*caption, *field);
     return field;
 }
 
 QLabel* addResultRow(QFormLayout& form, const QString& caption, const char* objectName)
 {
-    auto* value = new kelvane::ValueLabel(kelvane::captionName(caption));
+    auto* value = new kelvane::windowfit::ValueLabel(kelvane::windowfit::captionName(caption));
     value->setText(noResult());
     value->setObjectName(QLatin1String(objectName));
     auto* label = new QLabel(caption);
@@ -48,12 +48,12 @@ PageFooter layOutPage(QWidget& page, QWidget* settingsBox, QWidget* resultsBox, 
                       const char* useName, const char* useNoteName)
 {
     PageFooter footer;
-    footer.notes = new kelvane::ValueLabel(tr("Notes"));
+    footer.notes = new kelvane::windowfit::ValueLabel(tr("Notes"));
     footer.notes->setObjectName(QString::fromLatin1(notesName));
     footer.notes->setWordWrap(true);
     footer.use = new QPushButton(tr("Use in design"));
     footer.use->setObjectName(QString::fromLatin1(useName));
-    footer.useNote = new kelvane::ValueLabel;
+    footer.useNote = new kelvane::windowfit::ValueLabel;
     footer.useNote->setObjectName(QString::fromLatin1(useNoteName));
     footer.useNote->setWordWrap(true);
 

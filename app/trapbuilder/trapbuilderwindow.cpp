@@ -20,11 +20,11 @@
 
 #include <algorithm>
 
+namespace kelvane::trapbuilder {
+
 using kelvane::calc::TrapBuilderSettings;
 using kelvane::calc::TrapDesign;
 using kelvane::calc::TrapKind;
-using kelvane::trapbuilder::CoaxPage;
-using kelvane::trapbuilder::CoilPage;
 using kelvane::formatForUser;
 
 TrapBuilderWindow::TrapBuilderWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -32,7 +32,7 @@ TrapBuilderWindow::TrapBuilderWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     setObjectName(QStringLiteral("trapBuilder"));
     setWindowTitle(tr("Trap builder"));
 
-    m_designLine = new kelvane::ValueLabel(tr("Design"));
+    m_designLine = new kelvane::windowfit::ValueLabel(tr("Design"));
     m_designLine->setObjectName(QStringLiteral("design"));
     m_designLine->setWordWrap(true);
 
@@ -71,7 +71,7 @@ TrapBuilderWindow::TrapBuilderWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(m_coax, &CoaxPage::refineRequested, this, &TrapBuilderWindow::refineRequested);
 
     // The lists' captions name them, as the fields' captions do.
-    kelvane::nameFieldsAfterBuddies(*this);
+    kelvane::windowfit::nameFieldsAfterBuddies(*this);
     showDesign();
     recalculate();
 }
@@ -181,3 +181,5 @@ void TrapBuilderWindow::placeOnScreen()
     frame.moveTop(std::max(frame.top(), available.top()));
     move(frame.topLeft());
 }
+
+} // namespace kelvane::trapbuilder

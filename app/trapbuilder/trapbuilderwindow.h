@@ -15,6 +15,8 @@ class CoaxPage;
 class CoilPage;
 } // namespace kelvane::trapbuilder
 
+namespace kelvane::trapbuilder {
+
 // Works out the trap the design needs, as an air-wound coil or a coax trap.
 // A window of its own beside the calculator: it is handed the design after
 // every recalculation and never reads the calculator's fields; what it
@@ -71,3 +73,5 @@ private:
     bool m_placed = false;
     bool m_loading = false;
 };
+
+} // namespace kelvane::trapbuilder

@@ -1,5 +1,7 @@
 #include "app/window/boundslabel.h"
 
+namespace kelvane::window {
+
 void TBoundsLabel::moveEvent(QMoveEvent* event)
 {
     QLabel::moveEvent(event);
@@ -11,3 +13,5 @@ void TBoundsLabel::resizeEvent(QResizeEvent* event)
     QLabel::resizeEvent(event);
     emit boundsChanged();
 }
+
+} // namespace kelvane::window

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace kelvane::window {
+
 // A label that tells when the layout moves or resizes it, so the window can
 // bind a handler to its bounds in the form description.
 class TBoundsLabel : public QLabel {
@@ -17,3 +19,5 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
+
+} // namespace kelvane::window

@@ -18,6 +18,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace kelvane::window {
+
 using kelvane::design::ControlKind;
 using kelvane::design::windowFields;
 
@@ -33,8 +35,8 @@ FieldBinding::FieldBinding(QWidget& window)
         m_controls[std::size_t(quantity.quantity)] = control;
         // Inputs and results are told apart by colour on the screen, and by
         // their description for a screen reader.
-        kelvane::paintForRole(*control, kelvane::calc::isInput(quantity.quantity) ? kelvane::FieldRole::Input
-                                                                                 : kelvane::FieldRole::Result);
+        kelvane::window::paintForRole(*control, kelvane::calc::isInput(quantity.quantity) ? kelvane::window::FieldRole::Input
+                                                                                 : kelvane::window::FieldRole::Result);
         nameAfterCaption(window, quantity, *control);
     }
 }
@@ -48,14 +50,14 @@ void FieldBinding::nameAfterCaption(QWidget& window, const kelvane::design::Wind
     // A caption two columns share names neither field alone.
     const QString name = quantity.column.empty()
         ? QString()
-        : tr("%1 at %2").arg(kelvane::captionName(caption->text()), text(quantity.column));
+        : tr("%1 at %2").arg(kelvane::windowfit::captionName(caption->text()), text(quantity.column));
     const QString unit = kelvane::format::unit(kelvane::calc::info(quantity.quantity).unit);
     QString description;
     if (kelvane::calc::isInput(quantity.quantity))
         description = unit.isEmpty() ? QString() : tr("in %1").arg(unit);
     else
         description = unit.isEmpty() ? tr("result") : tr("result, in %1").arg(unit);
-    kelvane::bindCaption(*caption, control, description, name);
+    kelvane::windowfit::bindCaption(*caption, control, description, name);
 }
 
 TDecimalNumberEdit* FieldBinding::field(Quantity q) const
@@ -182,3 +184,5 @@ void FieldBinding::dropOutOfRangeMark(TDecimalNumberEdit& target)
     if (!target.toolTip().isEmpty())
         target.setToolTip(QString());
 }
+
+} // namespace kelvane::window

@@ -16,6 +16,8 @@ namespace kelvane::design {
 struct WindowField;
 }
 
+namespace kelvane::window {
+
 // The calculation's view of the window: inputs are read as the controls'
 // values, results written by assigning the fields' Value. Two things the
 // fields alone would get wrong are settled here, before the write:
@@ -68,3 +70,5 @@ private:
     std::array<double, kelvane::calc::quantityCount> m_tooLarge{};  // the number an out-of-range field stands for
     Written m_outOfRange;
 };
+
+} // namespace kelvane::window

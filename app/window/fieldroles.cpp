@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace kelvane {
+namespace kelvane::window {
 
 QColor roleColour(FieldRole role)
 {
@@ -23,4 +23,4 @@ void paintForRole(QWidget& field, FieldRole role)
     field.setPalette(palette);
 }
 
-} // namespace kelvane
+} // namespace kelvane::window

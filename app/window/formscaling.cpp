@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kelvane {
+namespace kelvane::window {
+
 namespace {
 
 constexpr int captionGap = 4;      // design pixels between a caption and what stands right of it
@@ -100,4 +101,4 @@ void scaleForm(QWidget& form, double factor)
     form.setFixedSize(scaled(form.width(), factor), scaled(form.height(), factor));
 }
 
-} // namespace kelvane
+} // namespace kelvane::window

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace kelvane {
+namespace kelvane::window {
 
 // The window is laid out at 120 pixels per inch, with every child's position
 // relative to its parent's client area (inside a group box: below its title).
@@ -12,4 +12,4 @@ namespace kelvane {
 double formScaleFactor(const QWidget& form, double designPixelsPerInch = 120.0);
 void scaleForm(QWidget& form, double factor);
 
-} // namespace kelvane
+} // namespace kelvane::window

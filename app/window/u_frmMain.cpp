@@ -54,6 +54,12 @@
 #include <exception>
 #include <limits>
 
+using kelvane::report::TFontParams;
+using kelvane::report::TRichMemo;
+using kelvane::trapbuilder::TrapBuilderWindow;
+
+namespace kelvane::window {
+
 using kelvane::calc::CalculationState;
 using kelvane::calc::designQuantities;
 using kelvane::calc::inputBit;
@@ -104,15 +110,15 @@ TfrmMain::TfrmMain(QWidget* parent)
     QWidget::setTabOrder(ui->lblLengthsToBuild, ui->Memo1);
     QWidget::setTabOrder(ui->btnFindAngles, ui->lblAngles);
     QWidget::setTabOrder(ui->lblAngles, ui->btnNecCheck);
-    kelvane::keepNoteReachable(*ui->lblLengthsToBuild);
-    kelvane::keepNoteReachable(*ui->lblAngles);
+    kelvane::windowfit::keepNoteReachable(*ui->lblLengthsToBuild);
+    kelvane::windowfit::keepNoteReachable(*ui->lblAngles);
     m_calc = std::make_unique<TrapDipole>(*m_io);
 
-    m_layoutScale = kelvane::formScaleFactor(*this);
-    kelvane::scaleForm(*this, m_layoutScale);
+    m_layoutScale = kelvane::window::formScaleFactor(*this);
+    kelvane::window::scaleForm(*this, m_layoutScale);
     // A screen too small for the designed window gets the window at the size
     // it has, with the designed content scrolling inside.
-    kelvane::scrollWhenTooLarge(*this);
+    kelvane::windowfit::scrollWhenTooLarge(*this);
     placeOnScreen();
 
     // An input emptied, or left holding only a sign or separator, raises no
@@ -126,7 +132,7 @@ TfrmMain::TfrmMain(QWidget* parent)
             connect(input, &QLineEdit::textChanged, this, [this, q] { inputTextChanged(q); });
             connect(input, &TEntryField::left, this, [this, q] { inputLeft(q); });
         } else if (QDoubleSpinBox* spin = m_io->spinEdit(q)) {
-            kelvane::EnterMovesFocus::install(*spin);
+            kelvane::windowfit::EnterMovesFocus::install(*spin);
             // Connected after the spin edit's own handling of its text, so a
             // text that gives a new value has already been calculated.
             if (auto* edit = spin->findChild<QLineEdit*>())
@@ -156,8 +162,8 @@ TfrmMain::~TfrmMain()
 void TfrmMain::placeOnScreen()
 {
     const QPoint designed(qRound(456 * m_layoutScale), qRound(228 * m_layoutScale));
-    QRect frame(designed, size() + kelvane::frameAllowance(*this));
-    if (const QRect available = kelvane::availableArea(*this); !available.isEmpty()) {
+    QRect frame(designed, size() + kelvane::windowfit::frameAllowance(*this));
+    if (const QRect available = kelvane::windowfit::availableArea(*this); !available.isEmpty()) {
         frame.moveRight(std::min(frame.right(), available.right()));
         frame.moveBottom(std::min(frame.bottom(), available.bottom()));
         frame.moveLeft(std::max(frame.left(), available.left()));
@@ -288,7 +294,7 @@ void TfrmMain::Button1Click()
         ReportFont.style |= TFontParams::fsBold;
         ReportFont.style |= TFontParams::fsUnderline;
         const kelvane::design::DesignValue design = shownDesign();
-        const QStringList lines = kelvane::reportLines(kelvane::reportFieldsOf(design),
+        const QStringList lines = kelvane::report::reportLines(kelvane::report::reportFieldsOf(design),
                                                        design.inputs[kelvane::calc::Quantity::Capacitor],
                                                        kelvane::decimalSeparator());
         memo.AppendLine(lines.first());
@@ -361,7 +367,7 @@ void TfrmMain::openNecCheck(bool refine)
     runGuarded(0, [this, refine] {
         if (!m_necPlugin) {
             QString why;
-            m_necPlugin = kelvane::loadNecCheckPlugin(&why);
+            m_necPlugin = kelvane::neccheck::loadNecCheckPlugin(&why);
             if (!m_necPlugin) {
                 const QString note = tr("The NEC-2 check could not be loaded: %1").arg(why);
                 showAngleNote(note, note);
@@ -536,7 +542,7 @@ void TfrmMain::showLengthsToBuild()
     if (!m_lengthsToBuild) {
         label->clear();
         label->setToolTip(QString());
-        kelvane::keepNoteReachable(*label);
+        kelvane::windowfit::keepNoteReachable(*label);
         return;
     }
     const kelvane::design::LengthsToBuild& l = *m_lengthsToBuild;
@@ -546,7 +552,7 @@ void TfrmMain::showLengthsToBuild()
                          "S1 and S2 above are the method's, its starting point.")
                           .arg(kelvane::words::groundName(l.ground), kelvane::formatForUser(l.resonanceMhz[0], 3),
                                kelvane::formatForUser(l.resonanceMhz[1], 3)));
-    kelvane::keepNoteReachable(*label);
+    kelvane::windowfit::keepNoteReachable(*label);
 }
 
 void TfrmMain::checkSettingsChanged()
@@ -878,7 +884,7 @@ void TfrmMain::showLengthWarning()
     ui->lblAngles->setProperty("simulationNote", !simulated.isEmpty());
     ui->lblAngles->setText(lines.join(QLatin1Char('\n')));
     ui->lblAngles->setToolTip(tips.join(QStringLiteral("\n\n")));
-    kelvane::keepNoteReachable(*ui->lblAngles);
+    kelvane::windowfit::keepNoteReachable(*ui->lblAngles);
     fitText(*ui->lblAngles, font());
 }
 
@@ -947,3 +953,5 @@ void TfrmMain::trace(const char* routine) const
     if (m_observer)
         m_observer(routine);
 }
+
+} // namespace kelvane::window

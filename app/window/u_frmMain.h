@@ -20,8 +20,9 @@ namespace kelvane::calc {
 class TrapDipole;
 struct CalculationState;
 } // namespace kelvane::calc
-class FieldBinding;
+namespace kelvane::neccheck {
 class NecCheckPlugin;
+}
 namespace kelvane::design {
 struct DesignValue;
 }
@@ -30,7 +31,9 @@ class DesignFileActions;
 struct DesignFile;
 struct NecCheckSettings;
 } // namespace kelvane::designfile
+namespace kelvane::trapbuilder {
 class TrapBuilderWindow;
+}
 namespace kelvane::sheet {
 struct SheetInput;
 }
@@ -38,6 +41,10 @@ namespace kelvane::calc {
 struct TrapDesign;
 struct TrapBuilderSettings;
 }
+
+namespace kelvane::window {
+
+class FieldBinding;
 
 // The calculator's one window. Every accepted change of an input recomputes,
 // on the spot, the results that depend on it; showing the window computes them
@@ -64,11 +71,11 @@ public:
     // the check's window and its plugin once it has been opened.
     kelvane::nec::Design necDesign() const;
     QWidget* necCheckWindow() const { return m_necCheck; }
-    NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
+    kelvane::neccheck::NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     double layoutScale() const { return m_layoutScale; }
     // The trap as the window shows it, and the trap builder once it has been opened.
     kelvane::calc::TrapDesign trapDesign() const;
-    TrapBuilderWindow* trapBuilderWindow() const { return m_trapBuilder; }
+    kelvane::trapbuilder::TrapBuilderWindow* trapBuilderWindow() const { return m_trapBuilder; }
     // The trap builder's settings, kept for it until it is first opened.
     kelvane::calc::TrapBuilderSettings trapBuilderSettings() const;
     void setTrapBuilderSettings(const kelvane::calc::TrapBuilderSettings& settings);
@@ -175,7 +182,7 @@ private:
     QString m_angleNote;     // the solver's note, as long as it speaks of the inputs shown
     QString m_angleNoteTip;
     QString m_angleNoteBeside;
-    NecCheckPlugin* m_necPlugin = nullptr;
+    kelvane::neccheck::NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
     // What the last design file said of the NEC-2 check; its ground is used
     // by the next check.
@@ -183,7 +190,7 @@ private:
     bool m_groundFromFilePending = false;
     bool m_applyingDesignFile = false;
     kelvane::designfile::DesignFileActions* m_files = nullptr;
-    TrapBuilderWindow* m_trapBuilder = nullptr;
+    kelvane::trapbuilder::TrapBuilderWindow* m_trapBuilder = nullptr;
     std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
     // Whether the builder's settings belong in a design file: the user changed
     // one or took a trap into the design, or the file opened held them.
@@ -199,3 +206,5 @@ private:
     // the design shown is the one it checked.
     std::optional<kelvane::design::SimulatedResonances> m_simulated;
 };
+
+} // namespace kelvane::window

@@ -1,3 +1,6 @@
+
+namespace kelvane::window {
+
 // The window's side of design files: what it holds, and how a file's design
 // gets into it.
 #include "app/window/u_frmMain.h"
@@ -108,3 +111,5 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
     m_lengthsRefinedFor = necDesign();
     showLengthsToBuild();
 }
+
+} // namespace kelvane::window

@@ -4,7 +4,7 @@
 #include <QTextDocumentFragment>
 #include <QWidget>
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 QString captionName(const QString& labelText)
 {
@@ -43,8 +43,14 @@ void nameFieldsAfterBuddies(QWidget& window)
 
 void keepNoteReachable(QLabel& note)
 {
-    note.setTextInteractionFlags(note.textInteractionFlags() | Qt::TextSelectableByKeyboard);
-    note.setFocusPolicy(note.text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    // Called on every keystroke for the window's notes: only a change is passed
+    // on, since each setter tells the accessibility layer and restyles the label.
+    const Qt::TextInteractionFlags flags = note.textInteractionFlags() | Qt::TextSelectableByKeyboard;
+    if (note.textInteractionFlags() != flags)
+        note.setTextInteractionFlags(flags);
+    const Qt::FocusPolicy policy = note.text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus;
+    if (note.focusPolicy() != policy)
+        note.setFocusPolicy(policy);
 }
 
 void chainTabOrder(const QList<QWidget*>& order)
@@ -53,4 +59,4 @@ void chainTabOrder(const QList<QWidget*>& order)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

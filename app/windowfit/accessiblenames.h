@@ -6,7 +6,7 @@
 class QLabel;
 class QWidget;
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 // What a screen reader says for a caption: the label's text without its
 // mnemonic, markup or closing colon ("&Ground:" says "Ground").
@@ -34,4 +34,4 @@ void keepNoteReachable(QLabel& note);
 // the ones left out keep their place after the last.
 void chainTabOrder(const QList<QWidget*>& order);
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 void EnterMovesFocus::install(QAbstractSpinBox& spin)
 {
@@ -26,4 +26,4 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

@@ -4,7 +4,7 @@
 
 class QAbstractSpinBox;
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 // Enter in a spin box takes its value, as Tab would, and moves the focus on to
 // the next control, as it does in the decimal fields.
@@ -22,4 +22,4 @@ private:
     using QObject::QObject;
 };
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

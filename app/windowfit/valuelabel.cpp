@@ -5,7 +5,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 namespace {
 
@@ -62,4 +62,4 @@ QString ValueLabel::spokenName() const
     return QCoreApplication::translate("kelvane::windowfit", "%1: %2").arg(m_caption, shown);
 }
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

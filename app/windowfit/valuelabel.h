@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 // A number the window shows as text, beside its caption: it takes the focus
 // from the keyboard like a field, so that Tab reaches it, its text can be
@@ -25,4 +25,4 @@ private:
     QString m_caption;
 };
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 QRect availableArea(const QWidget& window)
 {
@@ -139,4 +139,4 @@ void closeOnEscape(QWidget& window)
     window.addAction(close);
 }
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

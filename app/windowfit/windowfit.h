@@ -5,7 +5,7 @@
 class QScrollArea;
 class QWidget;
 
-namespace kelvane {
+namespace kelvane::windowfit {
 
 // The part of its screen a window may take: the screen it is on, or the
 // primary screen before it has one, less panels and docks.
@@ -29,4 +29,4 @@ void openFullyOnScreen(QWidget& window);
 // Esc closes the window, as it does a dialog.
 void closeOnEscape(QWidget& window);
 
-} // namespace kelvane
+} // namespace kelvane::windowfit

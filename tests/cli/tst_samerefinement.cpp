@@ -19,6 +19,8 @@
 
 #include <future>
 
+using kelvane::neccheck::NecCheckWindow;
+
 using kelvane::calc::Quantity;
 
 Q_DECLARE_METATYPE(kelvane::nec::Ground)

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text += QChar(char16_t(data[i] | (data[i + 1] << 8)));
 
     // The escaping alone, inside a minimal document: exactly the text.
-    const QByteArray escaped = "{\\rtf1\\ansi\\uc1 " + kelvane::rtfEscaped(text) + "}";
+    const QByteArray escaped = "{\\rtf1\\ansi\\uc1 " + kelvane::report::rtfEscaped(text) + "}";
     const RtfDocument plain = readRtf(escaped);
     if (!plain.ok)
         fail(qPrintable(QStringLiteral("escaped text does not read: ") + plain.error), text, escaped);
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (from > to)
             std::swap(from, to);
     }
-    const QByteArray rtf = kelvane::toRtf(document, from, to);
+    const QByteArray rtf = kelvane::report::toRtf(document, from, to);
     if (!std::all_of(rtf.begin(), rtf.end(), [](char c) { return c > 0 && c < 127; }))
         fail("the RTF is not plain ASCII", text, rtf);
     const RtfDocument read = readRtf(rtf);

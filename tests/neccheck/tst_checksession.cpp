@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using kelvane::neccheck::CheckSession;
+
 using namespace kelvane::nec;
 
 // The check session's transitions, each from a session that follows a design

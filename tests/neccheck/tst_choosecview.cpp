@@ -17,6 +17,10 @@
 
 #include <cmath>
 
+using kelvane::neccheck::ChooseCSweep;
+using kelvane::neccheck::ChooseCView;
+using kelvane::neccheck::NecCheckWindow;
+
 using namespace kelvane::nec;
 
 class TestChooseC : public QObject {

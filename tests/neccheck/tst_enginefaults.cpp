@@ -22,6 +22,13 @@
 
 #include <chrono>
 
+using kelvane::neccheck::ChooseCView;
+using kelvane::neccheck::NecCheckWindow;
+using kelvane::neccheck::TrimView;
+using kelvane::neccheckviews::LinePlot;
+using kelvane::neccheckviews::PolarPlot;
+using kelvane::neccheckviews::SwrChart;
+
 using namespace kelvane::nec;
 using namespace std::chrono_literals;
 

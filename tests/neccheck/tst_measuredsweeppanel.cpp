@@ -19,6 +19,11 @@
 #include <QTest>
 #include <QUrl>
 
+using kelvane::neccheck::NecCheckWindow;
+using kelvane::neccheck::TrimView;
+using kelvane::neccheckviews::LinePlot;
+using kelvane::neccheckviews::SwrChart;
+
 // "Measured sweep…" in the check window: the analyser's sweep of the built
 // antenna opened through the file dialog or dropped on the window, drawn
 // over the simulated curves, its resonance and SWR on the card beside the

@@ -22,6 +22,15 @@
 
 #include <memory>
 
+using kelvane::neccheck::ChooseCSweep;
+using kelvane::neccheck::ChooseCView;
+using kelvane::neccheck::NecCheckWindow;
+using kelvane::neccheck::TrimJob;
+using kelvane::neccheck::TrimView;
+using kelvane::neccheckviews::CurrentPlot;
+using kelvane::neccheckviews::PolarPlot;
+using kelvane::neccheckviews::SwrChart;
+
 using namespace kelvane::nec;
 
 namespace {
@@ -231,7 +240,7 @@ void TestNecCheckAccessibility::figuresAreSpokenWithTheirCaptions()
         {"loss1Label", "Loss of the input power near f1"},
     };
     for (const auto& [control, caption] : figures) {
-        auto* label = w.findChild<kelvane::ValueLabel*>(QLatin1String(control));
+        auto* label = w.findChild<kelvane::windowfit::ValueLabel*>(QLatin1String(control));
         QVERIFY2(label, control);
         QVERIFY2(label->text() != QStringLiteral("—"), control);
         QCOMPARE(accessibility::text(label, QAccessible::Name), caption + QStringLiteral(": ") + label->text());

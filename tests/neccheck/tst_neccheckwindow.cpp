@@ -26,6 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using kelvane::neccheck::ChooseCView;
+using kelvane::neccheck::NecCheckWindow;
+using kelvane::neccheckviews::CurrentPlot;
+using kelvane::neccheckviews::LinePlot;
+using kelvane::neccheckviews::PolarPlot;
+using kelvane::neccheckviews::SwrChart;
+
 using namespace kelvane::nec;
 
 namespace {

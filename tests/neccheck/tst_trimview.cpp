@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+using kelvane::neccheck::TrimJob;
+using kelvane::neccheck::TrimView;
+
 using namespace kelvane::nec;
 
 class TestTrimView : public QObject {

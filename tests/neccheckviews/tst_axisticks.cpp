@@ -3,7 +3,9 @@
 
 #include <QTest>
 
-using kelvane::niceTicks;
+using kelvane::neccheckviews::niceTicks;
+
+using kelvane::neccheckviews::niceTicks;
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -73,7 +75,7 @@ private slots:
         QFETCH(double, high);
         QFETCH(double, niceLow);
         QFETCH(double, niceHigh);
-        const auto r = kelvane::niceRange(low, high, 8);
+        const auto r = kelvane::neccheckviews::niceRange(low, high, 8);
         QCOMPARE(r.low, niceLow);
         QCOMPARE(r.high, niceHigh);
     }
@@ -90,10 +92,10 @@ private slots:
             p.impedanceOhm = {f < 12.35 ? 1900.0 : 60 + 10 * (f - 14), f < 12.35 ? -1700.0 : 120 * (f - 14.1)};
             sweep << p;
         }
-        const auto window = kelvane::usefulWindow(14.15, 14.0, 14.35);
+        const auto window = kelvane::neccheckviews::usefulWindow(14.15, 14.0, 14.35);
         QCOMPARE(window.lowMhz, 13.65);
         QVERIFY(std::abs(window.highMhz - 14.7) < 1e-12);
-        const auto r = kelvane::usefulOhmRange({sweep}, window.lowMhz, window.highMhz, 50);
+        const auto r = kelvane::neccheckviews::usefulOhmRange({sweep}, window.lowMhz, window.highMhz, 50);
         QVERIFY2(r.low < -50 && r.low >= -100, qPrintable(QString::number(r.low)));
         QVERIFY2(r.high > 72 && r.high <= 100, qPrintable(QString::number(r.high)));
         // Inductive all through the band but capacitive below it: the axis still
@@ -105,12 +107,12 @@ private slots:
             p.impedanceOhm = {70, 300 * (p.frequencyMhz - 13.4)};
             inductive << p;
         }
-        const auto above = kelvane::usefulOhmRange({inductive}, window.lowMhz, window.highMhz, 50);
+        const auto above = kelvane::neccheckviews::usefulOhmRange({inductive}, window.lowMhz, window.highMhz, 50);
         QVERIFY2(above.low < 0 && above.low >= -200, qPrintable(QString::number(above.low)));
         QVERIFY2(above.high >= 390 && above.high <= 600, qPrintable(QString::number(above.high)));
 
         // Outside any band: 3% either side of the target.
-        const auto plain = kelvane::usefulWindow(12.0, 0, 0);
+        const auto plain = kelvane::neccheckviews::usefulWindow(12.0, 0, 0);
         QCOMPARE(plain.lowMhz, 12.0 * 0.97);
         QCOMPARE(plain.highMhz, 12.0 * 1.03);
     }

@@ -10,6 +10,12 @@
 #include <cmath>
 #include <numbers>
 
+using kelvane::neccheckviews::BandSummaryView;
+using kelvane::neccheckviews::LinePlot;
+using kelvane::neccheckviews::PolarPlot;
+using kelvane::neccheckviews::SwrChart;
+using kelvane::neccheckviews::bandwidthText;
+
 using kelvane::nec::FeedPoint;
 using kelvane::nec::PatternCut;
 using kelvane::nec::SwrBandwidth;

@@ -34,7 +34,7 @@ private slots:
         QFETCH(double, reference);
         const QList<FeedPoint> sweep = {point(13.9, 61.2, -35.0), point(14.15, 72.5, 12.25), point(14.4, 90.0, 61.0),
                                         point(14.65, 2000.0, -1500.0)};
-        const QByteArray text = kelvane::touchstoneS1p(sweep, reference, {QStringLiteral("first"), QStringLiteral("two\nlines")});
+        const QByteArray text = kelvane::neccheckviews::touchstoneS1p(sweep, reference, {QStringLiteral("first"), QStringLiteral("two\nlines")});
         const TouchstoneFile file = readTouchstone(text);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         QCOMPARE(file.comments, QStringList({QStringLiteral("first"), QStringLiteral("two lines")}));
@@ -53,7 +53,7 @@ private slots:
 
     void numbersIgnoreTheUsersSeparator()
     {
-        const QByteArray s1p = kelvane::touchstoneS1p({point(14.15, 72.5, 12.25)}, 50, {});
+        const QByteArray s1p = kelvane::neccheckviews::touchstoneS1p({point(14.15, 72.5, 12.25)}, 50, {});
         QVERIFY(!s1p.contains(','));
         QVERIFY(s1p.startsWith("# MHz S RI R 50.000000\n14.150000 "));
     }
@@ -61,7 +61,7 @@ private slots:
     void csvHasOneRowAFrequency()
     {
         const QList<FeedPoint> sweep = {point(14.0, 50.0, 0.0), point(14.1, 25.0, 0.0), point(14.2, 50.0, 50.0)};
-        const QList<QByteArray> lines = kelvane::sweepCsv(sweep, 50).split('\n');
+        const QList<QByteArray> lines = kelvane::neccheckviews::sweepCsv(sweep, 50).split('\n');
         QCOMPARE(lines.size(), 5);  // header, three rows, and the end of the last line
         QCOMPARE(lines[0], QByteArray("frequency_MHz,R_ohm,X_ohm,SWR"));
         QCOMPARE(lines[1], QByteArray("14.000000,50.000,0.000,1.0000"));
@@ -73,13 +73,13 @@ private slots:
     void anOpenFeedHasNoSwr()
     {
         // All the power comes back: no number rather than "inf".
-        const QByteArray csv = kelvane::sweepCsv({point(14.0, 0.0, 80.0)}, 50);
+        const QByteArray csv = kelvane::neccheckviews::sweepCsv({point(14.0, 0.0, 80.0)}, 50);
         QVERIFY2(csv.endsWith("14.000000,0.000,80.000,\n"), csv.constData());
     }
 
     void bandsJoinAscendingEachFrequencyOnce()
     {
-        const auto joined = kelvane::joinedSweep({{point(14.0, 1, 0), point(14.2, 2, 0), point(14.4, 3, 0)},
+        const auto joined = kelvane::neccheckviews::joinedSweep({{point(14.0, 1, 0), point(14.2, 2, 0), point(14.4, 3, 0)},
                                                   {point(14.3, 4, 0), point(14.4, 5, 0), point(21.0, 6, 0)}});
         QList<double> f;
         for (const auto& p : joined)

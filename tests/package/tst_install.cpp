@@ -145,7 +145,7 @@ void TestInstall::installedProgramFindsItsPlugin()
     const QString programFolder = QFileInfo(installedAt + QStringLiteral("/" KELVANE_INSTALL_BINDIR "/" KELVANE_PROGRAM_FILE)).path();
 
     const QString loadedFrom = kelvane::test::necPluginLoadedFrom(programFolder);
-    QVERIFY2(!loadedFrom.isEmpty(), qPrintable(kelvane::pluginDirectories(programFolder).join(QLatin1Char(' '))));
+    QVERIFY2(!loadedFrom.isEmpty(), qPrintable(kelvane::neccheck::pluginDirectories(programFolder).join(QLatin1Char(' '))));
     QCOMPARE(loadedFrom,
              QFileInfo(installedAt + QStringLiteral("/" KELVANE_INSTALL_PLUGINDIR "/" KELVANE_NECPLUGIN_FILE)).canonicalFilePath());
 }

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QTextStream>
 
+using kelvane::report::TRichMemo;
+
 // Usage: report_rtf_sample FILE.rtf
 // Builds the start-up report and saves the RTF that copying it would put on
 // the clipboard.
@@ -22,7 +24,7 @@ int main(int argc, char* argv[])
     });
 
     TRichMemo memo;
-    fillLikeReport(memo, kelvane::reportLines(startupFields(), 50, u'.'));
+    fillLikeReport(memo, kelvane::report::reportLines(startupFields(), 50, u'.'));
     memo.SelectAll();
     memo.CopyToClipboard();
 

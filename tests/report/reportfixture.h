@@ -7,9 +7,9 @@
 #include <QStringList>
 
 // The field texts the window shows right after start-up.
-inline kelvane::ReportFields startupFields()
+inline kelvane::report::ReportFields startupFields()
 {
-    kelvane::ReportFields f;
+    kelvane::report::ReportFields f;
     f.f1 = QStringLiteral("14.150");
     f.f2 = QStringLiteral("21.20");
     f.wireDiameter = QStringLiteral("2.00");
@@ -42,18 +42,18 @@ inline QStringList startupReport()
     };
 }
 
-inline TFontParams titleFont()
+inline kelvane::report::TFontParams titleFont()
 {
-    TFontParams font;
+    kelvane::report::TFontParams font;
     font.size = 20;
-    font.style |= TFontParams::fsBold;
-    font.style |= TFontParams::fsUnderline;
+    font.style |= kelvane::report::TFontParams::fsBold;
+    font.style |= kelvane::report::TFontParams::fsUnderline;
     return font;
 }
 
 // Fills the memo the way the report is built: the title, its attributes given
 // to the title and the line break after it, then the other lines.
-inline void fillLikeReport(TRichMemo& memo, const QStringList& lines)
+inline void fillLikeReport(kelvane::report::TRichMemo& memo, const QStringList& lines)
 {
     memo.Clear();
     memo.AppendLine(lines.first());

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(kelvane::ReportFields)
+Q_DECLARE_METATYPE(kelvane::report::ReportFields)
 
 class TestReportLines : public QObject {
     Q_OBJECT
@@ -17,14 +17,14 @@ private slots:
 
 void TestReportLines::lines_data()
 {
-    QTest::addColumn<kelvane::ReportFields>("fields");
+    QTest::addColumn<kelvane::report::ReportFields>("fields");
     QTest::addColumn<double>("capacitor");
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("start-up") << startupFields() << 50.0 << QChar(u'.') << startupReport();
 
-    kelvane::ReportFields fields = startupFields();
+    kelvane::report::ReportFields fields = startupFields();
     fields.f1.clear();
     QStringList expected = startupReport();
     expected[3] = "Lowest frequency:Mhz and the highest frequency: 21.20MHz";
@@ -53,16 +53,16 @@ void TestReportLines::lines_data()
 
 void TestReportLines::lines()
 {
-    QFETCH(kelvane::ReportFields, fields);
+    QFETCH(kelvane::report::ReportFields, fields);
     QFETCH(double, capacitor);
     QFETCH(QChar, separator);
     QFETCH(QStringList, expected);
 
-    const QStringList lines = kelvane::reportLines(fields, capacitor, separator);
+    const QStringList lines = kelvane::report::reportLines(fields, capacitor, separator);
     QCOMPARE(lines.size(), 12);
     for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], expected[i]);
-    QCOMPARE(lines.first(), kelvane::reportTitle());
+    QCOMPARE(lines.first(), kelvane::report::reportTitle());
 }
 
 void TestReportLines::capacitor_data()
@@ -84,7 +84,7 @@ void TestReportLines::capacitor()
     QFETCH(QChar, separator);
     QFETCH(QString, text);
 
-    const QStringList lines = kelvane::reportLines(startupFields(), value, separator);
+    const QStringList lines = kelvane::report::reportLines(startupFields(), value, separator);
     QCOMPARE(lines[7].section(u':', 1, 1), QStringLiteral(" ") + text + QStringLiteral("pF and trap inductor"));
 }
 

@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+using kelvane::report::TFontParams;
+using kelvane::report::TRichMemo;
+
 Q_DECLARE_METATYPE(TFontParams)
 
 namespace {
@@ -158,7 +161,7 @@ void TestRichMemo::clearForgetsLinesAndTheirFormat()
 void TestRichMemo::textIndexIsDocumentPosition()
 {
     TRichMemo memo;
-    fillLikeReport(memo, kelvane::reportLines(startupFields(), 50, u'.'));
+    fillLikeReport(memo, kelvane::report::reportLines(startupFields(), 50, u'.'));
     const QString text = memo.Text();
     const QTextDocument* doc = memo.document();
 
@@ -310,7 +313,7 @@ void TestRichMemo::attributesStayInRange()
 void TestRichMemo::titleFormatStaysOnTitle()
 {
     TRichMemo memo;
-    const QStringList lines = kelvane::reportLines(startupFields(), 50, u'.');
+    const QStringList lines = kelvane::report::reportLines(startupFields(), 50, u'.');
     fillLikeReport(memo, lines);
     QCOMPARE(memo.Text(), lines.join(u'\n') + u'\n');
 
@@ -330,7 +333,7 @@ void TestRichMemo::titleFormatStaysOnTitle()
 void TestRichMemo::copyOffersRtfHtmlAndText()
 {
     TRichMemo memo;
-    const QStringList lines = kelvane::reportLines(startupFields(), 50, u'.');
+    const QStringList lines = kelvane::report::reportLines(startupFields(), 50, u'.');
     fillLikeReport(memo, lines);
     memo.SelectAll();
     memo.CopyToClipboard();
@@ -410,7 +413,7 @@ void TestRichMemo::copyWithoutSelectionLeavesClipboard()
 void TestRichMemo::rebuiltReportIsCopiedOnce()
 {
     TRichMemo memo;
-    const QStringList lines = kelvane::reportLines(startupFields(), 50, u'.');
+    const QStringList lines = kelvane::report::reportLines(startupFields(), 50, u'.');
     for (int click = 0; click < 2; ++click) {
         fillLikeReport(memo, lines);
         memo.SelectAll();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using kelvane::report::TRichMemo;
+
 class TestRtfWriter : public QObject {
     Q_OBJECT
 
@@ -30,11 +32,11 @@ private slots:
 void TestRtfWriter::reportTitleAloneIsFormatted()
 {
     TRichMemo memo;
-    const QStringList lines = kelvane::reportLines(startupFields(), 50, u'.');
+    const QStringList lines = kelvane::report::reportLines(startupFields(), 50, u'.');
     fillLikeReport(memo, lines);
     const QTextDocument& doc = *memo.document();
 
-    const RtfDocument rtf = readRtf(kelvane::toRtf(doc));
+    const RtfDocument rtf = readRtf(kelvane::report::toRtf(doc));
     QVERIFY2(rtf.ok, qPrintable(rtf.error));
     QCOMPARE(rtf.text, doc.toPlainText());
     QCOMPARE(rtf.text, lines.join(u'\n'));
@@ -65,7 +67,7 @@ void TestRtfWriter::headerAndTables()
 {
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("x"));
-    const QByteArray out = kelvane::toRtf(doc);
+    const QByteArray out = kelvane::report::toRtf(doc);
 
     QVERIFY(out.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
     QVERIFY(out.endsWith('}'));
@@ -98,7 +100,7 @@ void TestRtfWriter::escaped()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, rtf);
-    QCOMPARE(kelvane::rtfEscaped(text), rtf);
+    QCOMPARE(kelvane::report::rtfEscaped(text), rtf);
 }
 
 void TestRtfWriter::textRoundTrip_data()
@@ -120,7 +122,7 @@ void TestRtfWriter::textRoundTrip()
     QTextDocument doc;
     doc.setPlainText(text);
 
-    const RtfDocument rtf = readRtf(kelvane::toRtf(doc));
+    const RtfDocument rtf = readRtf(kelvane::report::toRtf(doc));
     QVERIFY2(rtf.ok, qPrintable(rtf.error));
     QCOMPARE(rtf.text, doc.toPlainText());
 }
@@ -149,7 +151,7 @@ void TestRtfWriter::range()
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
 
-    const RtfDocument rtf = readRtf(kelvane::toRtf(doc, from, to));
+    const RtfDocument rtf = readRtf(kelvane::report::toRtf(doc, from, to));
     QVERIFY2(rtf.ok, qPrintable(rtf.error));
     QCOMPARE(rtf.text, cursor.selection().toPlainText());
 }
@@ -217,7 +219,7 @@ void TestRtfWriter::runAttributes()
     cursor.insertText(QStringLiteral("X"), format);
     cursor.insertText(QStringLiteral(" after"), QTextCharFormat());
 
-    const RtfDocument rtf = readRtf(kelvane::toRtf(doc));
+    const RtfDocument rtf = readRtf(kelvane::report::toRtf(doc));
     QVERIFY2(rtf.ok, qPrintable(rtf.error));
     QCOMPARE(rtf.text, QStringLiteral("before X after"));
     const int bodyHalfPoints = qRound(doc.defaultFont().pointSizeF() * 2);

@@ -51,7 +51,7 @@ inline QString spokenName(QWidget* widget)
         return iface->text(QAccessible::Name);
     for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
         if (qobject_cast<QLabel*>(label->object()))
-            return kelvane::captionName(label->text(QAccessible::Name));
+            return kelvane::windowfit::captionName(label->text(QAccessible::Name));
     }
     return QString();
 }

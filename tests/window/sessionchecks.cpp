@@ -26,6 +26,11 @@
 #include <cmath>
 #include <limits>
 
+using kelvane::neccheck::NecCheckPlugin;
+using kelvane::neccheckviews::BandSummaryView;
+using kelvane::trapbuilder::TrapBuilderWindow;
+using kelvane::window::TfrmMain;
+
 using kelvane::nec::Design;
 using kelvane::nec::sameDesign;
 

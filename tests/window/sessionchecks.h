@@ -11,8 +11,12 @@
 #include <memory>
 #include <optional>
 
+namespace kelvane::neccheckviews {
 class BandSummaryView;
+}
+namespace kelvane::trapbuilder {
 class TrapBuilderWindow;
+}
 
 namespace session {
 
@@ -113,8 +117,8 @@ private:
     Coverage m_coverage;
     // Made once and handed each step's design: a fresh builder and a fresh
     // summary of the check to compare the windows with.
-    std::unique_ptr<TrapBuilderWindow> m_referenceBuilder;
-    std::unique_ptr<BandSummaryView> m_referenceSummary;
+    std::unique_ptr<kelvane::trapbuilder::TrapBuilderWindow> m_referenceBuilder;
+    std::unique_ptr<kelvane::neccheckviews::BandSummaryView> m_referenceSummary;
     // Last member: the error dialog is judged while the checks exist.
     std::unique_ptr<kelvane::ScopedServices> m_judging;
 };

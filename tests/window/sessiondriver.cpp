@@ -28,6 +28,8 @@
 
 #include <array>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+
 using kelvane::designfile::DesignFile;
 
 namespace session {

@@ -16,7 +16,9 @@
 
 class QDoubleSpinBox;
 class QPushButton;
+namespace kelvane::trapbuilder {
 class TrapBuilderWindow;
+}
 
 namespace session {
 
@@ -61,7 +63,7 @@ public:
     // A view the check window opens with one of its buttons, opened (and the
     // check with it) when it is not on show; name says it in a problem.
     QWidget* openFromCheck(QWidget* (*find)(WindowFixture&), const char* button, const QString& name);
-    TrapBuilderWindow* openBuilder();
+    kelvane::trapbuilder::TrapBuilderWindow* openBuilder();
     void useEngine(Engine engine);
     bool anyStudyRunning();
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+
 TrapBuilderWindow* openBuilder(WindowFixture& fixture)
 {
     QTest::mouseClick(fixture.window().findChild<QPushButton*>("btnTrapBuilder"), Qt::LeftButton);

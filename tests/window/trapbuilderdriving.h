@@ -8,10 +8,10 @@
 // main window.
 
 // Opens the builder as its button does, on the design the window shows.
-TrapBuilderWindow* openBuilder(WindowFixture& fixture);
+kelvane::trapbuilder::TrapBuilderWindow* openBuilder(WindowFixture& fixture);
 
 // Typing into the builder's fields needs it to be the active window.
-void activate(TrapBuilderWindow* builder);
+void activate(kelvane::trapbuilder::TrapBuilderWindow* builder);
 
 // The text of one of the builder's result labels, found by its name.
-QString shown(const TrapBuilderWindow& builder, const char* name);
+QString shown(const kelvane::trapbuilder::TrapBuilderWindow& builder, const char* name);

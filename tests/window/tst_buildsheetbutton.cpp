@@ -25,6 +25,8 @@
 
 #include <optional>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+
 using kelvane::calc::Quantity;
 
 namespace {

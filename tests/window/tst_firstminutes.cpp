@@ -17,6 +17,9 @@
 
 #include <functional>
 
+using kelvane::window::FieldBinding;
+using kelvane::window::TfrmMain;
+
 // What a new user meets in the first minutes with the window: keys, clicks and
 // focus changes as the user makes them.
 namespace {

@@ -27,6 +27,9 @@
 
 #include <optional>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+using kelvane::window::TfrmMain;
+
 namespace {
 
 // Every caption of a window that a user reads: labels, buttons and group

@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+using kelvane::neccheck::NecCheckPlugin;
+
 // The main window hands its design to the NEC-2 check; the check itself is
 // tested with the simulation.
 class TestNecButton : public QObject {

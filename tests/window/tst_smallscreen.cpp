@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+using kelvane::window::TfrmMain;
+
 // The window on the screen the test runs on: registered once on a screen large
 // enough (nothing changes) and on screens too small for the designed window
 // (KELVANE_EXPECT_SCROLL=1), where it takes the available size and its

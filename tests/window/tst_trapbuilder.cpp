@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+
 using kelvane::calc::TrapDesign;
 using kelvane::calc::TrapRefusal;
 

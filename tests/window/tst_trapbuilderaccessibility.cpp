@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+
 // The trap builder as a screen reader user meets it: each setting named after
 // its caption, each result said with its caption, and Tab through the settings
 // before the results, on both pages.

@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+using kelvane::trapbuilder::TrapBuilderWindow;
+
 using kelvane::calc::Quantity;
 using kelvane::calc::TrapBuilderSettings;
 using kelvane::calc::TrapKind;

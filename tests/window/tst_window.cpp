@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+using kelvane::window::FieldBinding;
+using kelvane::window::TfrmMain;
+
 using kelvane::calc::designQuantities;
 using kelvane::calc::info;
 using kelvane::calc::isInput;

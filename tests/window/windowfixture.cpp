@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+using kelvane::window::TfrmMain;
+
 using kelvane::calc::isInput;
 using kelvane::design::ControlKind;
 using kelvane::design::windowField;

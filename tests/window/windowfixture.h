@@ -22,7 +22,7 @@ public:
     WindowFixture();
     ~WindowFixture();
 
-    TfrmMain& window() { return *m_window; }
+    kelvane::window::TfrmMain& window() { return *m_window; }
     TDecimalNumberEdit* field(const char* name) const;
     QDoubleSpinBox* spin(const char* name) const;
     TDecimalNumberEdit* field(kelvane::calc::Quantity q) const;
@@ -42,7 +42,7 @@ public:
 
 private:
     kelvane::ScopedServices m_services;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<kelvane::window::TfrmMain> m_window;
 };
 
 // The change of services that puts a decimal separator in force.
