@@ -206,7 +206,7 @@ void TestWindow::tabOrder()
                                "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
                                "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
                                "Memo1", "Button1", "btnFindAngles", "btnNecCheck", "btnOpen", "btnSave",
-                               "btnTrapBuilder", "btnBuildSheet"};
+                               "btnTrapBuilder", "btnBuildSheet", "btnMoreBands"};
     WindowFixture fixture;
     QStringList visited;
     QWidget* current = fixture.field("dneF1");
