@@ -6,9 +6,11 @@ namespace kelvane::multiband {
 
 namespace {
 
-// Where hams put a trap dipole's band: near the middle of each HF band, and
-// where most of its activity is on the wider ones.
-constexpr std::array<double, 11> usualBandsMhz{1.85, 3.6, 5.36, 7.1, 10.12, 14.2, 18.1, 21.2, 24.94, 28.5, 50.1};
+// The bands trap dipoles are built for, where hams put them: the classic
+// ones, near where most of each band's activity is. The narrow bands between
+// them lie too close to a neighbour for a trap each; a user who wants one
+// types it.
+constexpr std::array<double, 7> usualBandsMhz{1.85, 3.6, 7.1, 14.2, 21.2, 28.5, 50.1};
 
 } // namespace
 

@@ -90,7 +90,7 @@ void BandTable::rebuild(int bands)
         QDoubleSpinBox* box = spin(0.1, 100, 3, mhz, tr("Band f%1").arg(b + 1), inMhz);
         box->setObjectName(QStringLiteral("band%1Spin").arg(b + 1));
         caption->setBuddy(box);
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this, b] { emit bandEdited(b); });
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, b](double mhz) { emit bandEdited(b, mhz); });
         auto* remove = new QPushButton(tr("Remove"));
         remove->setObjectName(QStringLiteral("removeBand%1Button").arg(b + 1));
         remove->setAccessibleName(tr("Remove band f%1").arg(b + 1));
@@ -144,9 +144,11 @@ void BandTable::rebuild(int bands)
         trap.builder = new QPushButton(tr("Trap builder…"));
         trap.builder->setObjectName(QStringLiteral("trap%1BuilderButton").arg(t));
         trap.builder->setAccessibleName(tr("Trap builder for trap %1").arg(t));
-        connect(trap.capacitor, &QDoubleSpinBox::valueChanged, this, [this, s] { emit trapEdited(s, false); });
-        connect(trap.q, &QDoubleSpinBox::valueChanged, this, [this, s] { emit trapEdited(s, false); });
-        connect(trap.resonance, &QDoubleSpinBox::valueChanged, this, [this, s] { emit trapEdited(s, true); });
+        connect(trap.capacitor, &QDoubleSpinBox::valueChanged, this,
+                [this, s](double pf) { emit trapEdited(s, TrapValue::Capacitor, pf); });
+        connect(trap.q, &QDoubleSpinBox::valueChanged, this, [this, s](double q) { emit trapEdited(s, TrapValue::Q, q); });
+        connect(trap.resonance, &QDoubleSpinBox::valueChanged, this,
+                [this, s](double mhz) { emit trapEdited(s, TrapValue::Resonance, mhz); });
         connect(trap.builder, &QPushButton::clicked, this, [this, s] { emit trapBuilderRequested(s); });
         auto* values = new QHBoxLayout;
         values->addWidget(trap.capacitor);
@@ -180,16 +182,6 @@ void BandTable::showInputs(const calc::MultibandInputs& inputs)
         setQuietly(m_traps[t].q, trap.q);
         setQuietly(m_traps[t].resonance, trap.resonanceMhz);
     }
-}
-
-calc::MultibandInputs BandTable::inputs() const
-{
-    calc::MultibandInputs inputs;
-    for (const QDoubleSpinBox* box : m_band)
-        inputs.bandsMhz.push_back(box->value());
-    for (const TrapRow& trap : m_traps)
-        inputs.traps.push_back(calc::MultibandTrap{trap.capacitor->value(), trap.resonance->value(), trap.q->value()});
-    return inputs;
 }
 
 void BandTable::showLengths(const calc::MultibandResult& lineModel, const QList<double>& refinedM)

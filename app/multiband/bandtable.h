@@ -24,13 +24,14 @@ namespace kelvane::multiband {
 class BandTable : public QWidget {
     Q_OBJECT
 public:
+    enum class TrapValue { Capacitor, Q, Resonance };
+    Q_ENUM(TrapValue)
+
     explicit BandTable(QWidget* parent = nullptr);
 
     // Shows the inputs without announcing an edit; the rows are made anew when
     // the number of bands changes.
     void showInputs(const calc::MultibandInputs& inputs);
-    // The inputs as the fields hold them.
-    calc::MultibandInputs inputs() const;
     // The line model's lengths and coils (none on a fault) and the refined
     // lengths (empty while none belong to the inputs shown).
     void showLengths(const calc::MultibandResult& lineModel, const QList<double>& refinedM);
@@ -40,11 +41,11 @@ public:
     QList<QWidget*> controls() const;
 
 signals:
-    // The user changed band `band` (from 0, the lowest).
-    void bandEdited(int band);
-    // The user changed trap `trap` (from 0, at the feed); its resonance when
-    // `resonance` is true, else its capacitor or Q.
-    void trapEdited(int trap, bool resonance);
+    // The user changed band `band` (from 0, the lowest). Each edit carries
+    // its one value: the fields round what they show, the design does not.
+    void bandEdited(int band, double mhz);
+    // The user changed a value of trap `trap` (from 0, at the feed).
+    void trapEdited(int trap, kelvane::multiband::BandTable::TrapValue which, double value);
     void removeRequested(int band);
     void trapBuilderRequested(int trap);
     // The rows were made anew: the window orders Tab again.

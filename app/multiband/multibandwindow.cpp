@@ -114,6 +114,7 @@ MultibandWindow::MultibandWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     top->addWidget(m_resultsArea, 1);
 
     kelvane::closeOnEscape(*this);
+    m_emptyPlots = tr("Nothing to plot yet: press \"Refine with NEC-2\".");
     connectSession();
 
     // Until the main window hands its design over, its defaults.
@@ -152,17 +153,8 @@ QLayout* MultibandWindow::buildSettings()
     };
     m_wireDiameter = spin(QStringLiteral("wireDiameterSpin"), 0.1, 20, 2, "mm");
     m_height = spin(QStringLiteral("heightSpin"), 0.5, 300, 1, "m");
-    const auto wireEdited = [this] {
-        if (m_showing)
-            return;
-        userEdited();
-        calc::MultibandInputs inputs = m_table->inputs();
-        inputs.wireDiameterMm = m_wireDiameter->value();
-        inputs.heightM = m_height->value();
-        takeInputs(inputs);
-    };
-    connect(m_wireDiameter, &QDoubleSpinBox::valueChanged, this, wireEdited);
-    connect(m_height, &QDoubleSpinBox::valueChanged, this, wireEdited);
+    connect(m_wireDiameter, &QDoubleSpinBox::valueChanged, this, &MultibandWindow::onWireEdited);
+    connect(m_height, &QDoubleSpinBox::valueChanged, this, &MultibandWindow::onWireEdited);
 
     m_ground = new QComboBox;
     m_ground->setObjectName(QStringLiteral("groundCombo"));
@@ -266,8 +258,10 @@ void MultibandWindow::connectSession()
     connect(&m_session, &MultibandSession::failed, this, &MultibandWindow::showFailure);
     connect(&m_session, &MultibandSession::engineMissing, this, [this](const nec::Reason& reason) {
         setStatus(kelvane::words::necSentence(reason), true);
-        for (SwrChart* chart : m_charts)
-            chart->clear(tr("Nothing to plot: the NEC-2 engine nec2c is not installed."));
+        m_emptyPlots = tr("Nothing to plot: the NEC-2 engine nec2c is not installed.");
+        if (!m_session.report())
+            for (SwrChart* chart : m_charts)
+                chart->clear(m_emptyPlots);
     });
     connect(&m_session, &MultibandSession::runningJobDropped, this, [this] {
         setStatus(tr("The design changed, so the refinement was stopped: press \"Refine with NEC-2\" to refine "
@@ -280,7 +274,7 @@ void MultibandWindow::followMainWindow(const kelvane::design::DesignValue& desig
     m_main = design;
     if (!m_following)
         return;
-    m_trapFollowsBand = {false};
+    m_trapPlace = {TrapPlace::AsInMainWindow};
     m_session.setWire(design.wire);
     takeInputs(kelvane::design::twoBandInputsOf(design));
     showOrigin();
@@ -316,40 +310,76 @@ void MultibandWindow::showOrigin()
 
 void MultibandWindow::takeInputs(calc::MultibandInputs inputs)
 {
-    // Traps added since stay where the user put them or follow their band.
-    while (m_trapFollowsBand.size() < int(inputs.traps.size()))
-        m_trapFollowsBand << true;
-    while (m_trapFollowsBand.size() > int(inputs.traps.size()))
-        m_trapFollowsBand.removeLast();
+    while (m_trapPlace.size() < int(inputs.traps.size()))
+        m_trapPlace << TrapPlace::InItsBand;
+    while (m_trapPlace.size() > int(inputs.traps.size()))
+        m_trapPlace.removeLast();
     for (int t = 0; t < int(inputs.traps.size()); ++t)
-        if (m_trapFollowsBand[t])
+        if (m_trapPlace[t] == TrapPlace::InItsBand)
             inputs.traps[std::size_t(t)].resonanceMhz = bandOfTrap(inputs, t);
     m_session.setInputs(inputs);
     showValue();
 }
 
-void MultibandWindow::onBandEdited(int)
+// Each edit changes its one value in the design; the others stay as they
+// are, unrounded by the fields that show them.
+void MultibandWindow::onBandEdited(int band, double mhz)
+{
+    calc::MultibandInputs inputs = m_session.value().inputs;
+    if (m_showing || band < 0 || std::size_t(band) >= inputs.bandsMhz.size())
+        return;
+    userEdited();
+    inputs.bandsMhz[std::size_t(band)] = mhz;
+    takeInputs(inputs);
+}
+
+void MultibandWindow::onTrapEdited(int trap, BandTable::TrapValue which, double value)
+{
+    calc::MultibandInputs inputs = m_session.value().inputs;
+    if (m_showing || trap < 0 || std::size_t(trap) >= inputs.traps.size())
+        return;
+    userEdited();
+    calc::MultibandTrap& edited = inputs.traps[std::size_t(trap)];
+    switch (which) {
+    case BandTable::TrapValue::Capacitor:
+        edited.capacitancePf = value;
+        break;
+    case BandTable::TrapValue::Q:
+        edited.q = value;
+        break;
+    case BandTable::TrapValue::Resonance:
+        edited.resonanceMhz = value;
+        if (trap < m_trapPlace.size())
+            m_trapPlace[trap] = TrapPlace::AsTyped;
+        break;
+    }
+    takeInputs(inputs);
+}
+
+void MultibandWindow::onWireEdited()
 {
     if (m_showing)
         return;
     userEdited();
-    calc::MultibandInputs inputs = m_table->inputs();
+    calc::MultibandInputs inputs = m_session.value().inputs;
     inputs.wireDiameterMm = m_wireDiameter->value();
     inputs.heightM = m_height->value();
     takeInputs(inputs);
 }
 
-void MultibandWindow::onTrapEdited(int trap, bool resonance)
+// Between its two bands the main window's trap lets the lower band's section
+// pass the higher band's reactance; with a trap inside it that blocks a band
+// above, the line model seldom finds the lengths. A trap of several bands
+// blocks its band, and so does this one from now on.
+void MultibandWindow::placeMainWindowTrapInItsBand()
 {
-    if (m_showing)
-        return;
-    userEdited();
-    if (resonance && trap < m_trapFollowsBand.size())
-        m_trapFollowsBand[trap] = false;
-    calc::MultibandInputs inputs = m_table->inputs();
-    inputs.wireDiameterMm = m_wireDiameter->value();
-    inputs.heightM = m_height->value();
-    takeInputs(inputs);
+    for (TrapPlace& place : m_trapPlace) {
+        if (place != TrapPlace::AsInMainWindow)
+            continue;
+        place = TrapPlace::InItsBand;
+        setStatus(tr("The main window's trap now resonates in the band it blocks, as every trap of several bands "
+                     "does unless you type its resonance."));
+    }
 }
 
 void MultibandWindow::onWireChosen()
@@ -376,7 +406,8 @@ void MultibandWindow::addBandAbove()
     inputs.bandsMhz.push_back(*band);
     // The new trap is the one at the feed: it blocks the new highest band.
     inputs.traps.insert(inputs.traps.begin(), calc::MultibandTrap{usualCapacitorPf(*band), *band, q});
-    m_trapFollowsBand.prepend(true);
+    m_trapPlace.prepend(TrapPlace::InItsBand);
+    placeMainWindowTrapInItsBand();
     takeInputs(inputs);
 }
 
@@ -394,7 +425,8 @@ void MultibandWindow::addBandBelow()
     const double blocks = inputs.bandsMhz.front();
     inputs.bandsMhz.insert(inputs.bandsMhz.begin(), *band);
     inputs.traps.push_back(calc::MultibandTrap{usualCapacitorPf(blocks), blocks, q});
-    m_trapFollowsBand << true;
+    m_trapPlace << TrapPlace::InItsBand;
+    placeMainWindowTrapInItsBand();
     takeInputs(inputs);
 }
 
@@ -410,7 +442,7 @@ void MultibandWindow::removeBand(int band)
     const int trap = band == 0 ? n - 2 : n - 1 - band;
     inputs.bandsMhz.erase(inputs.bandsMhz.begin() + band);
     inputs.traps.erase(inputs.traps.begin() + trap);
-    m_trapFollowsBand.removeAt(trap);
+    m_trapPlace.removeAt(trap);
     if (m_builderTrap == trap)
         m_builderTrap = -1;
     else if (m_builderTrap > trap)
@@ -446,6 +478,9 @@ void MultibandWindow::showValue()
     m_addAbove->setEnabled(n < calc::mostBands && !value.inputs.bandsMhz.empty() && bandAbove(value.inputs.bandsMhz.back()));
     m_addBelow->setEnabled(n < calc::mostBands && !value.inputs.bandsMhz.empty() && bandBelow(value.inputs.bandsMhz.front()));
     m_refine->setEnabled(!m_session.isBusy() && value.firstLengths.ok());
+    // Until a refinement has something to show, a card and a plot for each band.
+    if (m_summary && !m_session.report() && m_summary->bandCount() != n && n > 0)
+        rebuildResults(n);
     showTrapInBuilder();
 }
 
@@ -464,7 +499,7 @@ void MultibandWindow::rebuildResults(int bands)
         auto* chart = new SwrChart(tr("Near f%1").arg(b + 1));
         chart->setObjectName(QStringLiteral("chart%1").arg(b + 1));
         chart->setRegion(kelvane::savedIaruRegion());
-        chart->clear(tr("Nothing to plot yet: press \"Refine with NEC-2\"."));
+        chart->clear(m_emptyPlots);
         grid->addWidget(chart, b / columns, b % columns);
         m_charts << chart;
     }
@@ -544,8 +579,13 @@ void MultibandWindow::setStatus(const QString& text, bool problem)
 void MultibandWindow::setEnginePath(const QString& path)
 {
     m_session.setEnginePath(path);
-    if (m_session.engineReady())
-        setStatus(tr("Ready."));
+    if (!m_session.engineReady())
+        return;
+    setStatus(tr("Ready."));
+    m_emptyPlots = tr("Nothing to plot yet: press \"Refine with NEC-2\".");
+    if (!m_session.report())
+        for (SwrChart* chart : m_charts)
+            chart->clear(m_emptyPlots);
 }
 
 void MultibandWindow::setEngineTimeLimit(std::chrono::milliseconds limit)

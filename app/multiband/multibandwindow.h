@@ -2,6 +2,7 @@
 
 #include "app/design/designvalue.h"
 #include "app/design/multibandvalue.h"
+#include "app/multiband/bandtable.h"
 #include "app/multiband/multibandsession.h"
 
 #include <QList>
@@ -25,8 +26,6 @@ class ValueLabel;
 }
 
 namespace kelvane::multiband {
-
-class BandTable;
 
 // "More bands…": a trap dipole of two to six bands. It starts from the main
 // window's design (two bands, its trap) and follows it until the user changes
@@ -78,8 +77,9 @@ private:
     // there; made the design's and shown.
     void takeInputs(calc::MultibandInputs inputs);
     void userEdited();
-    void onBandEdited(int band);
-    void onTrapEdited(int trap, bool resonance);
+    void onBandEdited(int band, double mhz);
+    void onTrapEdited(int trap, BandTable::TrapValue which, double value);
+    void onWireEdited();
     void onWireChosen();
     void onGroundChosen(int index);
     void showValue();
@@ -100,8 +100,12 @@ private:
     std::optional<kelvane::design::DesignValue> m_main;
     bool m_following = true;
     bool m_showing = false;  // fields being filled, not edited
-    // Per trap: whether its resonance follows the band it blocks.
-    QList<bool> m_trapFollowsBand;
+    // Where each trap resonates: in the band it blocks, unless the user typed
+    // its resonance or it is the main window's, between its two bands.
+    enum class TrapPlace { InItsBand, AsInMainWindow, AsTyped };
+    QList<TrapPlace> m_trapPlace;
+    // A band added to the main window's design moves its trap into its band.
+    void placeMainWindowTrapInItsBand();
 
     kelvane::ValueLabel* m_origin = nullptr;
     QPushButton* m_fromMain = nullptr;
@@ -124,6 +128,7 @@ private:
     BandSummaryView* m_summary = nullptr;
     QWidget* m_chartsBox = nullptr;
     QList<SwrChart*> m_charts;
+    QString m_emptyPlots;  // why the plots are empty while nothing has been refined
     TrapBuilderWindow* m_builder = nullptr;
     int m_builderTrap = -1;
 };

@@ -88,17 +88,18 @@ void TestDesigner::addingBandsGivesTheLineModelLengths_data()
 
     // The designer opens on the main window's 14.15/21.2 MHz, its trap between them.
     QTest::newRow("none added") << QStringList{} << QList<double>{14.15, 21.2};
-    QTest::newRow("one above") << QStringList{"addAboveButton"} << QList<double>{14.15, 21.2, 24.94};
-    QTest::newRow("one below") << QStringList{"addBelowButton"} << QList<double>{10.12, 14.15, 21.2};
+    QTest::newRow("one above") << QStringList{"addAboveButton"} << QList<double>{14.15, 21.2, 28.5};
+    QTest::newRow("one below") << QStringList{"addBelowButton"} << QList<double>{7.1, 14.15, 21.2};
     QTest::newRow("two below, one above") << QStringList{"addBelowButton", "addBelowButton", "addAboveButton"}
-                                          << QList<double>{7.1, 10.12, 14.15, 21.2, 24.94};
+                                          << QList<double>{3.6, 7.1, 14.15, 21.2, 28.5};
     QTest::newRow("up to six") << QStringList{"addBelowButton", "addBelowButton", "addBelowButton", "addAboveButton"}
-                               << QList<double>{5.36, 7.1, 10.12, 14.15, 21.2, 24.94};
+                               << QList<double>{1.85, 3.6, 7.1, 14.15, 21.2, 28.5};
 }
 
 // Each added band gets a trap that blocks it (or, below, the band above it),
-// resonating there; the trap of the main window stays between its bands. The
-// lengths are the line model's for exactly those inputs, on show per section.
+// resonating there; the trap of the main window, between its two bands, then
+// blocks its band too. The lengths are the line model's for exactly those
+// inputs, on show per section.
 void TestDesigner::addingBandsGivesTheLineModelLengths()
 {
     QFETCH(QStringList, buttons);
@@ -116,10 +117,13 @@ void TestDesigner::addingBandsGivesTheLineModelLengths()
     for (int t = 0; t < n - 1; ++t) {
         const double f0 = value.inputs.traps[std::size_t(t)].resonanceMhz;
         const double blocks = bands[n - 1 - t];
-        QVERIFY2(f0 == blocks || std::fabs(f0 - between) < 1e-12, qPrintable(QString::number(t)));
+        if (n == 2)
+            QVERIFY(std::fabs(f0 - between) < 1e-12);
+        else
+            QCOMPARE(f0, blocks);
     }
     const kelvane::calc::MultibandResult expected = kelvane::calc::designMultiband(value.inputs);
-    QVERIFY(expected.ok());
+    QVERIFY2(expected.ok(), qPrintable(shown(w, QStringLiteral("lineModelNoteLabel"))));
     QCOMPARE(int(value.firstLengths.sections.size()), n);
     for (int s = 0; s < n; ++s) {
         QCOMPARE(value.firstLengths.sections[std::size_t(s)].lengthM, expected.sections[std::size_t(s)].lengthM);
