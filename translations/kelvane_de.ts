@@ -487,6 +487,11 @@ Drücken Sie „Sperrkreis-Bau“, um die Spule oder einen Koax-Sperrkreis zu be
         <source>Build sheet…</source>
         <translation>Bauanleitung…</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>More bands…</source>
+        <translation>Mehr Bänder…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorDialog</name>
@@ -1262,6 +1267,321 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
+    <name>kelvane::multiband::BandTable</name>
+    <message>
+        <location filename="../app/multiband/bandtable.cpp" line="+49"/>
+        <source>Bands, lowest first</source>
+        <translation>Bänder, das unterste zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One leg, from the feed out</source>
+        <translation>Ein Schenkel, vom Speisepunkt nach außen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+51"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>f%1:</source>
+        <translation>f%1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band f%1</source>
+        <translation>Band f%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove band f%1</source>
+        <translation>Band f%1 entfernen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;b&gt;for band&lt;/b&gt;</source>
+        <translation>&lt;b&gt;für Band&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;line model&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Leitungsmodell&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;refined with NEC-2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;mit NEC-2 verfeinert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Section %1</source>
+        <translation>Abschnitt %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, for band</source>
+        <translation>%1, für Band</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line model</source>
+        <translation>%1, Leitungsmodell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, refined</source>
+        <translation>%1, verfeinert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Section %1:</source>
+        <translation>Abschnitt %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trap %1, capacitor</source>
+        <translation>Sperrkreis %1, Kondensator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C </source>
+        <translation>C </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1, assumed Q</source>
+        <translation>Sperrkreis %1, angenommene Güte Q</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Q </source>
+        <translation>Q </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1, resonance</source>
+        <translation>Sperrkreis %1, Resonanz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>f0 </source>
+        <translation>f0 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1, coil</source>
+        <translation>Sperrkreis %1, Spule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap builder…</source>
+        <translation>Sperrkreis-Bau…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap builder for trap %1</source>
+        <translation>Sperrkreis-Bau für Sperrkreis %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Trap %1:</source>
+        <translation>Sperrkreis %1:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>f%1</source>
+        <translation>f%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>L %1</source>
+        <translation>L %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::multiband::MultibandWindow</name>
+    <message>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+80"/>
+        <source>More bands</source>
+        <translation>Mehr Bänder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start from the main window</source>
+        <translation>Vom Hauptfenster ausgehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the main window&apos;s two bands and trap again, and follow its design.</source>
+        <translation>Die zwei Bänder und den Sperrkreis des Hauptfensters wieder übernehmen und seinem Entwurf folgen.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Line model</source>
+        <translation>Leitungsmodell</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+468"/>
+        <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
+        <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
+        <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source> Ω</source>
+        <translation> Ω</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Wire diameter:</source>
+        <translation>&amp;Drahtdurchmesser:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ground:</source>
+        <translation>&amp;Boden:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reference impedance:</source>
+        <translation>Be&amp;zugsimpedanz:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add a lower band</source>
+        <translation>Tieferes Band hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a higher band</source>
+        <translation>Höheres Band hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refine with NEC-2</source>
+        <translation>Mit NEC-2 verfeinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refine every section together until the simulated antenna resonates within 0.1 % of every band, then check it on every band.</source>
+        <translation>Alle Abschnitte gemeinsam verfeinern, bis die simulierte Antenne auf jedem Band innerhalb von 0,1 % resonant ist, und sie dann auf jedem Band prüfen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
+        <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The design changed, so the refinement was stopped: press &quot;Refine with NEC-2&quot; to refine the design shown.</source>
+        <translation>Der Entwurf hat sich geändert, deshalb wurde die Verfeinerung angehalten: drücken Sie „Mit NEC-2 verfeinern“, um den gezeigten Entwurf zu verfeinern.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
+        <translation>Der Entwurf des Hauptfensters (%1 und %2): er folgt jeder Änderung dort, bis Sie hier etwas ändern.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your own design: changes in the main window no longer change it.</source>
+        <translation>Ihr eigener Entwurf: Änderungen im Hauptfenster ändern ihn nicht mehr.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The main window&apos;s trap now resonates in the band it blocks, as every trap of several bands does unless you type its resonance.</source>
+        <translation>Der Sperrkreis des Hauptfensters ist jetzt in dem Band resonant, das er sperrt, wie jeder Sperrkreis eines Mehrbanddipols, sofern Sie seine Resonanz nicht eingeben.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>Near f%1</source>
+        <translation>Nahe f%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The results below belong to an earlier design, not to the one above: press &quot;Refine with NEC-2&quot; to refine the design shown.</source>
+        <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zu dem oben: drücken Sie „Mit NEC-2 verfeinern“, um den gezeigten Entwurf zu verfeinern.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Refined in %1 steps (%2 runs of nec2c, %3 s), then checked on every band (%4).</source>
+        <translation>In %1 Schritten verfeinert (%2 Läufe von nec2c, %3 s), dann auf jedem Band geprüft (%4).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Refining every section with nec2c (%1)...</source>
+        <translation>Alle Abschnitte werden mit nec2c verfeinert (%1)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Checking the refined antenna on every band with nec2c (%1)...</source>
+        <translation>Die verfeinerte Antenne wird auf jedem Band mit nec2c geprüft (%1)...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Trap builder</source>
+        <translation>Sperrkreis-Bau</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trap builder: trap %1</source>
+        <translation>Sperrkreis-Bau: Sperrkreis %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::neccheck::ChooseCView</name>
     <message>
         <location filename="../app/neccheck/choosecview.cpp" line="+43"/>
@@ -1541,7 +1861,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+64"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+69"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -2211,7 +2531,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheckviews::BandSummaryView</name>
     <message>
-        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+41"/>
+        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+42"/>
         <source>above 100</source>
         <translation>über 100</translation>
     </message>
@@ -2246,19 +2566,14 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1 kHz (%2–%3 MHz)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Simulated</source>
         <translation>Simuliert</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&lt;b&gt;near f1&lt;/b&gt;</source>
-        <translation>&lt;b&gt;nahe f1&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;b&gt;near f2&lt;/b&gt;</source>
-        <translation>&lt;b&gt;nahe f2&lt;/b&gt;</translation>
+        <location line="+5"/>
+        <source>&lt;b&gt;near f%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;nahe f%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2297,12 +2612,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+122"/>
+        <location line="+132"/>
         <source>Peak gain (lowest lobe):</source>
         <translation>Maximaler Gewinn (unterste Keule):</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-131"/>
         <source>Take-off angle:</source>
         <translation>Abstrahlwinkel:</translation>
     </message>
@@ -2322,18 +2637,18 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Wirkungsgrad von NEC-2 berücksichtigt nur die Verluste der Sperrkreise und des Drahts, nicht die Verluste im Erdboden.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1 near f%2</source>
         <translation>%1 nahe f%2</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <location line="+47"/>
+        <location line="+50"/>
+        <location line="+52"/>
         <source>%1 (%2% from f%3)</source>
         <translation>%1 (%2 % von f%3)</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-48"/>
         <source>none in the sweep</source>
         <translation>keine im Sweep</translation>
     </message>
@@ -2353,7 +2668,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Gewinn quer zum Draht:</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+7"/>
         <location line="+6"/>
         <source>not reported</source>
@@ -3511,7 +3826,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::trapbuilder::TrapBuilderWindow</name>
     <message>
-        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+35"/>
+        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+33"/>
         <source>Trap builder</source>
         <translation>Sperrkreis-Bau</translation>
     </message>
@@ -3613,7 +3928,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::window::TfrmMain</name>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+97"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+102"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -3653,7 +3968,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Bauanleitung: %1</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+17"/>
+        <source>The multiband designer could not be loaded: %1</source>
+        <translation>Der Mehrband-Entwurf konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation>Baulängen (mit NEC-2 verfeinert): S1 %1 m, S2 %2 m</translation>
     </message>
@@ -3663,7 +3983,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Verfeinert (%1): die simulierte Antenne ist mit diesen Längen bei %2 und %3 MHz resonant. S1 und S2 oben stammen aus dem Rechenverfahren, seinem Ausgangspunkt.</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>The value must not be 0.</source>
         <translation>Der Wert darf nicht 0 sein.</translation>
     </message>
@@ -3694,7 +4014,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::words</name>
     <message>
-        <location filename="../app/words/calcwords.cpp" line="+14"/>
+        <location filename="../app/words/calcwords.cpp" line="+15"/>
         <source>The design shows no trap resonance and capacitor yet: enter both frequencies and the capacitor in the main window.</source>
         <translation>Der Entwurf zeigt noch keine Sperrkreisresonanz und keinen Kondensator: geben Sie im Hauptfenster beide Frequenzen und den Kondensator ein.</translation>
     </message>
@@ -3809,7 +4129,52 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Lösung.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
+        <source>A design has 2 to 6 bands, this one has %1.</source>
+        <translation>Ein Entwurf hat 2 bis 6 Bänder, dieser hat %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band %1 has no frequency: enter one above 0 MHz.</source>
+        <translation>Band %1 hat keine Frequenz: geben Sie eine über 0 MHz ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Band %1 must be above band %2: list the bands from the lowest up, each once.</source>
+        <translation>Band %1 muss über Band %2 liegen: geben Sie die Bänder vom untersten an aufwärts ein, jedes einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The wire&apos;s diameter and height give no wire impedance: enter both above 0.</source>
+        <translation>Drahtdurchmesser und Höhe ergeben keinen Wellenwiderstand des Drahts: geben Sie beide über 0 ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A design of n bands has n − 1 traps in each leg, this one has %1.</source>
+        <translation>Ein Entwurf mit n Bändern hat n − 1 Sperrkreise in jedem Schenkel, dieser hat %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap %1 needs a capacitor and a Q above 0.</source>
+        <translation>Sperrkreis %1 braucht einen Kondensator und eine Güte Q über 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap %1 must resonate above band %2 (%3) and at most on band %4 (%5): the trap nearest the feed blocks the highest band, the next one the band below, and so on.</source>
+        <translation>Sperrkreis %1 muss über Band %2 (%3) und höchstens auf Band %4 (%5) resonant sein: der Sperrkreis am nächsten zum Speisepunkt sperrt das höchste Band, der nächste das Band darunter, und so fort.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Band %1 (%2) cannot be reached: section %3 would need a length of zero or less there; trap %4 limits it. Move the resonance of trap %4 or give it another capacitor.</source>
+        <translation>Band %1 (%2) ist nicht erreichbar: Abschnitt %3 bräuchte dafür eine Länge von null oder weniger; Sperrkreis %4 begrenzt ihn. Verschieben Sie die Resonanz von Sperrkreis %4 oder geben Sie ihm einen anderen Kondensator.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The line model met a floating-point fault: check the bands, the wire and the traps.</source>
+        <translation>Das Leitungsmodell ist auf einen Gleitkommafehler gestoßen: prüfen Sie die Bänder, den Draht und die Sperrkreise.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Floating point division by zero</source>
         <translation>Gleitkommadivision durch null</translation>
     </message>

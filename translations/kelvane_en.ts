@@ -479,6 +479,11 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <source>Build sheet…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>More bands…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorDialog</name>
@@ -1251,6 +1256,321 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
+    <name>kelvane::multiband::BandTable</name>
+    <message>
+        <location filename="../app/multiband/bandtable.cpp" line="+49"/>
+        <source>Bands, lowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One leg, from the feed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+51"/>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>f%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band f%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove band f%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;b&gt;for band&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;line model&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;refined with NEC-2&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Section %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, for band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, refined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Section %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trap %1, capacitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1, assumed Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Q </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1, resonance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>f0 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1, coil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap builder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap builder for trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Trap %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>f%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>L %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::multiband::MultibandWindow</name>
+    <message>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+80"/>
+        <source>More bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start from the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the main window&apos;s two bands and trap again, and follow its design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Line model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+468"/>
+        <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source> Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Wire diameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>&amp;Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ground:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reference impedance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add a lower band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a higher band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refine with NEC-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refine every section together until the simulated antenna resonates within 0.1 % of every band, then check it on every band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The design changed, so the refinement was stopped: press &quot;Refine with NEC-2&quot; to refine the design shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your own design: changes in the main window no longer change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The main window&apos;s trap now resonates in the band it blocks, as every trap of several bands does unless you type its resonance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>Near f%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The results below belong to an earlier design, not to the one above: press &quot;Refine with NEC-2&quot; to refine the design shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Refined in %1 steps (%2 runs of nec2c, %3 s), then checked on every band (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Refining every section with nec2c (%1)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Checking the refined antenna on every band with nec2c (%1)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Trap builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trap builder: trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::neccheck::ChooseCView</name>
     <message>
         <location filename="../app/neccheck/choosecview.cpp" line="+43"/>
@@ -1530,7 +1850,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+64"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+69"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2200,7 +2520,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheckviews::BandSummaryView</name>
     <message>
-        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+41"/>
+        <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+42"/>
         <source>above 100</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2235,18 +2555,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Simulated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&lt;b&gt;near f1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;b&gt;near f2&lt;/b&gt;</source>
+        <location line="+5"/>
+        <source>&lt;b&gt;near f%1&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2286,12 +2601,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+122"/>
+        <location line="+132"/>
         <source>Peak gain (lowest lobe):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-131"/>
         <source>Take-off angle:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2311,18 +2626,18 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1 near f%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
-        <location line="+47"/>
+        <location line="+50"/>
+        <location line="+52"/>
         <source>%1 (%2% from f%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-48"/>
         <source>none in the sweep</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2342,7 +2657,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+7"/>
         <location line="+6"/>
         <source>not reported</source>
@@ -3500,7 +3815,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::trapbuilder::TrapBuilderWindow</name>
     <message>
-        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+35"/>
+        <location filename="../app/trapbuilder/trapbuilderwindow.cpp" line="+33"/>
         <source>Trap builder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3602,7 +3917,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::window::TfrmMain</name>
     <message>
-        <location filename="../app/window/u_frmMain.cpp" line="+97"/>
+        <location filename="../app/window/u_frmMain.cpp" line="+102"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3642,7 +3957,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+17"/>
+        <source>The multiband designer could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3652,7 +3972,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>The value must not be 0.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3683,7 +4003,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::words</name>
     <message>
-        <location filename="../app/words/calcwords.cpp" line="+14"/>
+        <location filename="../app/words/calcwords.cpp" line="+15"/>
         <source>The design shows no trap resonance and capacitor yet: enter both frequencies and the capacitor in the main window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3798,7 +4118,52 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
+        <source>A design has 2 to 6 bands, this one has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band %1 has no frequency: enter one above 0 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Band %1 must be above band %2: list the bands from the lowest up, each once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The wire&apos;s diameter and height give no wire impedance: enter both above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A design of n bands has n − 1 traps in each leg, this one has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap %1 needs a capacitor and a Q above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap %1 must resonate above band %2 (%3) and at most on band %4 (%5): the trap nearest the feed blocks the highest band, the next one the band below, and so on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Band %1 (%2) cannot be reached: section %3 would need a length of zero or less there; trap %4 limits it. Move the resonance of trap %4 or give it another capacitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The line model met a floating-point fault: check the bands, the wire and the traps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Floating point division by zero</source>
         <translation type="unfinished"></translation>
     </message>

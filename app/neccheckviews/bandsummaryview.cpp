@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kelvane::nec;
@@ -61,14 +62,16 @@ QString bandwidthText(const SwrBandwidth& bw)
     return BandSummaryView::tr("%1 kHz (%2–%3 MHz)").arg(kelvane::formatForUser(*khz, 0), kelvane::formatForUser(*bw.lowMhz, 3), kelvane::formatForUser(*bw.highMhz, 3));
 }
 
-BandSummaryView::BandSummaryView(QWidget* parent) : QGroupBox(tr("Simulated"), parent)
+BandSummaryView::BandSummaryView(QWidget* parent, int bandCount)
+    : QGroupBox(tr("Simulated"), parent)
+    , m_bandCount(std::max(bandCount, 1))
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("<b>near f1</b>")), 0, 1);
-    grid->addWidget(new QLabel(tr("<b>near f2</b>")), 0, 2);
+    for (int b = 0; b < m_bandCount; ++b)
+        grid->addWidget(new QLabel(tr("<b>near f%1</b>").arg(b + 1)), 0, b + 1);
     m_resonance = addRow(tr("Resonance:"), QStringLiteral("resonance%1Label"));
-    m_resonance.value[0]->setWordWrap(true);
-    m_resonance.value[1]->setWordWrap(true);
+    for (kelvane::windowfit::ValueLabel* value : m_resonance.value)
+        value->setWordWrap(true);
     m_measuredResonance = addRow(tr("Measured resonance:"), QStringLiteral("measuredResonance%1Label"));
     m_impedance = addRow(tr("Feed impedance at f:"), QStringLiteral("impedance%1Label"));
     m_swr = addRow(tr("SWR at f:"), QStringLiteral("swr%1Label"));
@@ -83,9 +86,9 @@ BandSummaryView::BandSummaryView(QWidget* parent) : QGroupBox(tr("Simulated"), p
                                  "it leaves out the ground's loss."));
     m_groundNote->setObjectName(QStringLiteral("groundNoteLabel"));
     m_groundNote->setWordWrap(true);
-    grid->addWidget(m_groundNote, grid->rowCount(), 0, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(m_groundNote, grid->rowCount(), 0, 1, m_bandCount + 1);
+    for (int b = 0; b < m_bandCount; ++b)
+        grid->setColumnStretch(b + 1, 1);
     clear();
     fillMeasured();
 }
@@ -97,10 +100,11 @@ BandSummaryView::Row BandSummaryView::addRow(const QString& caption, const QStri
     Row r;
     r.caption = new QLabel;
     grid->addWidget(r.caption, row, 0);
-    for (int b = 0; b < 2; ++b) {
-        r.value[b] = new kelvane::windowfit::ValueLabel;
-        r.value[b]->setObjectName(name.arg(b + 1));
-        grid->addWidget(r.value[b], row, b + 1);
+    for (int b = 0; b < m_bandCount; ++b) {
+        auto* value = new kelvane::windowfit::ValueLabel;
+        value->setObjectName(name.arg(b + 1));
+        grid->addWidget(value, row, b + 1);
+        r.value << value;
     }
     // Each number's caption is its row's and its column's.
     r.caption->setBuddy(r.value[0]);
@@ -112,20 +116,29 @@ QList<QWidget*> BandSummaryView::valueLabels() const
 {
     QList<QWidget*> labels;
     for (const Row* r : {&m_resonance, &m_impedance, &m_swr, &m_swr2, &m_swr15, &m_gain, &m_takeOff, &m_efficiency, &m_loss})
-        labels << r->value[0] << r->value[1];
+        for (kelvane::windowfit::ValueLabel* value : r->value)
+            labels << value;
     return labels;
 }
 
 void BandSummaryView::setCaption(Row& row, const QString& caption)
 {
     row.caption->setText(caption);
-    for (int b = 0; b < 2; ++b)
+    for (int b = 0; b < row.value.size(); ++b)
         row.value[b]->setCaption(tr("%1 near f%2").arg(kelvane::windowfit::captionName(caption)).arg(b + 1));
 }
 
 void BandSummaryView::showReport(const CheckReport& report, double referenceOhm)
 {
-    m_report = report;
+    m_report = Shown{QList<BandReport>(report.bands.begin(), report.bands.end()), report.design.ground,
+                     report.referenceOhm};
+    m_reference = referenceOhm;
+    fill();
+}
+
+void BandSummaryView::showReport(const MultibandCheckReport& report, double referenceOhm)
+{
+    m_report = Shown{report.bands, report.design.ground, report.referenceOhm};
     m_reference = referenceOhm;
     fill();
 }
@@ -157,7 +170,7 @@ void BandSummaryView::fillMeasured()
     }
     if (!m_measured)
         return;
-    for (int b = 0; b < 2; ++b) {
+    for (int b = 0; b < std::min(m_bandCount, int(m_bandsMhz.size())); ++b) {
         const double target = m_bandsMhz[std::size_t(b)];
         if (const auto hz = kelvane::measured::measuredResonanceHz(*m_measured, target * 1e6)) {
             const double off = 100 * (*hz / 1e6 / target - 1);
@@ -195,11 +208,16 @@ void BandSummaryView::clear()
 
 void BandSummaryView::fill()
 {
-    const CheckReport& report = *m_report;
-    const bool freeSpace = report.design.ground == Ground::FreeSpace;
+    const Shown& report = *m_report;
+    const bool freeSpace = report.ground == Ground::FreeSpace;
     setCaption(m_gain, freeSpace ? tr("Broadside gain:") : tr("Peak gain (lowest lobe):"));
-    for (int b = 0; b < 2; ++b) {
-        const BandReport& band = report.bands[std::size_t(b)];
+    for (int b = 0; b < m_bandCount; ++b) {
+        if (b >= report.bands.size()) {
+            for (Row* r : {&m_resonance, &m_impedance, &m_swr, &m_swr2, &m_swr15, &m_gain, &m_takeOff, &m_efficiency, &m_loss})
+                r->value[b]->setText(QStringLiteral("—"));
+            continue;
+        }
+        const BandReport& band = report.bands[b];
         if (band.nonPhysical.isSet()) {
             // Numbers no antenna gives are not shown as if they were results.
             m_resonance.value[b]->setText(kelvane::words::necSentence(band.nonPhysical));

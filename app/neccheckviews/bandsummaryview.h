@@ -15,16 +15,20 @@ class ValueLabel;
 
 namespace kelvane::neccheckviews {
 
-// The check's figures for each band, f1 and f2 side by side: resonance, feed
-// impedance and SWR at the band's frequency, the 2:1 and 1.5:1 bandwidths,
-// gain and take-off angle, efficiency and where the loss goes.
+// The check's figures for each band, f1 and f2 (or f1 to fn of a design of
+// more bands) side by side: resonance, feed impedance and SWR at the band's
+// frequency, the 2:1 and 1.5:1 bandwidths, gain and take-off angle,
+// efficiency and where the loss goes.
 class BandSummaryView : public QGroupBox {
     Q_OBJECT
 public:
-    explicit BandSummaryView(QWidget* parent = nullptr);
+    explicit BandSummaryView(QWidget* parent = nullptr, int bandCount = 2);
 
+    int bandCount() const { return m_bandCount; }
     // The figures of a finished check, the SWR and bandwidths against z0.
     void showReport(const kelvane::nec::CheckReport& report, double referenceOhm);
+    // The same of a design of bandCount() bands.
+    void showReport(const kelvane::nec::MultibandCheckReport& report, double referenceOhm);
     // Another reference impedance: SWR and bandwidths follow from the sweep.
     void setReference(double referenceOhm);
     // No reference impedance to judge against: SWR and bandwidths show none
@@ -45,12 +49,20 @@ private:
 
     struct Row {
         QLabel* caption = nullptr;
-        kelvane::windowfit::ValueLabel* value[2] = {nullptr, nullptr};
+        QList<kelvane::windowfit::ValueLabel*> value;
     };
     Row addRow(const QString& caption, const QString& name);
     static void setCaption(Row& row, const QString& caption);
 
-    std::optional<kelvane::nec::CheckReport> m_report;
+    // What the check found, one entry per band, over its ground and against
+    // its reference impedance.
+    struct Shown {
+        QList<kelvane::nec::BandReport> bands;
+        kelvane::nec::Ground ground = kelvane::nec::Ground::FreeSpace;
+        double referenceOhm = 50;
+    };
+    int m_bandCount = 2;
+    std::optional<Shown> m_report;
     double m_reference = 50;
     Row m_resonance;
     Row m_measuredResonance;

@@ -17,6 +17,7 @@
 #include "app/report/fontparams.h"
 #include "app/window/formscaling.h"
 #include "app/neccheck/neccheckplugin.h"
+#include "app/multiband/multibandplugin.h"
 #include "app/words/calcwords.h"
 #include "app/words/necwords.h"
 #include "app/report/reportlines.h"
@@ -465,6 +466,30 @@ void TfrmMain::btnBuildSheetClick()
     kelvane::sheet::previewSheet(this, input);
 }
 
+// Opens the multiband designer (one window, made the first time and kept) on
+// the design as it stands; it follows the design until the user changes it
+// there.
+void TfrmMain::btnMoreBandsClick()
+{
+    runGuarded(0, [this] {
+        if (!m_multibandPlugin) {
+            QString why;
+            m_multibandPlugin = kelvane::multiband::loadMultibandPlugin(&why);
+            if (!m_multibandPlugin) {
+                const QString note = tr("The multiband designer could not be loaded: %1").arg(why);
+                showAngleNote(note, note);
+                return;
+            }
+        }
+        if (!m_multiband)
+            m_multiband = m_multibandPlugin->createDesigner(this);
+        m_multibandPlugin->followDesign(m_multiband, shownDesign());
+        m_multiband->show();
+        m_multiband->raise();
+        m_multiband->activateWindow();
+    });
+}
+
 kelvane::calc::TrapDesign TfrmMain::trapDesign() const
 {
     return kelvane::design::trapDesignOf(shownDesign());
@@ -612,7 +637,8 @@ void TfrmMain::dropSimulationOfAnotherDesign(const kelvane::nec::Design& shown)
 void TfrmMain::followDesign()
 {
     const bool checkFollows = m_necPlugin && m_necCheck;
-    if (!m_lengthsToBuild && !m_simulated && !m_trapBuilder && !checkFollows)
+    const bool designerFollows = m_multibandPlugin && m_multiband;
+    if (!m_lengthsToBuild && !m_simulated && !m_trapBuilder && !checkFollows && !designerFollows)
         return;
     const kelvane::design::DesignValue shown = shownDesign();
     const kelvane::nec::Design nec = kelvane::design::necDesignOf(shown, kelvane::nec::Design{}.ground);
@@ -622,6 +648,8 @@ void TfrmMain::followDesign()
         m_trapBuilder->setDesign(kelvane::design::trapDesignOf(shown));
     if (checkFollows)
         m_necPlugin->followDesign(m_necCheck, nec);
+    if (designerFollows)
+        m_multibandPlugin->followDesign(m_multiband, shown);
 }
 
 // The builder's choices go in as a user's would: through the fields, whose

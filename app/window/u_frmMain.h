@@ -23,6 +23,9 @@ struct CalculationState;
 namespace kelvane::neccheck {
 class NecCheckPlugin;
 }
+namespace kelvane::multiband {
+class MultibandPlugin;
+}
 namespace kelvane::design {
 struct DesignValue;
 }
@@ -72,6 +75,9 @@ public:
     kelvane::nec::Design necDesign() const;
     QWidget* necCheckWindow() const { return m_necCheck; }
     kelvane::neccheck::NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
+    // The multiband designer and its plugin once it has been opened.
+    QWidget* multibandDesigner() const { return m_multiband; }
+    kelvane::multiband::MultibandPlugin* multibandPlugin() const { return m_multibandPlugin; }
     double layoutScale() const { return m_layoutScale; }
     // The trap as the window shows it, and the trap builder once it has been opened.
     kelvane::calc::TrapDesign trapDesign() const;
@@ -114,6 +120,7 @@ public slots:
     void btnNecCheckClick();
     void btnTrapBuilderClick();
     void btnBuildSheetClick();
+    void btnMoreBandsClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -191,6 +198,8 @@ private:
     bool m_applyingDesignFile = false;
     kelvane::designfile::DesignFileActions* m_files = nullptr;
     kelvane::trapbuilder::TrapBuilderWindow* m_trapBuilder = nullptr;
+    kelvane::multiband::MultibandPlugin* m_multibandPlugin = nullptr;
+    QWidget* m_multiband = nullptr;
     std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
     // Whether the builder's settings belong in a design file: the user changed
     // one or took a trap into the design, or the file opened held them.

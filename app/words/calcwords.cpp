@@ -2,6 +2,7 @@
 
 #include "app/words/translation.h"
 #include "calc/floatingpointerror.h"
+#include "controls/unittext.h"
 
 namespace kelvane::words {
 
@@ -64,6 +65,49 @@ QString sentence(calc::NoAngles reason)
     case NoAngles::BOutOfRange: return tr("No B between 1 and 180 degrees brings the residual to zero.");
     }
     return tr("No solution.");
+}
+
+QString sentence(const calc::MultibandProblem& problem, const std::vector<double>& bandsMhz)
+{
+    using calc::MultibandFault;
+    const auto band = [&bandsMhz](int number) {
+        const std::size_t i = std::size_t(number - 1);
+        return number >= 1 && i < bandsMhz.size() ? format::mhz(bandsMhz[i], 3) : QStringLiteral("?");
+    };
+    switch (problem.fault) {
+    case MultibandFault::None: return {};
+    case MultibandFault::BandCount:
+        return tr("A design has 2 to 6 bands, this one has %1.").arg(problem.band);
+    case MultibandFault::BandMissing: return tr("Band %1 has no frequency: enter one above 0 MHz.").arg(problem.band);
+    case MultibandFault::BandsNotRising:
+        return tr("Band %1 must be above band %2: list the bands from the lowest up, each once.")
+            .arg(problem.band)
+            .arg(problem.band - 1);
+    case MultibandFault::WireImpedanceMissing:
+        return tr("The wire's diameter and height give no wire impedance: enter both above 0.");
+    case MultibandFault::TrapCount:
+        return tr("A design of n bands has n − 1 traps in each leg, this one has %1.").arg(problem.trap);
+    case MultibandFault::TrapValueMissing:
+        return tr("Trap %1 needs a capacitor and a Q above 0.").arg(problem.trap);
+    case MultibandFault::TrapOutOfPlace:
+        return tr("Trap %1 must resonate above band %2 (%3) and at most on band %4 (%5): the trap nearest the "
+                  "feed blocks the highest band, the next one the band below, and so on.")
+            .arg(problem.trap)
+            .arg(problem.band - 1)
+            .arg(band(problem.band - 1))
+            .arg(problem.band)
+            .arg(band(problem.band));
+    case MultibandFault::SectionNotPositive:
+        return tr("Band %1 (%2) cannot be reached: section %3 would need a length of zero or less there; trap "
+                  "%4 limits it. Move the resonance of trap %4 or give it another capacitor.")
+            .arg(problem.band)
+            .arg(band(problem.band))
+            .arg(problem.section)
+            .arg(problem.trap);
+    case MultibandFault::CalculationFailed:
+        return tr("The line model met a floating-point fault: check the bands, the wire and the traps.");
+    }
+    return {};
 }
 
 QString sentence(const std::exception& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/anglesolver.h"
+#include "calc/multiband.h"
 #include "calc/trapnotes.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ QString sentence(calc::TrapRefusal refusal);
 QString sentence(calc::TrapWarning warning);
 // One short sentence, short enough for the window's label.
 QString sentence(calc::NoAngles reason);
+// Why the line model of several bands gives no lengths, naming the band, the
+// section and the trap as the user counts them; bandsMhz, the design's bands,
+// puts the frequencies in where they help.
+QString sentence(const calc::MultibandProblem& problem, const std::vector<double>& bandsMhz);
 // What a failed calculation step threw, as the error dialog and the command
 // line say it: calc/'s floating-point faults in the user's language, anything
 // else as it says itself.

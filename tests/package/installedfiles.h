@@ -14,6 +14,7 @@ inline QStringList installedFiles()
     QStringList files{
         QStringLiteral(KELVANE_INSTALL_BINDIR "/" KELVANE_PROGRAM_FILE),
         QStringLiteral(KELVANE_INSTALL_PLUGINDIR "/" KELVANE_NECPLUGIN_FILE),
+        QStringLiteral(KELVANE_INSTALL_PLUGINDIR "/" KELVANE_MULTIBANDPLUGIN_FILE),
         data + QStringLiteral("/applications/") + id + QStringLiteral(".desktop"),
         data + QStringLiteral("/metainfo/") + id + QStringLiteral(".metainfo.xml"),
         data + QStringLiteral("/mime/packages/") + id + QStringLiteral(".xml"),

@@ -112,7 +112,8 @@ void TestInstall::installsEveryPartAndNothingElse()
 void TestInstall::installedBinariesHaveNoRunPathIntoTheBuildTree()
 {
     KELVANE_REQUIRE_TOOL(readelf, "readelf", "binutils");
-    for (const QString& binary : {program(), installed(QStringLiteral(KELVANE_INSTALL_PLUGINDIR "/" KELVANE_NECPLUGIN_FILE))}) {
+    for (const QString& binary : {program(), installed(QStringLiteral(KELVANE_INSTALL_PLUGINDIR "/" KELVANE_NECPLUGIN_FILE)),
+                                  installed(QStringLiteral(KELVANE_INSTALL_PLUGINDIR "/" KELVANE_MULTIBANDPLUGIN_FILE))}) {
         const ToolRun run = runTool(readelf, {QStringLiteral("--dynamic"), binary});
         QVERIFY2(run.succeeded(), qPrintable(run.report(QStringLiteral("readelf"))));
         QVERIFY2(!run.out.contains(KELVANE_BUILD_DIR), qPrintable(run.report(binary)));

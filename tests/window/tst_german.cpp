@@ -266,6 +266,7 @@ void TestGerman::mainWindowSpeaksGerman_data()
     QTest::newRow("check") << QStringLiteral("btnNecCheck") << QStringLiteral("NEC-2-Prüfung");
     QTest::newRow("trap builder") << QStringLiteral("btnTrapBuilder") << QStringLiteral("Sperrkreis-Bau");
     QTest::newRow("build sheet") << QStringLiteral("btnBuildSheet") << QStringLiteral("Bauanleitung…");
+    QTest::newRow("more bands") << QStringLiteral("btnMoreBands") << QStringLiteral("Mehr Bänder…");
     QTest::newRow("copy") << QStringLiteral("Button1") << QStringLiteral("Ergebnisse in die Zwischenablage");
 }
 
@@ -547,3 +548,4 @@ void TestGerman::commandLineNumbersFollowTheLocale()
 
 QTEST_MAIN(TestGerman)
 #include "tst_german.moc"
+

@@ -209,7 +209,7 @@ void TestWindow::tabOrder()
                                "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
                                "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
                                "Memo1", "Button1", "btnFindAngles", "btnNecCheck", "btnOpen", "btnSave",
-                               "btnTrapBuilder", "btnBuildSheet"};
+                               "btnTrapBuilder", "btnBuildSheet", "btnMoreBands"};
     WindowFixture fixture;
     QStringList visited;
     QWidget* current = fixture.field("dneF1");
@@ -625,3 +625,4 @@ void TestWindow::randomSessionNeverShowsAStaleResult()
 
 QTEST_MAIN(TestWindow)
 #include "tst_window.moc"
+

@@ -151,6 +151,7 @@ void TestWindowAccessibility::buttonsAndTexts_data()
     QTest::newRow("check") << "btnNecCheck" << "NEC-2 check" << button;
     QTest::newRow("builder") << "btnTrapBuilder" << "Trap builder" << button;
     QTest::newRow("sheet") << "btnBuildSheet" << "Build sheet…" << button;
+    QTest::newRow("more bands") << "btnMoreBands" << "More bands…" << button;
     QTest::newRow("help") << "Memo1" << "Help" << int(QAccessible::EditableText);
 }
 
@@ -180,7 +181,7 @@ void TestWindowAccessibility::tabOrderReadsTheWindow()
                                "dneRs2", "dneRs3", "dneXs2", "dneXs3", "dneZ0", "fseA", "fseB", "dneT",
                                "dneXs4", "dneXsS1", "dneXsDiff", "dneS1m", "dneS2m", "dneS1m1", "dneS2m1",
                                "Memo1", "Button1", "btnFindAngles", "btnNecCheck", "btnOpen", "btnSave",
-                               "btnTrapBuilder", "btnBuildSheet", "dneF1"};
+                               "btnTrapBuilder", "btnBuildSheet", "btnMoreBands", "dneF1"};
     WindowFixture fixture;
     QCOMPARE(accessibility::tabWalk(fixture.field("dneF1"), int(expected.size())).join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
 }

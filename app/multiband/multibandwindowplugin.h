@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/multiband/multibandplugin.h"
+
+#include <QObject>
+
+namespace kelvane::multiband {
+
+// The designer, offered to the main window through its plugin interface.
+class MultibandWindowPlugin : public QObject, public MultibandPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MultibandPlugin_iid)
+    Q_INTERFACES(kelvane::multiband::MultibandPlugin)
+
+public:
+    QWidget* createDesigner(QWidget* parent) override;
+    void followDesign(QWidget* designer, const kelvane::design::DesignValue& design) override;
+    kelvane::design::MultibandValue design(const QWidget* designer) const override;
+};
+
+} // namespace kelvane::multiband
