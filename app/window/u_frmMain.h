@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/lengthstobuild.h"
+#include "app/design/multibandvalue.h"
 #include "app/design/wireashung.h"
 #include "app/design/simulatedresonances.h"
 #include "calc/quantity.h"
@@ -8,6 +9,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <bitset>
 #include <functional>
 #include <memory>
@@ -194,6 +196,12 @@ private:
     // How the wire hangs and what covers it, as the design file opened says;
     // kept for the check and written back on save.
     kelvane::design::WireAsHung m_wireAsHung;
+    // The design of several bands the file opened keeps, written back on
+    // save; its refined lengths only while the wire they were refined for
+    // (diameter, height, how it hangs) is the window's.
+    std::optional<kelvane::design::MultibandValue> m_multiband;
+    std::array<double, 2> m_multibandWire{};
+    kelvane::design::WireAsHung m_multibandHung;
     kelvane::nec::Design m_lengthsRefinedFor;
     // Where the last check of the window's lengths put the resonances, while
     // the design shown is the one it checked.
