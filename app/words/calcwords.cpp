@@ -99,9 +99,8 @@ QString sentence(const calc::MultibandProblem& problem)
             .arg(problem.band - 1)
             .arg(problem.band);
     case MultibandFault::SectionNotPositive:
-        return tr("Band %1 cannot be reached: section %2 would need a length of zero or less there, and trap %3 "
-                  "limits it, its reactance making the leg too long electrically already. Change trap %3's "
-                  "capacitor, or move its resonance.")
+        return tr("Band %1 cannot be reached: section %2 would need a length of zero or less there; trap %3 "
+                  "limits it. Change trap %3's capacitor, or move its resonance.")
             .arg(problem.band)
             .arg(problem.section)
             .arg(problem.trap);
