@@ -1896,7 +1896,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+65"/>
+        <location filename="../app/cli/commandline.cpp" line="+85"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2001,7 +2001,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>The IARU region whose amateur bands --nec lists as those the antenna works on: 1, 2 or 3 (default: the region the NEC-2 check window was last set to, else 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>REGION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2066,12 +2076,23 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+20"/>
+        <source>--region takes 1, 2 or 3, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--%1 is for a design of two bands, and “%2” keeps one of %3 bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-335"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../app/cli/measuredresults.cpp" line="+36"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+119"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
@@ -2082,12 +2103,14 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/necresults.cpp" line="+126"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+59"/>
+        <location filename="../app/cli/necresults.cpp" line="+124"/>
         <source>The folder “%1” cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location filename="../app/cli/necresults.cpp" line="+8"/>
         <source>“%1” cannot be written: %2. The file on disk is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2148,9 +2171,11 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::designfile</name>
     <message>
-        <location filename="../app/designfile/designfile.cpp" line="+46"/>
+        <location filename="../app/designfile/designfile.cpp" line="+47"/>
         <location line="+30"/>
         <location line="+43"/>
+        <location filename="../app/designfile/multibandsection.cpp" line="+127"/>
+        <location line="+30"/>
         <location filename="../app/designfile/trapbuildersection.cpp" line="+62"/>
         <location filename="../app/designfile/wiresection.cpp" line="+35"/>
         <location line="+36"/>
@@ -2188,7 +2213,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+77"/>
         <source>line %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2223,14 +2248,16 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+8"/>
         <source>the key %1 needs version %2 of the format, and the file says version %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+159"/>
+        <location line="-174"/>
+        <location line="+184"/>
+        <location filename="../app/designfile/multibandsection.cpp" line="-22"/>
+        <location line="+31"/>
         <location filename="../app/designfile/trapbuildersection.cpp" line="+16"/>
         <location filename="../app/designfile/wiresection.cpp" line="+15"/>
         <source>the key %1 is missing</source>
@@ -2405,6 +2432,66 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+8"/>
         <source>%1 must be a relative permittivity from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/designfile/multibandsection.cpp" line="-113"/>
+        <source>a frequency in MHz above 0 and up to 99.999, with at most 3 decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 must be a list of %2 to %3 frequencies in MHz, lowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>band %1 of %2 must be %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>band %1 of %2 must be above band %3: the bands go lowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>trap %1 of %2 must be a group of keys, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>trap %1 of %2 has no key %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of trap %2 must be a number, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of trap %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of trap %2 must be %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 must be a list of %2 lengths in metres above 0, one per section from the feed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 must be a list of %2 frequencies in MHz above 0, one per band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1 must be a list of %2 traps, one fewer than the bands, from the feed out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2655,22 +2742,30 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+259"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
         <source>trap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>feed point: coax to the rig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-137"/>
+        <source>trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+110"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-106"/>
+        <location line="+110"/>
         <source>end insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2720,12 +2815,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>Calculated: the window&apos;s S1 and S2 (not simulated)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2735,7 +2831,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Wire to cut: two of each section, one for each leg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2770,7 +2866,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Inductance L</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2805,12 +2901,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-12"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+6"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
         <source>air (no form)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2970,12 +3067,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Bench check before it goes up: each trap alone, off the antenna, must resonate at %1 ± %2 kHz (± 1 %, %3 to %4 kHz). Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>SWR never down to 2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3000,18 +3097,18 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>What to expect, simulated with NEC-2 over %1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-25"/>
         <source>Resonance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3027,12 +3124,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>f%1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>no result (see below)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3047,7 +3144,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>How to trim (the trim assistant&apos;s table at S1 = %1, S2 = %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3072,12 +3169,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-22"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+21"/>
         <source>The wrap allowance must be between 0 and 1 m, not %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+15"/>
         <source>Build sheet: trap dipole for %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3087,47 +3185,137 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+46"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>%1 has no length that can be cut (%2): change the design first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+5"/>
         <source>Not simulated: these are the method&apos;s lengths, the starting point of a refinement. Refine them with the NEC-2 check and use the refined lengths before you cut the wire.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>S%1 = %2, cut %3</source>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Build sheet: %1-band trap dipole, %2 MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Both legs alike; span %1 from end insulator to end insulator. Dimensions: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The trap (two alike, one in each leg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>the refined lengths</source>
+        <source>Bands %1; wire %2; height %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>%1 traps in each leg, from the feed out, each resonant where the table of traps says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Calculated: the line model&apos;s lengths (not simulated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S1, centre insulator to trap 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S%1, trap %2 to end insulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S%1, trap %2 to trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not simulated: these are the line model&apos;s lengths, the starting point of a refinement. Refine them with NEC-2 (the command line&apos;s --refine) and use the refined lengths before you cut the wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+10"/>
+        <source>S%1 = %2, cut %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+5"/>
+        <source>Both legs alike; span %1 from end insulator to end insulator. Dimensions: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hung as an inverted V: the lengths are along the wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The traps (two alike of each, one in each leg), from the feed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L %1 µH, C %2 pF, f0 %3 MHz, Q %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bench check before they go up: each trap alone, off the antenna, must resonate within ± 1 % of its f0: %1. Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the line model&apos;s lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No NEC-2 check has run for this design: run the command line with --nec to add the resonance, SWR and 2:1 bandwidth to expect on each band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim from the inside out: the innermost section sets the highest band, and each section further out the band below it, with little effect on the bands above. Trim both legs alike, a little at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
+        <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-36"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+8"/>
+        <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+6"/>
+        <source>The trap (two alike, one in each leg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+31"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+18"/>
+        <source>the refined lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+3"/>
         <source>the window&apos;s lengths (before refinement)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3137,12 +3325,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-5"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+1"/>
         <source>On the air</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>No NEC-2 check has run for this design: run the NEC-2 check (or the command line with --nec) to add the resonance, SWR and 2:1 bandwidth to expect on each band.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3807,6 +3996,51 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+1"/>
         <source>Floating point overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A trap dipole takes two to six bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band %1 has no frequency above 0 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Band %1 is not above band %2: enter the bands lowest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s diameter and height give the wire no impedance: both must be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each leg needs one trap fewer than there are bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trap %1 needs a capacitor and a Q above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trap %1 must resonate above band %2 and no higher than band %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Band %1 cannot be reached: section %2 would need a length of zero or less there; trap %3 limits it. Change trap %3&apos;s capacitor, or move its resonance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The line model failed in its arithmetic.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
