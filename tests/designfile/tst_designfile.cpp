@@ -466,6 +466,9 @@ private slots:
         QCOMPARE(read.file->multiband->bandsMhz, (std::vector<double>{3.6, 7.1, 14.2, 21.2, 28.5}));
         QCOMPARE(read.file->multiband->traps.size(), std::size_t(4));
         QCOMPARE(read.file->multiband->traps[3], (kelvane::calc::MultibandTrap{150, 7.1, 200}));
+        QVERIFY(read.file->multiband->lengthsToBuild);
+        QCOMPARE(read.file->multiband->lengthsToBuild->ground, kelvane::nec::Ground::AverageReal);
+        QCOMPARE(read.file->multiband->lengthsToBuild->sectionsM.size(), std::size_t(5));
         QCOMPARE(writeDesignFile(*read.file), bytes);
     }
 
