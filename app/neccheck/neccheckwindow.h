@@ -14,6 +14,7 @@
 #include <optional>
 
 class BandSummaryView;
+class WorkingBandsPanel;
 class CurrentPlot;
 class PolarPlot;
 class QComboBox;
@@ -168,6 +169,7 @@ private:
     QProgressBar* m_progress;
     kelvane::ValueLabel* m_status;
     BandSummaryView* m_summary;
+    WorkingBandsPanel* m_workingBands = nullptr;
     QLabel* m_s1Window;
     QLabel* m_s2Window;
     QLabel* m_s1Refined;
