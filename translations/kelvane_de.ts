@@ -579,7 +579,7 @@
 <context>
     <name>NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+62"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+63"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -590,12 +590,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+825"/>
+        <location line="+839"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="-818"/>
+        <location line="-832"/>
         <source>NEC-2 check</source>
         <translation>NEC-2-Prüfung</translation>
     </message>
@@ -766,7 +766,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation>Der Entwurf hat sich geändert; drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
@@ -776,7 +776,7 @@
         <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zum oben angezeigten. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation>Prüfe den Entwurf mit nec2c (%1)...</translation>
     </message>
@@ -821,7 +821,7 @@
         <translation>Simuliert: die Längen des Hauptfensters</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1: broadside plane</source>
         <translation>%1: Ebene quer zum Draht</translation>
     </message>
@@ -841,7 +841,7 @@
         <translation>%1: Horizontaldiagramm bei %2°</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>refined lengths</source>
         <translation>verfeinerte Längen</translation>
     </message>
@@ -856,7 +856,7 @@
         <translation>Nichts darzustellen: die Bezugsimpedanz hat keinen Wert.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 of nec2c, %2</source>
         <translation>%1 nec2c, %2</translation>
     </message>
@@ -926,7 +926,7 @@
         <translation>Simuliert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>f%1: elevation</source>
         <translation>f%1: Vertikaldiagramm</translation>
     </message>
@@ -1888,6 +1888,59 @@ Drücken Sie „Sperrkreis-Bau“, um die Spule oder einen Koax-Sperrkreis zu be
         <location line="+3"/>
         <source>Angle between the legs</source>
         <translation>Winkel zwischen den Schenkeln</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheck/workingbandspanel.cpp" line="+23"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation>%1: SWR bis %2 herunter bei %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation>%1; 2:1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Find every band it works on</source>
+        <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation>Durchläuft jedes Amateurfunkband von 160 m bis 6 m des oben gewählten Bandplans und listet die Bänder auf, in denen das SWR auf 3 oder weniger sinkt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation>Bänder, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation>Durchlaufe jedes Band von 160 m bis 6 m...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation>Kein Amateurfunkband von 160 m bis 6 m kommt auf 3:1 herunter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
+        <translation>Noch nicht gesucht: der Durchlauf aller Bänder dauert einige Sekunden.</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@
 <context>
     <name>NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+78"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+79"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,12 +695,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+480"/>
+        <location line="+493"/>
         <source>Nothing to plot: the design changed before the check ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-365"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,32 +710,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+343"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-658"/>
         <source>No design to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+633"/>
+        <location line="+646"/>
         <source>The check is running...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-172"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+187"/>
         <source>Nothing to plot: the check on show belonged to an earlier design. Press &quot;Run check&quot; to check the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-184"/>
         <source>Refining S1 and S2 with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -750,7 +750,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>Nothing to plot: the check was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,12 +760,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-142"/>
         <source>Refined S1 and S2; the check of the refined lengths was cancelled, so the plots show the window&apos;s lengths only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-456"/>
         <source>in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -815,7 +815,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+327"/>
         <source>Refined S1 and S2, but the check of the refined lengths failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -830,7 +830,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1: broadside plane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -850,7 +850,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>refined lengths</source>
         <translation type="unfinished"></translation>
     </message>
@@ -865,7 +865,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 of nec2c, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -905,7 +905,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>f%1: elevation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,13 +967,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-851"/>
-        <location line="+825"/>
+        <location line="-865"/>
+        <location line="+839"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-834"/>
+        <location line="-848"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,12 +983,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+552"/>
         <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+296"/>
         <source>Export the simulated sweep as Touchstone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1879,6 +1879,59 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
     <message>
         <location line="+3"/>
         <source>Angle between the legs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheck/workingbandspanel.cpp" line="+23"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Find every band it works on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
