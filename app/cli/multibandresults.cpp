@@ -4,7 +4,6 @@
 #include "app/cli/translation.h"
 #include "app/designfile/designfile.h"
 #include "app/shell/filewrite.h"
-#include "app/words/calcwords.h"
 #include "app/words/necwords.h"
 #include "nec/decks/multibandportable.h"
 #include "nec/engine/runner.h"
@@ -41,23 +40,6 @@ QString ruleKey(calc::SectionRule rule)
     return QString();
 }
 
-QString faultKey(calc::MultibandFault fault)
-{
-    switch (fault) {
-    case calc::MultibandFault::None: return QString();
-    case calc::MultibandFault::BandCount: return QStringLiteral("bandCount");
-    case calc::MultibandFault::BandMissing: return QStringLiteral("bandMissing");
-    case calc::MultibandFault::BandsNotRising: return QStringLiteral("bandsNotRising");
-    case calc::MultibandFault::WireImpedanceMissing: return QStringLiteral("wireImpedanceMissing");
-    case calc::MultibandFault::TrapCount: return QStringLiteral("trapCount");
-    case calc::MultibandFault::TrapValueMissing: return QStringLiteral("trapValueMissing");
-    case calc::MultibandFault::TrapOutOfPlace: return QStringLiteral("trapOutOfPlace");
-    case calc::MultibandFault::SectionNotPositive: return QStringLiteral("sectionNotPositive");
-    case calc::MultibandFault::CalculationFailed: return QStringLiteral("calculationFailed");
-    }
-    return QString();
-}
-
 } // namespace
 
 QJsonObject multibandJson(const design::MultibandCalculation& c)
@@ -81,15 +63,6 @@ QJsonObject multibandJson(const design::MultibandCalculation& c)
         {QStringLiteral("wireZ0_ohm"), jsonNumber(c.result.wireZ0)},
         {QStringLiteral("traps"), traps},
     };
-    if (!c.ok()) {
-        const calc::MultibandProblem& p = c.result.problem;
-        object.insert(QStringLiteral("problem"), QJsonObject{{QStringLiteral("code"), faultKey(p.fault)},
-                                                             {QStringLiteral("band"), p.band},
-                                                             {QStringLiteral("section"), p.section},
-                                                             {QStringLiteral("trap"), p.trap},
-                                                             {QStringLiteral("text"), words::sentence(p)}});
-        return object;
-    }
     QJsonArray sections;
     for (std::size_t s = 0; s < c.result.sections.size(); ++s) {
         const calc::MultibandSection& section = c.result.sections[s];

@@ -15,7 +15,7 @@
 // The command line for a design file that keeps a design of several bands.
 namespace kelvane::cli {
 
-// The line model's bands, traps and sections, or its reason when it has none.
+// The line model's bands, traps and sections; for a calculation that gave lengths.
 QJsonObject multibandJson(const design::MultibandCalculation& calculation);
 
 // The refinement of every section at once; none, with the reason in problem,
