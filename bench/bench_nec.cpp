@@ -14,6 +14,7 @@
 #include "nec/engine/parallelstudies.h"
 #include "nec/studies/multibandrefiner.h"
 #include "nec/studies/refiner.h"
+#include "nec/studies/workingbands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,6 +177,36 @@ void multibandRefinement(benchmark::State& state)
         state.SkipWithError("the three-band refinement took longer than 5 s");
 }
 
+// 80/40/20/15/10 m, four traps a leg (33, 47, 68 and 150 pF from the feed
+// out), 2 mm wire 10 m up, as the line model puts it.
+MultibandDesign fiveBandDesign(Ground ground)
+{
+    kelvane::calc::MultibandInputs in;
+    in.bandsMhz = {3.6, 7.1, 14.2, 21.2, 28.5};
+    in.wireDiameterMm = 2;
+    in.heightM = 10;
+    in.traps = {{33, 28.5, 200}, {47, 21.2, 200}, {68, 14.2, 200}, {150, 7.1, 200}};
+    return multibandOf(in, kelvane::calc::designMultiband(in), ground);
+}
+
+// Every section of the five-band dipole over average ground at once must take
+// under 3 minutes.
+void fiveBandRefinement(benchmark::State& state)
+{
+    const auto ground = Ground(state.range(0));
+    compare(state, [ground] { return std::make_unique<MultibandRefineStudy>(fiveBandDesign(ground)); });
+    constexpr double budgetMs = 180000;
+    if (state.counters.count("ours_ms") && state.counters["ours_ms"] > budgetMs)
+        state.SkipWithError("the five-band refinement took longer than 3 minutes");
+}
+
+// Every amateur band from 160 m to 6 m for the default design: both rounds.
+void workingBands(benchmark::State& state)
+{
+    const auto ground = Ground(state.range(0));
+    compare(state, [ground] { return std::make_unique<WorkingBandsStudy>(multibandOf(defaultDesign(ground))); });
+}
+
 // The band check's decks, as it runs them with `processes` engines, run here one
 // after another and written to files for the engine alone.
 struct RecordedCheck {
@@ -328,6 +359,14 @@ BENCHMARK(refinement)->Name("refinement from the default design, average ground"
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(multibandRefinement)->Name("refinement of every section, 40/20/15 m, free space")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(fiveBandRefinement)->Name("refinement of every section, 80/40/20/15/10 m, average ground")
+    ->Arg(int(Ground::AverageReal))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(fiveBandRefinement)->Name("refinement of every section, 80/40/20/15/10 m, free space")
+    ->Arg(int(Ground::FreeSpace))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(workingBands)->Name("every band it works on, 160 to 6 m, default design, free space")
+    ->Arg(int(Ground::FreeSpace))->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(workingBands)->Name("every band it works on, 160 to 6 m, default design, average ground")
+    ->Arg(int(Ground::AverageReal))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(chooseC)->Name("Choose C, default design, free space")->Arg(int(Ground::FreeSpace))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

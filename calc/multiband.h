@@ -15,6 +15,7 @@ struct MultibandTrap {
     double capacitancePf = 0;
     double resonanceMhz = 0;
     double q = 200;  // the assumed Q, which sets the trap's reactance near its resonance
+    friend bool operator==(const MultibandTrap&, const MultibandTrap&) = default;
 };
 
 struct MultibandInputs {

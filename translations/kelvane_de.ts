@@ -510,7 +510,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+65"/>
+        <location filename="../app/cli/commandline.cpp" line="+85"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation>Jedes Ergebnis, das das Fenster für FILE zeigt, als JSON ausgeben.</translation>
     </message>
@@ -615,7 +615,17 @@ Abbrechen: das Programm beenden.</translation>
         <translation>ISOLIERUNG</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>The IARU region whose amateur bands --nec lists as those the antenna works on: 1, 2 or 3 (default: the region the NEC-2 check window was last set to, else 1).</source>
+        <translation>Die IARU-Region, deren Amateurfunkbänder --nec als die Bänder auflistet, auf denen die Antenne arbeitet: 1, 2 oder 3 (Vorgabe: die zuletzt im Fenster der NEC-2-Prüfung eingestellte Region, sonst 1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>REGION</source>
+        <translation>REGION</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation>--allowance nimmt Zentimeter von 0 bis 99, nicht „%1“</translation>
     </message>
@@ -680,12 +690,23 @@ Abbrechen: das Programm beenden.</translation>
         <translation>--nec nimmt free, perfect oder average, nicht „%1“</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+20"/>
+        <source>--region takes 1, 2 or 3, not “%1”</source>
+        <translation>--region nimmt 1, 2 oder 3, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--%1 is for a design of two bands, and “%2” keeps one of %3 bands</source>
+        <translation>--%1 gilt für einen Entwurf mit zwei Bändern, und „%2“ enthält einen mit %3 Bändern</translation>
+    </message>
+    <message>
+        <location line="-335"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation>Die Ergebnisse können nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
     <message>
         <location filename="../app/cli/measuredresults.cpp" line="+36"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+92"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation>Der NEC-2-Lauf endete ohne Ergebnis</translation>
@@ -696,12 +717,14 @@ Abbrechen: das Programm beenden.</translation>
         <translation>„%1“ ist kein Sweep, den Kelvane lesen kann: %2</translation>
     </message>
     <message>
-        <location filename="../app/cli/necresults.cpp" line="+126"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+59"/>
+        <location filename="../app/cli/necresults.cpp" line="+124"/>
         <source>The folder “%1” cannot be made</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location filename="../app/cli/necresults.cpp" line="+8"/>
         <source>“%1” cannot be written: %2. The file on disk is as it was.</source>
         <translation>„%1“ kann nicht geschrieben werden: %2. Die Datei auf dem Datenträger ist unverändert.</translation>
     </message>
@@ -762,9 +785,11 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::designfile</name>
     <message>
-        <location filename="../app/designfile/designfile.cpp" line="+46"/>
+        <location filename="../app/designfile/designfile.cpp" line="+47"/>
         <location line="+30"/>
         <location line="+43"/>
+        <location filename="../app/designfile/multibandsection.cpp" line="+127"/>
+        <location line="+30"/>
         <location filename="../app/designfile/trapbuildersection.cpp" line="+62"/>
         <location filename="../app/designfile/wiresection.cpp" line="+35"/>
         <location line="+36"/>
@@ -793,14 +818,16 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+159"/>
+        <location line="+184"/>
+        <location filename="../app/designfile/multibandsection.cpp" line="-22"/>
+        <location line="+31"/>
         <location filename="../app/designfile/trapbuildersection.cpp" line="+16"/>
         <location filename="../app/designfile/wiresection.cpp" line="+15"/>
         <source>the key %1 is missing</source>
         <translation>der Schlüssel %1 fehlt</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-175"/>
         <source>%1 and %2 must be lengths in metres above 0</source>
         <translation>%1 und %2 müssen Längen in Metern über 0 sein</translation>
     </message>
@@ -810,7 +837,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1 muss eine Liste von zwei Frequenzen in MHz über 0 sein</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+77"/>
         <source>line %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
@@ -845,7 +872,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>sie wurde von einem neueren Kelvane geschrieben (Dateiversion %1; diese Version liest Versionen bis %2)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+8"/>
         <source>the key %1 needs version %2 of the format, and the file says version %3</source>
         <translation>der Schlüssel %1 braucht Version %2 des Formats, die Datei nennt Version %3</translation>
@@ -1020,6 +1047,66 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+8"/>
         <source>%1 must be a relative permittivity from %2 to %3</source>
         <translation>%1 muss eine relative Permittivität von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <location filename="../app/designfile/multibandsection.cpp" line="-113"/>
+        <source>a frequency in MHz above 0 and up to 99.999, with at most 3 decimals</source>
+        <translation>eine Frequenz in MHz über 0 und bis 99,999, mit höchstens 3 Nachkommastellen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 must be a list of %2 to %3 frequencies in MHz, lowest first</source>
+        <translation>%1 muss eine Liste von %2 bis %3 Frequenzen in MHz sein, die niedrigste zuerst</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>band %1 of %2 must be %3</source>
+        <translation>Band %1 von %2 muss %3 sein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>band %1 of %2 must be above band %3: the bands go lowest first</source>
+        <translation>Band %1 von %2 muss über Band %3 liegen: die Bänder stehen mit dem niedrigsten zuerst</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>trap %1 of %2 must be a group of keys, not %3</source>
+        <translation>Sperrkreis %1 von %2 muss eine Gruppe von Schlüsseln sein, nicht %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>trap %1 of %2 has no key %3</source>
+        <translation>Sperrkreis %1 von %2 hat keinen Schlüssel %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of trap %2 must be a number, not %3</source>
+        <translation>%1 von Sperrkreis %2 muss eine Zahl sein, nicht %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of trap %2: %3</source>
+        <translation>%1 von Sperrkreis %2: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of trap %2 must be %3</source>
+        <translation>%1 von Sperrkreis %2 muss %3 sein</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 must be a list of %2 lengths in metres above 0, one per section from the feed out</source>
+        <translation>%1 muss eine Liste von %2 Längen in Metern über 0 sein, eine je Abschnitt vom Speisepunkt nach außen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 must be a list of %2 frequencies in MHz above 0, one per band</source>
+        <translation>%1 muss eine Liste von %2 Frequenzen in MHz über 0 sein, eine je Band</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1 must be a list of %2 traps, one fewer than the bands, from the feed out</source>
+        <translation>%1 muss eine Liste von %2 Sperrkreisen sein, einer weniger als Bänder, vom Speisepunkt nach außen</translation>
     </message>
 </context>
 <context>
@@ -1861,7 +1948,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+69"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+70"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -1872,12 +1959,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+825"/>
+        <location line="+839"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="-818"/>
+        <location line="-832"/>
         <source>NEC-2 check</source>
         <translation>NEC-2-Prüfung</translation>
     </message>
@@ -2048,7 +2135,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation>Der Entwurf hat sich geändert; drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
@@ -2058,7 +2145,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zum oben angezeigten. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation>Prüfe den Entwurf mit nec2c (%1)...</translation>
     </message>
@@ -2103,7 +2190,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Simuliert: die Längen des Hauptfensters</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1: broadside plane</source>
         <translation>%1: Ebene quer zum Draht</translation>
     </message>
@@ -2123,7 +2210,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1: Horizontaldiagramm bei %2°</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>refined lengths</source>
         <translation>verfeinerte Längen</translation>
     </message>
@@ -2138,7 +2225,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Nichts darzustellen: die Bezugsimpedanz hat keinen Wert.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 of nec2c, %2</source>
         <translation>%1 nec2c, %2</translation>
     </message>
@@ -2208,7 +2295,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Simuliert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>f%1: elevation</source>
         <translation>f%1: Vertikaldiagramm</translation>
     </message>
@@ -2526,6 +2613,59 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+3"/>
         <source>Angle between the legs</source>
         <translation>Winkel zwischen den Schenkeln</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheck/workingbandspanel.cpp" line="+25"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation>%1: SWR bis %2 herunter bei %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation>%1; 2:1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Find every band it works on</source>
+        <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation>Durchläuft jedes Amateurfunkband von 160 m bis 6 m des oben gewählten Bandplans und listet die Bänder auf, in denen das SWR auf 3 oder weniger sinkt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation>Bänder, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation>Durchlaufe jedes Band von 160 m bis 6 m...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation>Kein Amateurfunkband von 160 m bis 6 m kommt auf 3:1 herunter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
+        <translation>Noch nicht gesucht: der Durchlauf aller Bänder dauert einige Sekunden.</translation>
     </message>
 </context>
 <context>
@@ -2883,22 +3023,30 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+259"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
         <source>trap</source>
         <translation>Sperrkreis</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>feed point: coax to the rig</source>
         <translation>Speisepunkt: Koaxkabel zum Funkgerät</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-137"/>
+        <source>trap %1</source>
+        <translation>Sperrkreis %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+110"/>
         <source>centre insulator</source>
         <translation>Mittelisolator</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-106"/>
+        <location line="+110"/>
         <source>end insulator</source>
         <translation>Endisolator</translation>
     </message>
@@ -2948,12 +3096,13 @@ Abbrechen: das Programm beenden.</translation>
         <translation>S2, Sperrkreis bis Endisolator</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation>Mit NEC-2 simuliert (verfeinerte Längen, %1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>Calculated: the window&apos;s S1 and S2 (not simulated)</source>
         <translation>Berechnet: S1 und S2 des Hauptfensters (nicht simuliert)</translation>
     </message>
@@ -2963,7 +3112,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Berechnet, 3 % kürzer: die gekürzten S1 und S2 des Hauptfensters (nicht simuliert)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Wire to cut: two of each section, one for each leg</source>
         <translation>Draht zuschneiden: jeden Abschnitt zweimal, einmal für jeden Schenkel</translation>
     </message>
@@ -2998,7 +3147,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Wickelzugabe (%1 an jedem befestigten Ende) ist der Draht, der durch den Isolator oder die Öse des Sperrkreises geschlungen und auf sich selbst zurückgewickelt wird; die elektrische Länge reicht von Schlaufe zu Schlaufe.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Inductance L</source>
         <translation>Induktivität L</translation>
     </message>
@@ -3033,12 +3182,13 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Q (angenommen)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-12"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+6"/>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
         <source>air (no form)</source>
         <translation>Luft (ohne Spulenkörper)</translation>
     </message>
@@ -3198,12 +3348,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Verdrahtung des Koax-Sperrkreises: an einem Ende der Wicklung kommt S1 (vom Mittelisolator) an den Schirm (Geflecht), am anderen Ende S2 (zum Endisolator) an den Innenleiter. Der Innenleiter des ersten Endes wird mit dem Schirm des anderen Endes verbunden, sodass der Strom den Spulenkörper zweimal in derselben Richtung umläuft, erst im Schirm, dann im Innenleiter. Die Werte 4 L und C/4 oben gelten für den so verdrahteten Sperrkreis.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Bench check before it goes up: each trap alone, off the antenna, must resonate at %1 ± %2 kHz (± 1 %, %3 to %4 kHz). Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
         <translation>Prüfung auf dem Tisch, bevor die Antenne hochgeht: jeder Sperrkreis muss allein, ohne Antenne, bei %1 ± %2 kHz resonant sein (± 1 %, %3 bis %4 kHz). Messen Sie mit einem Dipmeter nahe an der Spule oder mit einem Antennenanalysator über eine Koppelschleife mit einer Windung um den Sperrkreis: der Dip ist die Resonanz. Ziehen Sie die Windungen auseinander oder schieben Sie sie zusammen (oder kürzen Sie das Koaxkabel), bis die Resonanz innerhalb der Toleranz liegt.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>SWR never down to 2</source>
         <translation>SWR nie bis 2 herunter</translation>
     </message>
@@ -3228,18 +3378,18 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1 bis %2 kHz</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>What to expect, simulated with NEC-2 over %1 at %2</source>
         <translation>Was zu erwarten ist, mit NEC-2 simuliert (%1; %2)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Band</source>
         <translation>Band</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-25"/>
         <source>Resonance</source>
         <translation>Resonanz</translation>
     </message>
@@ -3255,12 +3405,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>f%1 = %2</source>
         <translation>f%1 = %2</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>no result (see below)</source>
         <translation>kein Ergebnis (siehe unten)</translation>
     </message>
@@ -3275,7 +3425,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>keine gefunden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>How to trim (the trim assistant&apos;s table at S1 = %1, S2 = %2)</source>
         <translation>Wie zu trimmen ist (Tabelle des Trimm-Assistenten bei S1 = %1, S2 = %2)</translation>
     </message>
@@ -3300,12 +3450,13 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Negativ: ein Zentimeter mehr Draht senkt die Resonanz um so viel; ein Zentimeter weniger hebt sie an. Trimmen Sie beide Schenkel gleich.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-22"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+21"/>
         <source>The wrap allowance must be between 0 and 1 m, not %1</source>
         <translation>Die Wickelzugabe muss zwischen 0 und 1 m liegen, nicht %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+15"/>
         <source>Build sheet: trap dipole for %1 and %2</source>
         <translation>Bauanleitung: Trap-Dipol für %1 und %2</translation>
     </message>
@@ -3315,47 +3466,137 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1 hat keine Länge: ändern Sie zuerst den Entwurf</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+46"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>%1 has no length that can be cut (%2): change the design first</source>
         <translation>%1 hat keine Länge, die sich zuschneiden lässt (%2): ändern Sie zuerst den Entwurf</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+5"/>
         <source>Not simulated: these are the method&apos;s lengths, the starting point of a refinement. Refine them with the NEC-2 check and use the refined lengths before you cut the wire.</source>
         <translation>Nicht simuliert: dies sind die Längen des Rechenverfahrens, der Ausgangspunkt einer Verfeinerung. Verfeinern Sie sie mit der NEC-2-Prüfung und übernehmen Sie die verfeinerten Längen, bevor Sie den Draht zuschneiden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
+        <translation>Sperrkreis %1 bei %2 ± %3 kHz (%4 bis %5 kHz)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Build sheet: %1-band trap dipole, %2 MHz</source>
+        <translation>Bauanleitung: Trap-Dipol für %1 Bänder, %2 MHz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bands %1; wire %2; height %3.</source>
+        <translation>Bänder %1; Draht %2; Höhe %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 traps in each leg, from the feed out, each resonant where the table of traps says.</source>
+        <translation>%1 Sperrkreise in jedem Schenkel, vom Speisepunkt nach außen, jeder resonant, wo die Tabelle der Sperrkreise es angibt.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Calculated: the line model&apos;s lengths (not simulated)</source>
+        <translation>Berechnet: die Längen des Leitungsmodells (nicht simuliert)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S1, centre insulator to trap 1</source>
+        <translation>S1, Mittelisolator bis Sperrkreis 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S%1, trap %2 to end insulator</source>
+        <translation>S%1, Sperrkreis %2 bis Endisolator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S%1, trap %2 to trap %1</source>
+        <translation>S%1, Sperrkreis %2 bis Sperrkreis %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not simulated: these are the line model&apos;s lengths, the starting point of a refinement. Refine them with NEC-2 (the command line&apos;s --refine) and use the refined lengths before you cut the wire.</source>
+        <translation>Nicht simuliert: dies sind die Längen des Leitungsmodells, der Ausgangspunkt einer Verfeinerung. Verfeinern Sie sie mit NEC-2 (--refine der Befehlszeile) und verwenden Sie die verfeinerten Längen, bevor Sie den Draht schneiden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+10"/>
         <source>S%1 = %2, cut %3</source>
         <translation>S%1 = %2, zuschneiden %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+5"/>
         <source>Both legs alike; span %1 from end insulator to end insulator. Dimensions: %2.</source>
         <translation>Beide Schenkel gleich; Spannweite %1 von Endisolator zu Endisolator. Maße: %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Hung as an inverted V: the lengths are along the wire.</source>
+        <translation>Als Inverted V aufgehängt: die Längen gelten entlang des Drahts.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The traps (two alike of each, one in each leg), from the feed out</source>
+        <translation>Die Sperrkreise (je zwei gleiche, einer in jedem Schenkel), vom Speisepunkt nach außen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trap %1</source>
+        <translation>Sperrkreis %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L %1 µH, C %2 pF, f0 %3 MHz, Q %4</source>
+        <translation>L %1 µH, C %2 pF, f0 %3 MHz, Q %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bench check before they go up: each trap alone, off the antenna, must resonate within ± 1 % of its f0: %1. Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
+        <translation>Prüfung auf dem Tisch, bevor sie aufgehängt werden: jeder Sperrkreis allein, ohne Antenne, muss innerhalb von ± 1 % seiner f0 resonant sein: %1. Messen Sie mit einem Dipmeter nahe der Spule oder mit einem Antennenanalysator über eine Koppelschleife aus einer Windung um den Sperrkreis: der Dip ist die Resonanz. Ziehen Sie die Windungen auseinander oder drücken Sie sie zusammen (oder kürzen Sie das Koaxkabel), bis die Resonanz innerhalb der Toleranz liegt.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the line model&apos;s lengths</source>
+        <translation>den Längen des Leitungsmodells</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No NEC-2 check has run for this design: run the command line with --nec to add the resonance, SWR and 2:1 bandwidth to expect on each band.</source>
+        <translation>Für diesen Entwurf ist keine NEC-2-Prüfung gelaufen: führen Sie die Befehlszeile mit --nec aus, um Resonanz, SWR und 2:1-Bandbreite hinzuzufügen, die auf jedem Band zu erwarten sind.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim from the inside out: the innermost section sets the highest band, and each section further out the band below it, with little effect on the bands above. Trim both legs alike, a little at a time.</source>
+        <translation>Trimmen Sie von innen nach außen: der innerste Abschnitt bestimmt das höchste Band, jeder weiter außen liegende Abschnitt das Band darunter, mit wenig Einfluss auf die Bänder darüber. Trimmen Sie beide Schenkel gleich, jeweils nur ein wenig.</translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
         <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
         <translation>Beide Schenkel gleich, gerade gezeichnet; als Inverted-V am Speisepunkt an einem %1 hohen Mast aufgehängt, %2° zwischen den Schenkeln, die Enden %3 über dem Boden. Maße entlang des Drahts: %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-36"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+8"/>
         <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
         <translation>Isolierter Draht, %1 mm über der Isolierung (εr %2): die simulierten Längen gelten für ihn.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+6"/>
         <source>The trap (two alike, one in each leg)</source>
         <translation>Der Sperrkreis (zwei gleiche, einer in jedem Schenkel)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+31"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+18"/>
         <source>the refined lengths</source>
         <translation>die verfeinerten Längen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+3"/>
         <source>the window&apos;s lengths (before refinement)</source>
         <translation>die Längen des Hauptfensters (vor der Verfeinerung)</translation>
     </message>
@@ -3365,12 +3606,13 @@ Abbrechen: das Programm beenden.</translation>
         <translation>die Längen des Hauptfensters</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-5"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+1"/>
         <source>On the air</source>
         <translation>Im Betrieb</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>No NEC-2 check has run for this design: run the NEC-2 check (or the command line with --nec) to add the resonance, SWR and 2:1 bandwidth to expect on each band.</source>
         <translation>Für diesen Entwurf ist keine NEC-2-Prüfung gelaufen: starten Sie die NEC-2-Prüfung (oder die Kommandozeile mit --nec), um Resonanz, SWR und Bandbreite 2:1 für jedes Band hinzuzufügen.</translation>
     </message>
@@ -4155,11 +4397,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+48"/>
         <source>Trap %1 needs a capacitor and a Q above 0.</source>
         <translation>Sperrkreis %1 braucht einen Kondensator und eine Güte Q über 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-46"/>
         <source>Trap %1 must resonate above band %2 (%3) and at most on band %4 (%5): the trap nearest the feed blocks the highest band, the next one the band below, and so on.</source>
         <translation>Sperrkreis %1 muss über Band %2 (%3) und höchstens auf Band %4 (%5) resonant sein: der Sperrkreis am nächsten zum Speisepunkt sperrt das höchste Band, der nächste das Band darunter, und so fort.</translation>
     </message>
@@ -4187,6 +4430,46 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+1"/>
         <source>Floating point overflow</source>
         <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A trap dipole takes two to six bands.</source>
+        <translation>Ein Trap-Dipol hat zwei bis sechs Bänder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band %1 has no frequency above 0 MHz.</source>
+        <translation>Band %1 hat keine Frequenz über 0 MHz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Band %1 is not above band %2: enter the bands lowest first.</source>
+        <translation>Band %1 liegt nicht über Band %2: geben Sie die Bänder mit dem niedrigsten zuerst ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s diameter and height give the wire no impedance: both must be above 0.</source>
+        <translation>Durchmesser und Höhe des Drahts ergeben keinen Wellenwiderstand: beide müssen über 0 liegen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each leg needs one trap fewer than there are bands.</source>
+        <translation>Jeder Schenkel braucht einen Sperrkreis weniger, als es Bänder gibt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trap %1 must resonate above band %2 and no higher than band %3.</source>
+        <translation>Sperrkreis %1 muss über Band %2 und nicht höher als Band %3 resonant sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Band %1 cannot be reached: section %2 would need a length of zero or less there; trap %3 limits it. Change trap %3&apos;s capacitor, or move its resonance.</source>
+        <translation>Band %1 ist nicht erreichbar: Abschnitt %2 bräuchte dort eine Länge von null oder weniger; Sperrkreis %3 begrenzt ihn. Ändern Sie den Kondensator von Sperrkreis %3 oder verschieben Sie seine Resonanz.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The line model failed in its arithmetic.</source>
+        <translation>Das Leitungsmodell ist an seiner Arithmetik gescheitert.</translation>
     </message>
     <message>
         <location filename="../app/words/necwords.cpp" line="+45"/>

@@ -499,7 +499,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+65"/>
+        <location filename="../app/cli/commandline.cpp" line="+85"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -604,7 +604,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>The IARU region whose amateur bands --nec lists as those the antenna works on: 1, 2 or 3 (default: the region the NEC-2 check window was last set to, else 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>REGION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -669,12 +679,23 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+20"/>
+        <source>--region takes 1, 2 or 3, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--%1 is for a design of two bands, and “%2” keeps one of %3 bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-335"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../app/cli/measuredresults.cpp" line="+36"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+92"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
@@ -685,12 +706,14 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/necresults.cpp" line="+126"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+59"/>
+        <location filename="../app/cli/necresults.cpp" line="+124"/>
         <source>The folder “%1” cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location filename="../app/cli/necresults.cpp" line="+8"/>
         <source>“%1” cannot be written: %2. The file on disk is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -751,9 +774,11 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::designfile</name>
     <message>
-        <location filename="../app/designfile/designfile.cpp" line="+46"/>
+        <location filename="../app/designfile/designfile.cpp" line="+47"/>
         <location line="+30"/>
         <location line="+43"/>
+        <location filename="../app/designfile/multibandsection.cpp" line="+127"/>
+        <location line="+30"/>
         <location filename="../app/designfile/trapbuildersection.cpp" line="+62"/>
         <location filename="../app/designfile/wiresection.cpp" line="+35"/>
         <location line="+36"/>
@@ -791,7 +816,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+77"/>
         <source>line %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,14 +851,16 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+8"/>
         <source>the key %1 needs version %2 of the format, and the file says version %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+159"/>
+        <location line="-174"/>
+        <location line="+184"/>
+        <location filename="../app/designfile/multibandsection.cpp" line="-22"/>
+        <location line="+31"/>
         <location filename="../app/designfile/trapbuildersection.cpp" line="+16"/>
         <location filename="../app/designfile/wiresection.cpp" line="+15"/>
         <source>the key %1 is missing</source>
@@ -1008,6 +1035,66 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+8"/>
         <source>%1 must be a relative permittivity from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/designfile/multibandsection.cpp" line="-113"/>
+        <source>a frequency in MHz above 0 and up to 99.999, with at most 3 decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 must be a list of %2 to %3 frequencies in MHz, lowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>band %1 of %2 must be %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>band %1 of %2 must be above band %3: the bands go lowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>trap %1 of %2 must be a group of keys, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>trap %1 of %2 has no key %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of trap %2 must be a number, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of trap %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of trap %2 must be %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 must be a list of %2 lengths in metres above 0, one per section from the feed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 must be a list of %2 frequencies in MHz above 0, one per band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1 must be a list of %2 traps, one fewer than the bands, from the feed out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1850,7 +1937,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+69"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+70"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1861,12 +1948,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+825"/>
+        <location line="+839"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-818"/>
+        <location line="-832"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2037,7 +2124,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2047,7 +2134,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2092,7 +2179,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1: broadside plane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2112,7 +2199,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>refined lengths</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2127,7 +2214,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 of nec2c, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2197,7 +2284,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>f%1: elevation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2514,6 +2601,59 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+3"/>
         <source>Angle between the legs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheck::WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheck/workingbandspanel.cpp" line="+25"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Find every band it works on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2872,22 +3012,30 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+259"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
         <source>trap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>feed point: coax to the rig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-137"/>
+        <source>trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+110"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-106"/>
+        <location line="+110"/>
         <source>end insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2937,12 +3085,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>Calculated: the window&apos;s S1 and S2 (not simulated)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2952,7 +3101,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Wire to cut: two of each section, one for each leg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2987,7 +3136,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Inductance L</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3022,12 +3171,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-12"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+6"/>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
         <source>air (no form)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3187,12 +3337,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Bench check before it goes up: each trap alone, off the antenna, must resonate at %1 ± %2 kHz (± 1 %, %3 to %4 kHz). Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>SWR never down to 2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3217,18 +3367,18 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>What to expect, simulated with NEC-2 over %1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-25"/>
         <source>Resonance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3244,12 +3394,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>f%1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>no result (see below)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3264,7 +3414,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>How to trim (the trim assistant&apos;s table at S1 = %1, S2 = %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3289,12 +3439,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-22"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+21"/>
         <source>The wrap allowance must be between 0 and 1 m, not %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+15"/>
         <source>Build sheet: trap dipole for %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3304,47 +3455,137 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+46"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>%1 has no length that can be cut (%2): change the design first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+5"/>
         <source>Not simulated: these are the method&apos;s lengths, the starting point of a refinement. Refine them with the NEC-2 check and use the refined lengths before you cut the wire.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>S%1 = %2, cut %3</source>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Build sheet: %1-band trap dipole, %2 MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Both legs alike; span %1 from end insulator to end insulator. Dimensions: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The trap (two alike, one in each leg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>the refined lengths</source>
+        <source>Bands %1; wire %2; height %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>%1 traps in each leg, from the feed out, each resonant where the table of traps says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Calculated: the line model&apos;s lengths (not simulated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S1, centre insulator to trap 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S%1, trap %2 to end insulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S%1, trap %2 to trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not simulated: these are the line model&apos;s lengths, the starting point of a refinement. Refine them with NEC-2 (the command line&apos;s --refine) and use the refined lengths before you cut the wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+10"/>
+        <source>S%1 = %2, cut %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+5"/>
+        <source>Both legs alike; span %1 from end insulator to end insulator. Dimensions: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hung as an inverted V: the lengths are along the wire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The traps (two alike of each, one in each leg), from the feed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L %1 µH, C %2 pF, f0 %3 MHz, Q %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bench check before they go up: each trap alone, off the antenna, must resonate within ± 1 % of its f0: %1. Measure it with a dip meter held near the coil, or with an antenna analyser through a one-turn coupling loop round the trap: the dip is the resonance. Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the line model&apos;s lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No NEC-2 check has run for this design: run the command line with --nec to add the resonance, SWR and 2:1 bandwidth to expect on each band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim from the inside out: the innermost section sets the highest band, and each section further out the band below it, with little effect on the bands above. Trim both legs alike, a little at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
+        <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-36"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+8"/>
+        <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+6"/>
+        <source>The trap (two alike, one in each leg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+31"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+18"/>
+        <source>the refined lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+3"/>
         <source>the window&apos;s lengths (before refinement)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3354,12 +3595,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-5"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+1"/>
         <source>On the air</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+2"/>
         <source>No NEC-2 check has run for this design: run the NEC-2 check (or the command line with --nec) to add the resonance, SWR and 2:1 bandwidth to expect on each band.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4144,11 +4386,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+48"/>
         <source>Trap %1 needs a capacitor and a Q above 0.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-46"/>
         <source>Trap %1 must resonate above band %2 (%3) and at most on band %4 (%5): the trap nearest the feed blocks the highest band, the next one the band below, and so on.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4175,6 +4418,46 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+1"/>
         <source>Floating point overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A trap dipole takes two to six bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Band %1 has no frequency above 0 MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Band %1 is not above band %2: enter the bands lowest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wire&apos;s diameter and height give the wire no impedance: both must be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each leg needs one trap fewer than there are bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trap %1 must resonate above band %2 and no higher than band %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Band %1 cannot be reached: section %2 would need a length of zero or less there; trap %3 limits it. Change trap %3&apos;s capacitor, or move its resonance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The line model failed in its arithmetic.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

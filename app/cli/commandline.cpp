@@ -1,6 +1,8 @@
 #include "app/cli/commandline.h"
 
 #include "app/cli/measuredresults.h"
+#include "app/cli/multibandresults.h"
+#include "app/cli/workingbandsresults.h"
 #include "app/cli/necresults.h"
 #include "app/cli/resultsjson.h"
 #include "app/cli/sheetsimulation.h"
@@ -9,10 +11,14 @@
 #include "app/cli/wireoptions.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
+#include "app/design/multibandvalue.h"
 #include "app/design/trapdesignof.h"
 #include "app/designfile/designfileio.h"
 #include "app/language/translators.h"
+#include "app/neccheckviews/amateurbands.h"
+#include "app/sheet/multibandsheet.h"
 #include "app/sheet/sheetcontent.h"
+#include "app/words/calcwords.h"
 #include "nec/swr.h"
 
 #include <QCommandLineParser>
@@ -42,6 +48,19 @@ int fail(int status, const QString& message)
     return status;
 }
 
+// The JSON on standard output, which may be a file on a full disk: a cut
+// answer is a failure.
+int writeResults(const QJsonObject& output)
+{
+    const QByteArray json = QJsonDocument(output).toJson(QJsonDocument::Indented);
+    errno = 0;
+    if (std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) != std::size_t(json.size())
+        || std::fflush(stdout) != 0)
+        return fail(exitCalculationFailed, tr("The results cannot be written to standard output: %1")
+                                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return exitSuccess;
+}
+
 struct Options {
     QCommandLineOption results;
     QCommandLineOption solve;
@@ -55,6 +74,7 @@ struct Options {
     QCommandLineOption trap;
     QCommandLineOption shape;
     QCommandLineOption insulation;
+    QCommandLineOption region;
 };
 
 // Made outside the struct: lupdate files the tr() of a struct's members under
@@ -102,7 +122,109 @@ Options commandLineOptions()
                        "polyethylene, ptfe or thhn, other:OUTER_MM:EPSILON, or none; instead of the "
                        "file's."),
                     tr("INSULATION")},
+        .region{QStringLiteral("region"),
+                tr("The IARU region whose amateur bands --nec lists as those the antenna works on: 1, 2 or 3 "
+                   "(default: the region the NEC-2 check window was last set to, else 1)."),
+                tr("REGION")},
     };
+}
+
+// What the command line does with a file that keeps a design of several
+// bands: the same commands, for every section, trap and band.
+struct MultibandCommand {
+    const designfile::DesignFile& file;
+    design::WireAsHung wire;
+    std::optional<nec::Ground> groundOption;
+    bool results = false;
+    bool refine = false;
+    std::optional<QString> exportFolder;
+    std::optional<QString> sheetPath;
+    sheet::SheetSettings sheetSettings;
+    nec::IaruRegion region = nec::IaruRegion::One;
+    QString path;
+};
+
+int runMultibandFile(const MultibandCommand& command, const SheetWriter& writeSheet)
+{
+    const designfile::DesignFile& file = command.file;
+    design::MultibandValue value = *file.multiband;
+    // Lengths refined for the wire as the file hangs it do not fit it hung otherwise.
+    if (!(command.wire == file.wire))
+        value.lengthsToBuild.reset();
+    const design::MultibandCalculation calculation = design::calculateMultiband(
+        value, file.inputs[calc::Quantity::WireDiameter], file.inputs[calc::Quantity::Height]);
+    if (!calculation.ok())
+        return fail(exitCalculationFailed, words::sentence(calculation.result.problem));
+
+    const auto& necSettings = file.necCheck;
+    const nec::Ground ground = command.groundOption.value_or(
+        necSettings && necSettings->ground ? *necSettings->ground : nec::Ground::FreeSpace);
+    const double referenceOhm = necSettings && necSettings->referenceImpedanceOhm
+        ? *necSettings->referenceImpedanceOhm
+        : nec::defaultReferenceOhm;
+
+    QJsonObject output{{QStringLiteral("file"), QFileInfo(command.path).absoluteFilePath()},
+                       {QStringLiteral("multiband"), multibandJson(calculation)}};
+    if (command.refine) {
+        QString why;
+        const nec::MultibandDesign start = design::multibandNecDesignOf(calculation, command.wire, ground);
+        const std::optional<MultibandRefined> refined = refineMultiband(start, &why);
+        if (!refined)
+            return fail(exitCalculationFailed, why);
+        output.insert(QStringLiteral("refine"), multibandRefinementJson(start, *refined));
+        const auto& r = refined->result;
+        value.lengthsToBuild = design::MultibandLengthsToBuild{std::vector<double>(r.sectionsM.begin(), r.sectionsM.end()),
+                                                               std::vector<double>(r.resonanceMhz.begin(), r.resonanceMhz.end()),
+                                                               ground, referenceOhm};
+    }
+    const bool toBuild = design::hasMultibandLengthsToBuild(value, ground);
+    if (toBuild)
+        output.insert(QStringLiteral("lengthsToBuild"), multibandLengthsJson(*value.lengthsToBuild));
+    const nec::MultibandDesign antenna = design::multibandToBuild(value, calculation, command.wire, ground);
+
+    std::optional<nec::MultibandCheckReport> report;
+    if (command.groundOption && (command.results || command.sheetPath)) {
+        nec::MultibandCheckReport checked;
+        const NecOutput check = runMultibandCheck(antenna, referenceOhm, toBuild, &checked);
+        if (!check.ok())
+            return fail(exitCalculationFailed, check.error);
+        report = checked;
+        QJsonObject necJson = check.json;
+        if (command.results) {
+            const NecOutput working = runWorkingBands(antenna, referenceOhm, command.region);
+            if (!working.ok())
+                return fail(exitCalculationFailed, working.error);
+            necJson.insert(QStringLiteral("workingBands"), working.json);
+        }
+        output.insert(QStringLiteral("nec"), necJson);
+    }
+    if (command.exportFolder) {
+        QStringList written;
+        const QString problem = exportMultibandDecks(antenna, *command.exportFolder,
+                                                     QFileInfo(command.path).completeBaseName(), written);
+        if (!problem.isEmpty())
+            return fail(exitCalculationFailed, problem);
+        output.insert(QStringLiteral("necDecks"), QJsonArray::fromStringList(written));
+    }
+    if (command.sheetPath) {
+        sheet::MultibandSheetInput input;
+        input.value = value;
+        input.calculation = calculation;
+        input.wire = command.wire;
+        input.ground = ground;
+        input.check = report;
+        input.settings = command.sheetSettings;
+        input.date = QDate::currentDate();
+        input.designName = QFileInfo(command.path).fileName();
+        const sheet::SheetOutcome content = sheet::buildMultibandSheetContent(input);
+        if (!content.ok())
+            return fail(exitCalculationFailed, content.problem);
+        if (const QString written = writeSheet(*content.content, *command.sheetPath); !written.isEmpty())
+            return fail(exitCalculationFailed, written);
+    }
+    if (command.results)
+        return writeResults(output);
+    return exitSuccess;
 }
 
 // The sheet's settings from the command line; the problem in problem.
@@ -185,7 +307,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
     const Options options = commandLineOptions();
     parser.addOptions({options.results, options.solve, options.nec, options.refine, options.measured, options.exportNec,
                        options.buildSheet, options.allowance, options.units, options.trap, options.shape,
-                       options.insulation});
+                       options.insulation, options.region});
     parser.addPositionalArgument(QStringLiteral("FILE"), tr("A design file (.kelvane)."));
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -249,6 +371,14 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
             return fail(exitBadInput, problem);
     }
 
+    nec::IaruRegion region = savedIaruRegion();
+    if (parser.isSet(options.region)) {
+        const QString given = parser.value(options.region);
+        if (given != QLatin1String("1") && given != QLatin1String("2") && given != QLatin1String("3"))
+            return fail(exitBadInput, tr("--region takes 1, 2 or 3, not “%1”").arg(given));
+        region = nec::IaruRegion(given.toInt());
+    }
+
     const designfile::ReadResult file = designfile::loadDesignFile(files.constFirst());
     if (!file.ok())
         return fail(exitBadInput, file.problem);
@@ -257,6 +387,20 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         wire.shape = *shapeGiven;
     if (insulationGiven)
         wire.insulation = *insulationGiven;
+    if (const auto& multiband = file.file->multiband) {
+        // What belongs to the two-band design alone.
+        for (const QCommandLineOption* option : {&options.solve, &options.measured, &options.trap}) {
+            if (parser.isSet(*option))
+                return fail(exitBadInput, tr("--%1 is for a design of two bands, and “%2” keeps one of %3 bands")
+                                              .arg(option->names().constFirst(), QFileInfo(files.constFirst()).fileName())
+                                              .arg(multiband->bandsMhz.size()));
+        }
+        MultibandCommand command{*file.file, wire, groundOption, results, parser.isSet(options.refine),
+                                 exporting ? std::optional<QString>(parser.value(options.exportNec)) : std::nullopt,
+                                 sheet ? std::optional<QString>(parser.value(options.buildSheet)) : std::nullopt,
+                                 *settings, region, files.constFirst()};
+        return runMultibandFile(command, writeSheet);
+    }
     // A sweep that cannot be read is refused before any engine runs.
     std::optional<measured::MeasuredSweep> sweep;
     if (parser.isSet(options.measured)) {
@@ -314,11 +458,17 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         output.insert(QStringLiteral("lengthsToBuild"), lengthsToBuildJson(*shown.lengthsToBuild));
 
     if (results && groundOption) {
-        const NecOutput check = runNecCheck(design::antennaToBuild(shown, ground), referenceOhm,
-                                            design::hasLengthsToBuild(shown, ground));
+        const nec::Design antenna = design::antennaToBuild(shown, ground);
+        const NecOutput check = runNecCheck(antenna, referenceOhm, design::hasLengthsToBuild(shown, ground));
         if (!check.ok())
             return fail(exitCalculationFailed, check.error);
-        output.insert(QStringLiteral("nec"), check.json);
+        // Every band it works on, those it was designed for and any other.
+        const NecOutput working = runWorkingBands(nec::multibandOf(antenna), referenceOhm, region);
+        if (!working.ok())
+            return fail(exitCalculationFailed, working.error);
+        QJsonObject necJson = check.json;
+        necJson.insert(QStringLiteral("workingBands"), working.json);
+        output.insert(QStringLiteral("nec"), necJson);
     }
     if (sweep) {
         const NecOutput measured = measuredJson(*sweep, parser.value(options.measured),
@@ -363,15 +513,8 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         if (const QString written = writeSheet(*content.content, parser.value(options.buildSheet)); !written.isEmpty())
             return fail(exitCalculationFailed, written);
     }
-    if (results) {
-        const QByteArray json = QJsonDocument(output).toJson(QJsonDocument::Indented);
-        // Standard output may be a file on a full disk: a cut answer is a failure.
-        errno = 0;
-        if (std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) != std::size_t(json.size())
-            || std::fflush(stdout) != 0)
-            return fail(exitCalculationFailed, tr("The results cannot be written to standard output: %1")
-                                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    }
+    if (results)
+        return writeResults(output);
     return exitSuccess;
 }
 

@@ -47,12 +47,12 @@ QJsonObject bandwidthJson(const nec::SwrBandwidth& bandwidth)
     };
 }
 
-// One band as the check window's card gives it; a band whose numbers no
-// antenna gives carries the reason and no numbers.
-QJsonObject bandJson(const nec::BandReport& band, bool freeSpace)
+} // namespace
+
+QJsonObject bandCardJson(const nec::BandReport& band, bool freeSpace)
 {
     QJsonObject object{
-        {QStringLiteral("band"), band.band == 0 ? QStringLiteral("f1") : QStringLiteral("f2")},
+        {QStringLiteral("band"), QStringLiteral("f%1").arg(band.band + 1)},
         {QStringLiteral("target_MHz"), band.targetMhz},
         {QStringLiteral("trapLossResistance_ohm"), jsonNumber(band.trapLossResistanceOhm)},
     };
@@ -78,8 +78,6 @@ QJsonObject bandJson(const nec::BandReport& band, bool freeSpace)
     return object;
 }
 
-} // namespace
-
 NecOutput runNecCheck(const nec::Design& design, double referenceOhm, bool toBuild)
 {
     if (const QString problem = notSimulable(design); !problem.isEmpty())
@@ -94,7 +92,7 @@ NecOutput runNecCheck(const nec::Design& design, double referenceOhm, bool toBui
 
     QJsonArray bands;
     for (const nec::BandReport& band : report->bands)
-        bands.append(bandJson(band, design.ground == nec::Ground::FreeSpace));
+        bands.append(bandCardJson(band, design.ground == nec::Ground::FreeSpace));
     return {QJsonObject{
                 {QStringLiteral("ground"), designfile::groundKey(design.ground)},
                 {QStringLiteral("referenceImpedance_ohm"), referenceOhm},

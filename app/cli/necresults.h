@@ -2,6 +2,7 @@
 
 #include "app/design/lengthstobuild.h"
 #include "nec/design.h"
+#include "nec/output/necreport.h"
 #include "nec/studies/robustrefinement.h"
 
 #include <QJsonObject>
@@ -26,6 +27,9 @@ struct NecOutput {
 // toBuild: the design's lengths are its refined lengths to build, not the
 // method's; the output says which.
 NecOutput runNecCheck(const nec::Design& design, double referenceOhm, bool toBuild);
+// One band as the check window's card gives it ("f1", "f2", ... from the
+// lowest); a band whose numbers no antenna gives carries the reason and no numbers.
+QJsonObject bandCardJson(const nec::BandReport& band, bool freeSpace);
 
 // "Refine lengths", the check window's: S1 and S2 adjusted until the antenna
 // resonates at f1 and f2; none, with the reason in problem, when it fails.

@@ -1,68 +1,47 @@
 #include "app/design/multibandvalue.h"
 
-#include "calc/trapmodel.h"
-
-#include <exception>
-
 namespace kelvane::design {
 
-nec::MultibandDesign MultibandValue::lineModelDesign() const
+calc::MultibandInputs multibandInputsOf(const MultibandValue& value, double wireDiameterMm, double heightM)
 {
-    nec::MultibandDesign design = nec::multibandOf(inputs, firstLengths, ground);
+    calc::MultibandInputs inputs;
+    inputs.bandsMhz = value.bandsMhz;
+    inputs.traps = value.traps;
+    inputs.wireDiameterMm = wireDiameterMm;
+    inputs.heightM = heightM;
+    return inputs;
+}
+
+MultibandCalculation calculateMultiband(const MultibandValue& value, double wireDiameterMm, double heightM)
+{
+    MultibandCalculation calculation;
+    calculation.inputs = multibandInputsOf(value, wireDiameterMm, heightM);
+    calculation.result = calc::designMultiband(calculation.inputs);
+    return calculation;
+}
+
+nec::MultibandDesign multibandNecDesignOf(const MultibandCalculation& calculation, const WireAsHung& wire,
+                                          nec::Ground ground)
+{
+    nec::MultibandDesign design = nec::multibandOf(calculation.inputs, calculation.result, ground);
     design.shape = wire.shape;
     design.insulation = wire.insulation;
     return design;
 }
 
-nec::MultibandDesign MultibandValue::antennaToBuild() const
+bool hasMultibandLengthsToBuild(const MultibandValue& value, nec::Ground ground)
 {
-    nec::MultibandDesign design = lineModelDesign();
-    if (refined && refined->ground == ground)
-        design.sectionsM = refined->sectionsM;
+    return value.lengthsToBuild && value.lengthsToBuild->ground == ground
+           && value.lengthsToBuild->sectionsM.size() == value.bandsMhz.size();
+}
+
+nec::MultibandDesign multibandToBuild(const MultibandValue& value, const MultibandCalculation& calculation,
+                                      const WireAsHung& wire, nec::Ground ground)
+{
+    nec::MultibandDesign design = multibandNecDesignOf(calculation, wire, ground);
+    if (hasMultibandLengthsToBuild(value, ground))
+        design.sectionsM = QList<double>(value.lengthsToBuild->sectionsM.begin(), value.lengthsToBuild->sectionsM.end());
     return design;
-}
-
-MultibandValue multibandValueOf(const calc::MultibandInputs& inputs, nec::Ground ground, const WireAsHung& wire)
-{
-    MultibandValue value;
-    value.inputs = inputs;
-    value.ground = ground;
-    value.wire = wire;
-    value.firstLengths = calc::designMultiband(inputs);
-    return value;
-}
-
-calc::MultibandInputs twoBandInputsOf(const DesignValue& design)
-{
-    const Inputs& in = design.inputs;
-    calc::MultibandInputs inputs;
-    inputs.bandsMhz = {in[Quantity::F1], in[Quantity::F2]};
-    inputs.wireDiameterMm = in[Quantity::WireDiameter];
-    inputs.heightM = in[Quantity::Height];
-    double f0 = 0;
-    if (in[Quantity::F1] > 0 && in[Quantity::F2] > 0) {
-        try {
-            f0 = calc::resonanceFrequency(in[Quantity::F1], in[Quantity::F2]);
-        } catch (const std::exception&) {
-            // No resonance belongs to these bands; the line model says what is missing.
-        }
-    }
-    inputs.traps = {calc::MultibandTrap{in[Quantity::Capacitor], f0, in[Quantity::Q]}};
-    return inputs;
-}
-
-bool sameInputs(const calc::MultibandInputs& a, const calc::MultibandInputs& b)
-{
-    if (a.bandsMhz != b.bandsMhz || a.wireDiameterMm != b.wireDiameterMm || a.heightM != b.heightM
-        || a.traps.size() != b.traps.size())
-        return false;
-    for (std::size_t k = 0; k < a.traps.size(); ++k) {
-        const calc::MultibandTrap& x = a.traps[k];
-        const calc::MultibandTrap& y = b.traps[k];
-        if (x.capacitancePf != y.capacitancePf || x.resonanceMhz != y.resonanceMhz || x.q != y.q)
-            return false;
-    }
-    return true;
 }
 
 } // namespace kelvane::design

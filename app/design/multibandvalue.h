@@ -1,59 +1,56 @@
 #pragma once
 
-#include "app/design/designvalue.h"
 #include "app/design/wireashung.h"
 #include "calc/multiband.h"
-#include "nec/design.h"
 #include "nec/multibanddesign.h"
 
-#include <QList>
-
 #include <optional>
+#include <vector>
 
 namespace kelvane::design {
 
-// The section lengths NEC-2 refined for a design of several bands: each band
-// resonates where resonanceMhz says with them, over `ground`, its SWR reckoned
-// against `referenceOhm`.
-struct MultibandRefined {
-    QList<double> sectionsM;     // one leg, from the feed out
-    QList<double> resonanceMhz;  // per band, from the lowest
+// The section lengths to cut once the refinement has found them for a design
+// of several bands, with what they were refined for: the design that holds
+// them, over `ground`, its SWR reckoned against `referenceOhm`.
+struct MultibandLengthsToBuild {
+    std::vector<double> sectionsM;     // one leg, from the feed out
+    std::vector<double> resonanceMhz;  // where the model resonates, one per band
     nec::Ground ground = nec::Ground::FreeSpace;
     double referenceOhm = 50;
 
-    friend bool operator==(const MultibandRefined&, const MultibandRefined&) = default;
+    friend bool operator==(const MultibandLengthsToBuild&, const MultibandLengthsToBuild&) = default;
 };
 
-// A trap dipole of two to six bands as the multiband designer holds it and
-// hands it on (to a design file, to the build sheet): what the user chose, the
-// line model's lengths for it, and the refined lengths once NEC-2 has found
-// some for exactly these inputs, ground and wire.
+// A trap dipole of three to six bands as a design keeps it: its bands and its
+// traps. The wire, its height, how it hangs and what covers it are those of
+// the two-band design it started from, so that both are cut from one wire.
 struct MultibandValue {
-    calc::MultibandInputs inputs;  // bands, wire diameter, height, each trap's C, resonance and Q
-    nec::Ground ground = nec::Ground::FreeSpace;
-    WireAsHung wire;
-    calc::MultibandResult firstLengths;      // the line model's, or why there are none
-    std::optional<MultibandRefined> refined;
+    std::vector<double> bandsMhz;            // lowest first
+    std::vector<calc::MultibandTrap> traps;  // one fewer than bands, from the feed out
+    std::optional<MultibandLengthsToBuild> lengthsToBuild;
 
-    int bandCount() const { return int(inputs.bandsMhz.size()); }
-    // The antenna with the line model's lengths, for the simulation; sections
-    // empty when the line model gives none.
-    nec::MultibandDesign lineModelDesign() const;
-    // The antenna to cut: the refined lengths when there are some, else the
-    // line model's.
-    nec::MultibandDesign antennaToBuild() const;
+    friend bool operator==(const MultibandValue&, const MultibandValue&) = default;
 };
 
-// Computes the line model's lengths for the inputs; refined lengths are not
-// carried over, as they belong to the inputs they were found for.
-MultibandValue multibandValueOf(const calc::MultibandInputs& inputs, nec::Ground ground, const WireAsHung& wire);
+// The line model's inputs for it, with the wire and height given.
+calc::MultibandInputs multibandInputsOf(const MultibandValue& value, double wireDiameterMm, double heightM);
 
-// The main window's design as one of two bands: its f1 and f2, wire and
-// height, and its trap with the capacitor and Q typed there, resonating where
-// the window's does (between the bands, at their geometric mean).
-calc::MultibandInputs twoBandInputsOf(const DesignValue& design);
+// The line model's design and its lengths.
+struct MultibandCalculation {
+    calc::MultibandInputs inputs;
+    calc::MultibandResult result;
+    bool ok() const { return result.ok(); }
+};
+MultibandCalculation calculateMultiband(const MultibandValue& value, double wireDiameterMm, double heightM);
 
-// The same inputs, value for value.
-bool sameInputs(const calc::MultibandInputs& a, const calc::MultibandInputs& b);
+// The design for the simulation, at the line model's lengths, hung as `wire` says.
+nec::MultibandDesign multibandNecDesignOf(const MultibandCalculation& calculation, const WireAsHung& wire,
+                                          nec::Ground ground);
+
+// Whether the value keeps lengths refined over this ground, and the antenna to
+// build: at those lengths then, else at the line model's.
+bool hasMultibandLengthsToBuild(const MultibandValue& value, nec::Ground ground);
+nec::MultibandDesign multibandToBuild(const MultibandValue& value, const MultibandCalculation& calculation,
+                                      const WireAsHung& wire, nec::Ground ground);
 
 } // namespace kelvane::design

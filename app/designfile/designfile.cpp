@@ -2,6 +2,7 @@
 
 #include "app/design/fieldtext.h"
 #include "app/designfile/jsonchecks.h"
+#include "app/designfile/multibandsection.h"
 #include "app/designfile/translation.h"
 #include "app/designfile/trapbuildersection.h"
 #include "app/designfile/wiresection.h"
@@ -159,6 +160,29 @@ QString readLengthsToBuild(const QJsonValue& section, DesignFile& file)
     return QString();
 }
 
+// The ground and reference impedance of the refined lengths of several bands,
+// as the check's settings take them.
+QString readRefinedSettings(const QJsonObject& object, const QString& where, nec::Ground& ground, double& referenceOhm)
+{
+    const QJsonObject settings{{QLatin1String(groundKeyName), object.value(QLatin1String(groundKeyName))},
+                               {QLatin1String(referenceKeyName), object.value(QLatin1String(referenceKeyName))}};
+    DesignFile check;
+    if (const QString problem = readNecCheck(settings, check, where); !problem.isEmpty())
+        return problem;
+    ground = *check.necCheck->ground;
+    referenceOhm = *check.necCheck->referenceImpedanceOhm;
+    return QString();
+}
+
+QString readMultibandSection(const QJsonValue& section, DesignFile& file)
+{
+    design::MultibandValue value;
+    const QString problem = readMultiband(section, value, readRefinedSettings);
+    if (problem.isEmpty())
+        file.multiband = value;
+    return problem;
+}
+
 // The groups a file may hold besides its format and version. A feature that
 // keeps settings in design files adds its row here and its member to
 // DesignFile, and writes its group in writeDesignFile().
@@ -181,11 +205,12 @@ QString readNecCheckSection(const QJsonValue& section, DesignFile& file)
     return readNecCheck(section, file, QLatin1String(necCheckSection));
 }
 
-constexpr std::array<Section, 4> sections{{
+constexpr std::array<Section, 5> sections{{
     {designSection, true, readDesign},
     {necCheckSection, false, readNecCheckSection},
     {trapBuilderSection, false, readTrapBuilderSection},
     {lengthsSection, false, readLengthsToBuild},
+    {multibandSectionName, false, readMultibandSection},
 }};
 
 QString lineAndColumn(const QByteArray& bytes, int offset)
@@ -230,7 +255,7 @@ std::optional<nec::Ground> groundFromKey(const QString& key)
     return std::nullopt;
 }
 
-ReadResult readDesignFile(const QByteArray& bytes)
+ReadResult readDesignFile(const QByteArray& bytes, int newestVersion)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -249,10 +274,10 @@ ReadResult readDesignFile(const QByteArray& bytes)
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number < 1 || number != std::floor(number))
         return failure(tr("its version is missing or not a whole number above 0"));
-    if (number > formatVersion)
+    if (number > newestVersion)
         return failure(tr("it was written by a newer Kelvane (file version %1; this version reads versions up to %2)")
                            .arg(QString::number(number, 'g', 17))
-                           .arg(formatVersion));
+                           .arg(newestVersion));
 
     QStringList known{QStringLiteral("format"), QStringLiteral("version")};
     for (const Section& section : sections)
@@ -263,7 +288,8 @@ ReadResult readDesignFile(const QByteArray& bytes)
     // An older version cannot hold a newer group: an older Kelvane refuses
     // it, and one that read it would write what it did not read.
     for (const auto& [key, needed] : {std::pair{trapBuilderSection, trapBuilderVersion},
-                                      std::pair{lengthsSection, lengthsToBuildVersion}})
+                                      std::pair{lengthsSection, lengthsToBuildVersion},
+                                      std::pair{multibandSectionName, multibandVersion}})
         if (number < needed && root.contains(QLatin1String(key)))
             return failure(tr("the key %1 needs version %2 of the format, and the file says version %3")
                                .arg(quoted(QLatin1String(key)))
@@ -301,7 +327,8 @@ QByteArray writeDesignFile(const DesignFile& file)
 
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(formatName));
-    root.insert(QStringLiteral("version"), !file.wire.isFlatBare() ? wireAsHungVersion
+    root.insert(QStringLiteral("version"), file.multiband            ? multibandVersion
+                                           : !file.wire.isFlatBare() ? wireAsHungVersion
                                            : file.lengthsToBuild    ? lengthsToBuildVersion
                                            : file.trapBuilder  ? trapBuilderVersion
                                                                : 1);
@@ -323,6 +350,8 @@ QByteArray writeDesignFile(const DesignFile& file)
                                 {QLatin1String(resonancesKeyName), QJsonArray{lengths->resonanceMhz[0], lengths->resonanceMhz[1]}},
                                 {QLatin1String(groundKeyName), groundKey(lengths->ground)},
                                 {QLatin1String(referenceKeyName), lengths->referenceOhm}});
+    if (file.multiband)
+        root.insert(QLatin1String(multibandSectionName), multibandJson(*file.multiband));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/design/designvalue.h"
 #include "app/design/lengthstobuild.h"
+#include "app/design/multibandvalue.h"
 #include "app/design/wireashung.h"
 #include "calc/trapbuilder.h"
 #include "nec/design.h"
@@ -18,12 +19,13 @@ inline constexpr char formatName[] = "kelvane-design";
 // oldest version that holds what it keeps: 1 for a design (and the NEC-2
 // check's settings), 2 once it keeps the trap builder's settings, 3 once it
 // keeps refined lengths, 4 once the wire hangs as an inverted V or is
-// insulated, so that a file without them still opens in a program that knows
-// an older version only.
-inline constexpr int formatVersion = 4;
+// insulated, 5 once it keeps a design of three to six bands, so that a file
+// without them still opens in a program that knows an older version only.
+inline constexpr int formatVersion = 5;
 inline constexpr int trapBuilderVersion = 2;
 inline constexpr int lengthsToBuildVersion = 3;
 inline constexpr int wireAsHungVersion = 4;
+inline constexpr int multibandVersion = 5;
 inline constexpr char suffix[] = "kelvane";
 
 // The settings of the NEC-2 check that a file keeps. Each is optional: a file
@@ -44,6 +46,8 @@ struct DesignFile {
     std::optional<calc::TrapBuilderSettings> trapBuilder;
     // The refined lengths to cut, for the inputs above.
     std::optional<design::LengthsToBuild> lengthsToBuild;
+    // A design of three to six bands, on the design's wire.
+    std::optional<design::MultibandValue> multiband;
     friend bool operator==(const DesignFile&, const DesignFile&) = default;
 };
 
@@ -56,8 +60,9 @@ struct ReadResult {
 
 // Reads a design file's bytes. Every key and value is checked before anything
 // is returned, so a file is taken as a whole or not at all. Depends on nothing
-// but its argument.
-ReadResult readDesignFile(const QByteArray& bytes);
+// but its arguments. newestVersion is the newest version taken: this
+// program's, or an older one's to see a file as a Kelvane of that version does.
+ReadResult readDesignFile(const QByteArray& bytes, int newestVersion = formatVersion);
 
 // The bytes of a design file: JSON, numbers with all their digits.
 QByteArray writeDesignFile(const DesignFile& file);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
-#include "app/design/multibandvalue.h"
+#include "app/design/multibanddesignervalue.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -23,7 +23,7 @@ public:
     // it follows the main window.
     virtual void followDesign(QWidget* designer, const kelvane::design::DesignValue& design) = 0;
     // The designer's design with its lengths, for a design file or the build sheet.
-    virtual kelvane::design::MultibandValue design(const QWidget* designer) const = 0;
+    virtual kelvane::design::MultibandDesignerValue design(const QWidget* designer) const = 0;
 };
 
 // Loads the plugin from the program's plugin folders, or from

@@ -10,7 +10,7 @@ using nec::ReasonCode;
 
 MultibandSession::MultibandSession(QObject* parent) : QObject(parent)
 {
-    m_value = design::multibandValueOf({}, nec::Ground::FreeSpace, {});
+    m_value = design::multibandDesignerValueOf({}, nec::Ground::FreeSpace, {});
     connect(&m_runner, &nec::StudyRunner::finished, this, &MultibandSession::onStudyFinished);
     connect(&m_runner, &nec::StudyRunner::progress, this, &MultibandSession::progress);
     connect(&m_check, &nec::NecCheck::finished, this, &MultibandSession::onCheckFinished);
@@ -29,7 +29,7 @@ void MultibandSession::setInputs(const calc::MultibandInputs& inputs)
 {
     if (design::sameInputs(inputs, m_value.inputs))
         return;
-    m_value = design::multibandValueOf(inputs, m_value.ground, m_value.wire);
+    m_value = design::multibandDesignerValueOf(inputs, m_value.ground, m_value.wire);
     designChanged();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/design/multibandvalue.h"
+#include "app/design/multibanddesignervalue.h"
 #include "nec/engine/study.h"
 #include "nec/output/necreport.h"
 #include "nec/studies/bandcheck.h"
@@ -38,7 +38,7 @@ public:
     double referenceImpedance() const { return m_referenceOhm; }
     // The design with the line model's lengths, and the refined ones while
     // they belong to it.
-    const design::MultibandValue& value() const { return m_value; }
+    const design::MultibandDesignerValue& value() const { return m_value; }
 
     void setEnginePath(const QString& path);
     void setEngineTimeLimit(std::chrono::milliseconds limit);
@@ -83,7 +83,7 @@ private:
     void onCheckFinished();
     void endDropped();
 
-    design::MultibandValue m_value;
+    design::MultibandDesignerValue m_value;
     double m_referenceOhm = 50;
     QString m_enginePath;
     std::chrono::milliseconds m_timeLimit = nec::EngineRunner::defaultTimeLimit;

@@ -458,7 +458,7 @@ void MultibandWindow::removeBand(int band)
 void MultibandWindow::showValue()
 {
     const QScopedValueRollback showing(m_showing, true);
-    const kelvane::design::MultibandValue& value = m_session.value();
+    const kelvane::design::MultibandDesignerValue& value = m_session.value();
     m_table->showInputs(value.inputs);
     {
         const QSignalBlocker diameter(m_wireDiameter);
@@ -628,7 +628,7 @@ void MultibandWindow::showTrapInBuilder()
 {
     if (!m_builder)
         return;
-    const kelvane::design::MultibandValue& value = m_session.value();
+    const kelvane::design::MultibandDesignerValue& value = m_session.value();
     const int n = value.bandCount();
     if (m_builderTrap < 0 || m_builderTrap >= n - 1) {
         m_builder->setDesign({});

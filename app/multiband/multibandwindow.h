@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
-#include "app/design/multibandvalue.h"
+#include "app/design/multibanddesignervalue.h"
 #include "app/multiband/bandtable.h"
 #include "app/multiband/multibandsession.h"
 
@@ -58,7 +58,7 @@ public:
 
     // The design, its line model's lengths and the refined ones while they
     // belong to it: what a design file or the build sheet takes.
-    const kelvane::design::MultibandValue& value() const { return m_session.value(); }
+    const kelvane::design::MultibandDesignerValue& value() const { return m_session.value(); }
     const MultibandSession& session() const { return m_session; }
 
     void setEnginePath(const QString& path);

@@ -15,7 +15,7 @@ void MultibandWindowPlugin::followDesign(QWidget* designer, const kelvane::desig
         window->followMainWindow(design);
 }
 
-kelvane::design::MultibandValue MultibandWindowPlugin::design(const QWidget* designer) const
+kelvane::design::MultibandDesignerValue MultibandWindowPlugin::design(const QWidget* designer) const
 {
     if (const auto* window = qobject_cast<const MultibandWindow*>(designer))
         return window->value();

@@ -15,7 +15,7 @@ class MultibandWindowPlugin : public QObject, public MultibandPlugin {
 public:
     QWidget* createDesigner(QWidget* parent) override;
     void followDesign(QWidget* designer, const kelvane::design::DesignValue& design) override;
-    kelvane::design::MultibandValue design(const QWidget* designer) const override;
+    kelvane::design::MultibandDesignerValue design(const QWidget* designer) const override;
 };
 
 } // namespace kelvane::multiband

@@ -2,6 +2,7 @@
 
 #include "app/neccheck/choosecview.h"
 #include "app/neccheckviews/amateurbands.h"
+#include "app/neccheck/workingbandspanel.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
@@ -313,6 +314,11 @@ void NecCheckWindow::buildLayout()
     m_summary = new BandSummaryView;
     m_summary->setObjectName(QStringLiteral("bandSummary"));
 
+    // Under the cards, every band the antenna works on, when asked.
+    m_workingBands = new WorkingBandsPanel;
+    m_workingBands->setObjectName(QStringLiteral("workingBandsPanel"));
+    m_workingBands->setRegion(kelvane::savedIaruRegion());
+
     auto* tables = new QHBoxLayout;
     tables->addWidget(m_summary, 3);
     tables->addWidget(buildRefinementPanel(), 2);
@@ -336,6 +342,7 @@ void NecCheckWindow::buildLayout()
     auto* found = new QVBoxLayout(m_resultsArea);
     found->setContentsMargins(0, 0, 0, 0);
     found->addLayout(tables);
+    found->addWidget(m_workingBands);
     found->addLayout(charts, 1);
 
     auto* top = new QVBoxLayout(this);
@@ -367,6 +374,7 @@ void NecCheckWindow::orderTabs()
         order << measured;
     order << QList<QWidget*>{m_status, m_staleNote, m_designLabel};
     order << m_summary->valueLabels();
+    order << m_workingBands->controls();
     order << QList<QWidget*>{m_s1Window, m_s1Refined, m_s2Window, m_s2Refined, m_refineStats, m_useRefined,
                              m_chart[0], m_chart[1], m_current, m_pattern[0][0], m_pattern[0][1], m_pattern[1][0],
                              m_pattern[1][1]};
@@ -438,6 +446,7 @@ void NecCheckWindow::resetProgress()
 void NecCheckWindow::setEnginePath(const QString& path)
 {
     m_session.setEnginePath(path);
+    m_workingBands->setEnginePath(path);
 }
 
 void NecCheckWindow::openChooseC()
@@ -502,6 +511,7 @@ void NecCheckWindow::showMeasuredSweep()
 void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
 {
     m_session.setEngineTimeLimit(limit);
+    m_workingBands->setEngineTimeLimit(limit);
 }
 
 void NecCheckWindow::setReferenceImpedance(double ohm)
@@ -555,6 +565,7 @@ void NecCheckWindow::refineLengths()
 void NecCheckWindow::cancel()
 {
     m_session.cancel();
+    m_workingBands->cancel();
 }
 
 void NecCheckWindow::closeEvent(QCloseEvent* event)
@@ -652,6 +663,7 @@ void NecCheckWindow::showCheck()
                                                        .arg(metres(shown.design.s1M), metres(shown.design.s2M))
                                                  : tr("Simulated: the window's lengths"));
     m_summary->showReport(shown, m_reference->value());
+    m_workingBands->showAntenna(shown.design, m_reference->value());
     m_current->showCurrents(shown);
     showPatterns();
     showSwr();
@@ -682,6 +694,7 @@ void NecCheckWindow::showSwr()
         return;
     const double z0 = m_reference->value();
     m_summary->setReference(z0);
+    m_workingBands->showAntenna(m_session.shownReport().design, z0);
     for (int b = 0; b < 2; ++b) {
         const BandReport& band = m_session.shownReport().bands[std::size_t(b)];
         if (m_chart[b]->pointCount() == 0) {
@@ -714,6 +727,7 @@ void NecCheckWindow::onRegionChosen(int index)
     kelvane::saveIaruRegion(region);
     for (SwrChart* chart : m_chart)
         chart->setRegion(region);
+    m_workingBands->setRegion(region);
 }
 
 void NecCheckWindow::showRefinement(const StudyStats& stats)
@@ -770,6 +784,7 @@ void NecCheckWindow::showCleared(CheckSession::Cleared why)
     }
     m_summary->clear();
     m_summary->setTitle(tr("Simulated"));
+    m_workingBands->showAntenna(std::nullopt, m_reference->value());
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->clear(reason);
         m_pattern[b][0]->showEmpty(tr("f%1: elevation").arg(b + 1), reason);

@@ -32,6 +32,7 @@ class ValueLabel;
 namespace kelvane::neccheck {
 
 class ChooseCView;
+class WorkingBandsPanel;
 class MeasuredSweepPanel;
 class TrimView;
 class WireSettings;
@@ -173,6 +174,7 @@ private:
     QProgressBar* m_progress;
     kelvane::windowfit::ValueLabel* m_status;
     kelvane::neccheckviews::BandSummaryView* m_summary;
+    WorkingBandsPanel* m_workingBands = nullptr;
     QLabel* m_s1Window;
     QLabel* m_s2Window;
     QLabel* m_s1Refined;

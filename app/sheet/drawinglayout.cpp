@@ -197,11 +197,146 @@ QList<Candidate> overPart(double x, const QSizeF& size, double partX, double par
     return rows;
 }
 
+// A leg of three sections or more: each section to scale (one too short to
+// draw so drawn at the shortest that keeps its traps apart), a trap between
+// each two. The left leg names the sections, the right one dimensions them on
+// two rows by turns, each length under its own dimension where it fits.
+DrawingLayout layOutSections(const SheetContent& sheet, double left, double top, double width, double fontScale,
+                             const QPaintDevice& device)
+{
+    Layout l(left, width, fontScale, device);
+    const qsizetype n = sheet.drawnM.size();
+    const double legMm = (width - 2 * ropeMm) / 2;
+    double total = 0;
+    for (double m : sheet.drawnM)
+        total += m;
+    // Sections too short for the scale take the shortest drawn length; the
+    // others share what is left, to one scale.
+    QList<bool> shortOnes(n, false);
+    double mmPerMetre = legMm / total;
+    for (int round = 0; round < int(n); ++round) {
+        double scaledMetres = 0;
+        int shortCount = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (shortOnes[i])
+                ++shortCount;
+            else
+                scaledMetres += sheet.drawnM[i];
+        }
+        mmPerMetre = (legMm - shortCount * shortestSectionMm) / scaledMetres;
+        bool changed = false;
+        for (qsizetype i = 0; i < n; ++i)
+            if (!shortOnes[i] && sheet.drawnM[i] * mmPerMetre < shortestSectionMm)
+                shortOnes[i] = changed = true;
+        if (!changed)
+            break;
+    }
+    QList<double> endMm;  // from the centre to the end of each section
+    double at = 0;
+    std::optional<int> stretched;
+    for (qsizetype i = 0; i < n; ++i) {
+        at += shortOnes[i] ? shortestSectionMm : sheet.drawnM[i] * mmPerMetre;
+        endMm << at;
+        if (shortOnes[i] && !stretched)
+            stretched = int(i);
+    }
+    const double centre = left + width / 2;
+    const double axis = top + 12;
+    const double endAt = legMm;
+
+    l.line(left, axis, centre - endAt, axis, Stroke::Rope);
+    l.line(centre + endAt, axis, left + width, axis, Stroke::Rope);
+    constexpr double insulatorTop = -1.4;
+    constexpr double centreTop = -1.7;
+    for (double side : {-1.0, 1.0}) {
+        double from = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const bool last = i + 1 == n;
+            const double start = i == 0 ? 0.0 : from + trapHalfMm;
+            const double stop = last ? endMm[i] : endMm[i] - trapHalfMm;
+            l.line(centre + side * start, axis, centre + side * stop, axis, Stroke::Wire);
+            if (!last) {
+                const double trap = centre + side * endMm[i];
+                l.part(PartKind::Trap, trap, axis, QRectF(trap - trapHalfMm - 0.2, axis - 6.8, 2 * trapHalfMm + 0.4, 7.9));
+            }
+            from = endMm[i];
+        }
+        const double end = centre + side * endAt;
+        l.part(PartKind::EndInsulator, end, axis, QRectF(end - 2.4, axis + insulatorTop, 4.8, 2.8));
+    }
+    l.part(PartKind::CentreInsulator, centre, axis, QRectF(centre - 2.2, axis + centreTop, 4.4, 3.4));
+    l.line(centre - 0.5, axis + 1.5, centre - 0.5, axis + 9, Stroke::FeedLine);
+    l.line(centre + 0.5, axis + 1.5, centre + 0.5, axis + 9, Stroke::FeedLine);
+
+    const double dimY = axis + 13;
+    const double lowerDimY = dimY + 9;
+    const double extensionEnd = lowerDimY + 1.5;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double from = i == 0 ? 0.0 : endMm[i - 1];
+        l.dimension(centre - endMm[i], centre - from, dimY);
+        l.dimension(centre + from, centre + endMm[i], i % 2 == 0 ? dimY : lowerDimY);
+        l.line(centre + endMm[i], axis + 1.5, centre + endMm[i], extensionEnd, Stroke::Extension);
+    }
+
+    // The traps by number, from the feed out, over both legs.
+    for (qsizetype k = 0; k + 1 < n; ++k) {
+        const QString trapText = tr("trap %1").arg(k + 1);
+        const QSizeF trapSize = l.size(trapText, smallPoints);
+        for (double side : {-1.0, 1.0}) {
+            const double trap = centre + side * endMm[k];
+            l.place(trapText, smallPoints, Qt::AlignHCenter,
+                    {{boxAt(trap - trapSize.width() / 2, axis + rowsAboveMm[1], trapSize), std::nullopt},
+                     {boxAt(trap - trapSize.width() / 2, axis + rowsAboveMm[2], trapSize), std::nullopt}});
+        }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString name = QStringLiteral("S%1").arg(i + 1);
+        const QSizeF size = l.size(name, labelPoints);
+        const double from = i == 0 ? 0.0 : endMm[i - 1];
+        const double middle = centre - (from + endMm[i]) / 2;
+        l.place(name, labelPoints, Qt::AlignHCenter, {{boxAt(middle - size.width() / 2, dimY - 4, size), std::nullopt}});
+    }
+    // Each length under its own dimension on the right leg, the outermost first.
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        const QString text = twoLines(sheet.drawnLabels[i]);
+        const QSizeF size = l.size(text, labelPoints);
+        const double from = i == 0 ? 0.0 : endMm[i - 1];
+        const double middle = centre + (from + endMm[i]) / 2;
+        const double below = (i % 2 == 0 ? dimY : lowerDimY) + 1;
+        l.place(text, labelPoints, Qt::AlignHCenter,
+                {{boxAt(middle - size.width() / 2, below, size), std::nullopt},
+                 {boxAt(std::min(middle - size.width() / 2, left + width - size.width()), extensionEnd + 1, size),
+                  std::nullopt}});
+    }
+    const QString feedText = tr("feed point: coax to the rig");
+    const QSizeF feedSize = l.size(feedText, smallPoints);
+    l.place(feedText, smallPoints, Qt::AlignLeft,
+            {{boxAt(centre + 1.5, axis + 5, feedSize), std::nullopt},
+             {boxAt(centre - 1.5 - feedSize.width(), axis + 5, feedSize), std::nullopt}});
+    const QString centreText = tr("centre insulator");
+    const QSizeF centreSize = l.size(centreText, smallPoints);
+    l.place(centreText, smallPoints, Qt::AlignHCenter,
+            overPart(centre - centreSize.width() / 2, centreSize, centre, axis + centreTop, axis));
+    const QString endText = tr("end insulator");
+    const QSizeF endSize = l.size(endText, smallPoints);
+    l.place(endText, smallPoints, Qt::AlignRight,
+            overPart(left + width - endSize.width(), endSize, centre + endAt, axis + insulatorTop, axis));
+    l.place(endText, smallPoints, Qt::AlignLeft, overPart(left, endSize, centre - endAt, axis + insulatorTop, axis));
+
+    l.startAt(top);
+    DrawingLayout& layout = l.result();
+    layout.scale = 1000 / mmPerMetre;
+    layout.stretched = stretched;
+    return layout;
+}
+
 } // namespace
 
 DrawingLayout layOutDrawing(const SheetContent& sheet, double left, double top, double width, double fontScale,
                             const QPaintDevice& device)
 {
+    if (sheet.drawnM.size() != 2)
+        return layOutSections(sheet, left, top, width, fontScale, device);
     Layout l(left, width, fontScale, device);
     const double s1 = sheet.drawnM[0];
     const double s2 = sheet.drawnM[1];

@@ -102,6 +102,8 @@ QList<LengthSet> lengthSets(const SheetInput& input, const std::optional<nec::Re
                       d.result(Quantity::S1Reduced).value, d.result(Quantity::S2Reduced).value, allowance)};
 }
 
+} // namespace
+
 Table lengthTable(const QList<LengthSet>& sets, const SheetSettings& settings, Units units)
 {
     Table table;
@@ -122,6 +124,8 @@ Table lengthTable(const QList<LengthSet>& sets, const SheetSettings& settings, U
                        .arg(lengthText(settings.wrapAllowanceM, units));
     return table;
 }
+
+namespace {
 
 QList<CaptionedValue> trapLines(const design::DesignValue& d)
 {
@@ -219,6 +223,8 @@ void addTrapBuild(const TrapBuild& build, double designCapacitancePf, SheetConte
                           "then in the inner conductor. The 4 L and C/4 above are the trap wired so.");
 }
 
+} // namespace
+
 QString benchCheck(double f0Mhz)
 {
     const double f0Khz = f0Mhz * 1000;
@@ -229,6 +235,8 @@ QString benchCheck(double f0Mhz)
               "Spread or squeeze the turns (or trim the coax) until it is inside the tolerance.")
         .arg(kelvane::formatForUser(f0Khz, 0), kelvane::formatForUser(toleranceKhz, 0), kelvane::formatForUser(f0Khz - toleranceKhz, 0), kelvane::formatForUser(f0Khz + toleranceKhz, 0));
 }
+
+namespace {
 
 QString bandwidthText(const nec::SwrBandwidth& bandwidth)
 {
@@ -241,13 +249,21 @@ QString bandwidthText(const nec::SwrBandwidth& bandwidth)
     return tr("%1 to %2 kHz").arg(low, high);
 }
 
+} // namespace
+
 Table bandTable(const nec::CheckReport& report, const QString& lengths)
 {
+    return bandTable(QList<nec::BandReport>(report.bands.begin(), report.bands.end()), report.design.ground,
+                     report.referenceOhm, lengths);
+}
+
+Table bandTable(const QList<nec::BandReport>& bands, nec::Ground ground, double referenceOhm, const QString& lengths)
+{
     Table table;
-    table.title = tr("What to expect, simulated with NEC-2 over %1 at %2").arg(groundText(report.design.ground), lengths);
-    table.header = {tr("Band"), tr("Resonance"), tr("SWR at the band (%1 \u2126)").arg(kelvane::formatForUser(report.referenceOhm, 0)),
+    table.title = tr("What to expect, simulated with NEC-2 over %1 at %2").arg(groundText(ground), lengths);
+    table.header = {tr("Band"), tr("Resonance"), tr("SWR at the band (%1 \u2126)").arg(kelvane::formatForUser(referenceOhm, 0)),
                     tr("2:1 SWR bandwidth")};
-    for (const nec::BandReport& band : report.bands) {
+    for (const nec::BandReport& band : bands) {
         const QString name = tr("f%1 = %2").arg(kelvane::formatForUser(band.band + 1, 0), khz(band.targetMhz));
         // Numbers no antenna gives are no expectation: the row says so and
         // the reason goes below the table, where its length does no harm.
@@ -262,6 +278,8 @@ Table bandTable(const nec::CheckReport& report, const QString& lengths)
     }
     return table;
 }
+
+namespace {
 
 Table trimTable(const nec::TrimTable& trim, Units units)
 {
@@ -340,10 +358,10 @@ SheetOutcome buildSheetContent(const SheetInput& input)
             sheet.lengthsWarning += QLatin1Char(' ') + note;
     }
     const LengthSet& cut = sheet.lengthSets.constFirst();
-    for (std::size_t i = 0; i < 2; ++i) {
+    for (qsizetype i = 0; i < 2; ++i) {
         const calc::CutLength& l = cut.sections[i].length;
-        sheet.drawnM[i] = l.electricalM;
-        sheet.drawnLabels[i] = tr("S%1 = %2, cut %3").arg(kelvane::formatForUser(double(i + 1), 0), lengthText(l.electricalM, sheet.units),
+        sheet.drawnM << l.electricalM;
+        sheet.drawnLabels << tr("S%1 = %2, cut %3").arg(kelvane::formatForUser(double(i + 1), 0), lengthText(l.electricalM, sheet.units),
                                                         lengthText(l.cutM(), sheet.units));
     }
     const double span = 2 * (cut.sections[0].length.electricalM + cut.sections[1].length.electricalM);

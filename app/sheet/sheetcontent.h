@@ -28,7 +28,7 @@ struct SectionLength {
 struct LengthSet {
     LengthSource source = LengthSource::Calculated;
     QString label;
-    std::array<SectionLength, 2> sections;  // S1, S2 of one leg
+    QList<SectionLength> sections;  // one leg's, from the feed out: S1, S2, ...
 };
 
 struct TableRow {
@@ -59,9 +59,10 @@ struct SheetContent {
     QStringList inputs;
     QString inputsNote;  // the method's angles, which gave the window's lengths
 
-    // The drawing: one leg's sections as the first length set has them.
-    std::array<double, 2> drawnM{};
-    std::array<QString, 2> drawnLabels;  // electrical and cut length of S1, S2
+    // The drawing: one leg's sections as the first length set has them, from
+    // the feed out, a trap between each two.
+    QList<double> drawnM;
+    QList<QString> drawnLabels;  // electrical and cut length of S1, S2, ...
     QString drawingNote;
 
     QList<LengthSet> lengthSets;  // the first is the one to cut
@@ -93,6 +94,14 @@ struct SheetOutcome {
 };
 
 SheetOutcome buildSheetContent(const SheetInput& input);
+
+// The tables both sheets share: the wire to cut, and what the NEC-2 check
+// expects on each band at `lengths` (words for the lengths it checked).
+Table lengthTable(const QList<LengthSet>& sets, const SheetSettings& settings, Units units);
+Table bandTable(const nec::CheckReport& report, const QString& lengths);
+Table bandTable(const QList<nec::BandReport>& bands, nec::Ground ground, double referenceOhm, const QString& lengths);
+// The bench check of traps resonating at these frequencies, each within ±1 %.
+QString benchCheck(double f0Mhz);
 
 // Whether a refinement started from the design as it is now (within rounding
 // of the last digit), so that its lengths belong to it.

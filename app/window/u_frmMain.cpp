@@ -481,12 +481,12 @@ void TfrmMain::btnMoreBandsClick()
                 return;
             }
         }
-        if (!m_multiband)
-            m_multiband = m_multibandPlugin->createDesigner(this);
-        m_multibandPlugin->followDesign(m_multiband, shownDesign());
-        m_multiband->show();
-        m_multiband->raise();
-        m_multiband->activateWindow();
+        if (!m_multibandDesigner)
+            m_multibandDesigner = m_multibandPlugin->createDesigner(this);
+        m_multibandPlugin->followDesign(m_multibandDesigner, shownDesign());
+        m_multibandDesigner->show();
+        m_multibandDesigner->raise();
+        m_multibandDesigner->activateWindow();
     });
 }
 
@@ -637,7 +637,7 @@ void TfrmMain::dropSimulationOfAnotherDesign(const kelvane::nec::Design& shown)
 void TfrmMain::followDesign()
 {
     const bool checkFollows = m_necPlugin && m_necCheck;
-    const bool designerFollows = m_multibandPlugin && m_multiband;
+    const bool designerFollows = m_multibandPlugin && m_multibandDesigner;
     if (!m_lengthsToBuild && !m_simulated && !m_trapBuilder && !checkFollows && !designerFollows)
         return;
     const kelvane::design::DesignValue shown = shownDesign();
@@ -649,7 +649,7 @@ void TfrmMain::followDesign()
     if (checkFollows)
         m_necPlugin->followDesign(m_necCheck, nec);
     if (designerFollows)
-        m_multibandPlugin->followDesign(m_multiband, shown);
+        m_multibandPlugin->followDesign(m_multibandDesigner, shown);
 }
 
 // The builder's choices go in as a user's would: through the fields, whose

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/lengthstobuild.h"
+#include "app/design/multibandvalue.h"
 #include "app/design/wireashung.h"
 #include "app/design/simulatedresonances.h"
 #include "calc/quantity.h"
@@ -8,6 +9,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <bitset>
 #include <functional>
 #include <memory>
@@ -76,7 +78,7 @@ public:
     QWidget* necCheckWindow() const { return m_necCheck; }
     kelvane::neccheck::NecCheckPlugin* necCheckPlugin() const { return m_necPlugin; }
     // The multiband designer and its plugin once it has been opened.
-    QWidget* multibandDesigner() const { return m_multiband; }
+    QWidget* multibandDesigner() const { return m_multibandDesigner; }
     kelvane::multiband::MultibandPlugin* multibandPlugin() const { return m_multibandPlugin; }
     double layoutScale() const { return m_layoutScale; }
     // The trap as the window shows it, and the trap builder once it has been opened.
@@ -199,7 +201,7 @@ private:
     kelvane::designfile::DesignFileActions* m_files = nullptr;
     kelvane::trapbuilder::TrapBuilderWindow* m_trapBuilder = nullptr;
     kelvane::multiband::MultibandPlugin* m_multibandPlugin = nullptr;
-    QWidget* m_multiband = nullptr;
+    QWidget* m_multibandDesigner = nullptr;
     std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;
     // Whether the builder's settings belong in a design file: the user changed
     // one or took a trap into the design, or the file opened held them.
@@ -210,6 +212,12 @@ private:
     // How the wire hangs and what covers it, as the design file opened says;
     // kept for the check and written back on save.
     kelvane::design::WireAsHung m_wireAsHung;
+    // The design of several bands the file opened keeps, written back on
+    // save; its refined lengths only while the wire they were refined for
+    // (diameter, height, how it hangs) is the window's.
+    std::optional<kelvane::design::MultibandValue> m_multiband;
+    std::array<double, 2> m_multibandWire{};
+    kelvane::design::WireAsHung m_multibandHung;
     kelvane::nec::Design m_lengthsRefinedFor;
     // Where the last check of the window's lengths put the resonances, while
     // the design shown is the one it checked.

@@ -60,6 +60,10 @@ DesignFile TfrmMain::designFile() const
         file.trapBuilder = trapBuilderSettings();
     file.lengthsToBuild = m_lengthsToBuild;
     file.wire = m_wireAsHung;
+    file.multiband = m_multiband;
+    const std::array<double, 2> wire{file.inputs[Quantity::WireDiameter], file.inputs[Quantity::Height]};
+    if (file.multiband && (wire != m_multibandWire || file.wire != m_multibandHung))
+        file.multiband->lengthsToBuild.reset();
     return file;
 }
 
@@ -98,6 +102,9 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
     m_trapBuilderUsed = file.trapBuilder.has_value();
 
     m_wireAsHung = file.wire;
+    m_multiband = file.multiband;
+    m_multibandWire = {file.inputs[Quantity::WireDiameter], file.inputs[Quantity::Height]};
+    m_multibandHung = file.wire;
     runGuarded(allInputs, [this] {
         CalculateTrap();
         CalculateZ0();

@@ -124,4 +124,33 @@ QString sentence(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+QString sentence(const calc::MultibandProblem& problem)
+{
+    using calc::MultibandFault;
+    switch (problem.fault) {
+    case MultibandFault::None: return {};
+    case MultibandFault::BandCount: return tr("A trap dipole takes two to six bands.");
+    case MultibandFault::BandMissing: return tr("Band %1 has no frequency above 0 MHz.").arg(problem.band);
+    case MultibandFault::BandsNotRising:
+        return tr("Band %1 is not above band %2: enter the bands lowest first.").arg(problem.band).arg(problem.band - 1);
+    case MultibandFault::WireImpedanceMissing:
+        return tr("The wire's diameter and height give the wire no impedance: both must be above 0.");
+    case MultibandFault::TrapCount: return tr("Each leg needs one trap fewer than there are bands.");
+    case MultibandFault::TrapValueMissing: return tr("Trap %1 needs a capacitor and a Q above 0.").arg(problem.trap);
+    case MultibandFault::TrapOutOfPlace:
+        return tr("Trap %1 must resonate above band %2 and no higher than band %3.")
+            .arg(problem.trap)
+            .arg(problem.band - 1)
+            .arg(problem.band);
+    case MultibandFault::SectionNotPositive:
+        return tr("Band %1 cannot be reached: section %2 would need a length of zero or less there; trap %3 "
+                  "limits it. Change trap %3's capacitor, or move its resonance.")
+            .arg(problem.band)
+            .arg(problem.section)
+            .arg(problem.trap);
+    case MultibandFault::CalculationFailed: return tr("The line model failed in its arithmetic.");
+    }
+    return {};
+}
+
 } // namespace kelvane::words

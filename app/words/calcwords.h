@@ -25,5 +25,9 @@ QString sentence(const calc::MultibandProblem& problem, const std::vector<double
 // line say it: calc/'s floating-point faults in the user's language, anything
 // else as it says itself.
 QString sentence(const std::exception& error);
+// Why the line model gives a design of several bands no lengths, naming the
+// band, section and trap it is about (counted from 1, sections and traps from
+// the feed out). Nothing for MultibandFault::None.
+QString sentence(const calc::MultibandProblem& problem);
 
 } // namespace kelvane::words

@@ -60,6 +60,15 @@ inline calc::TrapBuilderSettings coaxTrapSettings()
     return s;
 }
 
+// The 40/20/15 m dipole of two traps in each leg on the 40/20 m design's
+// wire: 47 pF resonant on 15 m nearest the feed, 100 pF on 20 m beyond it.
+inline designfile::DesignFile fortyTwentyFifteen()
+{
+    designfile::DesignFile file = fortyTwenty();
+    file.multiband = design::MultibandValue{{7.1, 14.2, 21.2}, {{47, 21.2, 200}, {100, 14.2, 200}}, std::nullopt};
+    return file;
+}
+
 inline QByteArray readAll(const QString& path)
 {
     QFile file(path);

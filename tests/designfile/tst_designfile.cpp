@@ -21,6 +21,7 @@ Q_DECLARE_METATYPE(kelvane::designfile::DesignFile)
 
 using kelvane::testdesignfiles::coaxTrapSettings;
 using kelvane::testdesignfiles::fortyTwenty;
+using kelvane::testdesignfiles::fortyTwentyFifteen;
 
 namespace {
 
@@ -169,6 +170,104 @@ void badWireAsHung()
         << "“design.insulation.permittivity” must be a relative permittivity from 1 to 20";
 }
 
+// A file of the 40/20/15 m design in which one key of its "multiband" group
+// is replaced (or removed with an undefined value); inner names a group below
+// it ("lengthsToBuild"), or the first trap ("traps").
+QByteArray withMultibandValue(const char* inner, const char* key, const QJsonValue& value)
+{
+    DesignFile file = fortyTwentyFifteen();
+    file.multiband->lengthsToBuild =
+        kelvane::design::MultibandLengthsToBuild{{3.47, 1.39, 4.42}, {7.1, 14.2, 21.2}, kelvane::nec::Ground::FreeSpace, 50};
+    QJsonObject root = QJsonDocument::fromJson(writeDesignFile(file)).object();
+    QJsonObject group = root.value(QStringLiteral("multiband")).toObject();
+    const auto edit = [&](QJsonObject object) {
+        if (value.isUndefined())
+            object.remove(QLatin1String(key));
+        else
+            object.insert(QLatin1String(key), value);
+        return object;
+    };
+    if (!*inner) {
+        group = edit(group);
+    } else if (QLatin1String(inner) == QLatin1String("traps")) {
+        QJsonArray traps = group.value(QStringLiteral("traps")).toArray();
+        traps[0] = edit(traps[0].toObject());
+        group.insert(QStringLiteral("traps"), traps);
+    } else {
+        group.insert(QLatin1String(inner), edit(group.value(QLatin1String(inner)).toObject()));
+    }
+    root.insert(QStringLiteral("multiband"), group);
+    return QJsonDocument(root).toJson();
+}
+
+// A design of several bands, a group of its own since version 5.
+void badMultiband()
+{
+    QTest::newRow("bands: in a version 4 file")
+        << withMultibandValue("", "bands_MHz", QJsonArray{7.1, 14.2, 21.2}).replace("\"version\": 5", "\"version\": 4")
+        << "the key “multiband” needs version 5 of the format, and the file says version 4";
+    QTest::newRow("bands: not a group") << withRootValue("multiband", QJsonArray{7.1, 14.2, 21.2}).replace("\"version\": 1", "\"version\": 5")
+                                        << "“multiband” must be a group of keys, not a list";
+    QTest::newRow("bands: missing") << withMultibandValue("", "bands_MHz", QJsonValue::Undefined)
+                                    << "the key “multiband.bands_MHz” is missing";
+    QTest::newRow("bands: two") << withMultibandValue("", "bands_MHz", QJsonArray{7.1, 14.2})
+                                << "“multiband.bands_MHz” must be a list of 3 to 6 frequencies in MHz, lowest first";
+    QTest::newRow("bands: seven") << withMultibandValue("", "bands_MHz", QJsonArray{1.8, 3.6, 7.1, 10.1, 14.2, 21.2, 28.5})
+                                  << "must be a list of 3 to 6 frequencies";
+    QTest::newRow("bands: one as text") << withMultibandValue("", "bands_MHz", QJsonArray{7.1, "14.2", 21.2})
+                                        << "band 2 of “multiband.bands_MHz” must be a frequency in MHz above 0 and up to 99.999, with at most 3 decimals";
+    QTest::newRow("bands: zero") << withMultibandValue("", "bands_MHz", QJsonArray{0, 14.2, 21.2})
+                                 << "band 1 of “multiband.bands_MHz” must be a frequency";
+    QTest::newRow("bands: four decimals") << withMultibandValue("", "bands_MHz", QJsonArray{7.1, 14.2, 21.2255})
+                                          << "band 3 of “multiband.bands_MHz” must be a frequency";
+    QTest::newRow("bands: 100 MHz") << withMultibandValue("", "bands_MHz", QJsonArray{7.1, 14.2, 100})
+                                    << "band 3 of “multiband.bands_MHz” must be a frequency";
+    QTest::newRow("bands: highest first") << withMultibandValue("", "bands_MHz", QJsonArray{21.2, 14.2, 7.1})
+                                          << "band 2 of “multiband.bands_MHz” must be above band 1: the bands go lowest first";
+    QTest::newRow("bands: one twice") << withMultibandValue("", "bands_MHz", QJsonArray{7.1, 14.2, 14.2})
+                                      << "band 3 of “multiband.bands_MHz” must be above band 2";
+    QTest::newRow("traps: missing") << withMultibandValue("", "traps", QJsonValue::Undefined)
+                                    << "the key “multiband.traps” is missing";
+    QTest::newRow("traps: as many as bands")
+        << withMultibandValue("", "traps", QJsonArray{QJsonObject{{"capacitor_pF", 47}, {"Q", 200}, {"resonance_MHz", 21.2}},
+                                                      QJsonObject{{"capacitor_pF", 47}, {"Q", 200}, {"resonance_MHz", 21.2}},
+                                                      QJsonObject{{"capacitor_pF", 47}, {"Q", 200}, {"resonance_MHz", 21.2}}})
+        << "“multiband.traps” must be a list of 2 traps, one fewer than the bands, from the feed out";
+    QTest::newRow("traps: a number") << withMultibandValue("", "traps", QJsonArray{47, 100})
+                                     << "trap 1 of “multiband.traps” must be a group of keys, not a number";
+    QTest::newRow("trap: no capacitor") << withMultibandValue("traps", "capacitor_pF", QJsonValue::Undefined)
+                                        << "trap 1 of “multiband.traps” has no key “capacitor_pF”";
+    QTest::newRow("trap: a misspelt key") << withMultibandValue("traps", "f0_MHz", 21.2)
+                                          << "the key “multiband.traps.f0_MHz” is not part of a design file";
+    QTest::newRow("trap: capacitor as text") << withMultibandValue("traps", "capacitor_pF", "47")
+                                             << "“capacitor_pF” of trap 1 must be a number, not text";
+    QTest::newRow("trap: capacitor above the field's")
+        << withMultibandValue("traps", "capacitor_pF", 250)
+        << "“capacitor_pF” of trap 1: “Trap capcacitor” cannot be 250: the field takes 1.0 to 200.0";
+    QTest::newRow("trap: Q of a half") << withMultibandValue("traps", "Q", 200.5)
+                                       << "“Q” of trap 1: “Assumed Q” cannot be 200.5: the field takes whole numbers only";
+    QTest::newRow("trap: a negative resonance") << withMultibandValue("traps", "resonance_MHz", -21.2)
+                                                << "“resonance_MHz” of trap 1 must be a frequency in MHz above 0";
+    QTest::newRow("refined: a section too few") << withMultibandValue("lengthsToBuild", "sections_m", QJsonArray{3.47, 1.39})
+                                                << "“multiband.lengthsToBuild.sections_m” must be a list of 3 lengths in metres above 0, one per section from the feed out";
+    QTest::newRow("refined: a section of 0") << withMultibandValue("lengthsToBuild", "sections_m", QJsonArray{3.47, 0, 4.42})
+                                             << "“multiband.lengthsToBuild.sections_m” must be a list of 3 lengths";
+    QTest::newRow("refined: a resonance as text")
+        << withMultibandValue("lengthsToBuild", "resonances_MHz", QJsonArray{7.1, "14.2", 21.2})
+        << "“multiband.lengthsToBuild.resonances_MHz” must be a list of 3 frequencies in MHz above 0, one per band";
+    QTest::newRow("refined: no ground") << withMultibandValue("lengthsToBuild", "ground", QJsonValue::Undefined)
+                                        << "the key “multiband.lengthsToBuild.ground” is missing";
+    QTest::newRow("refined: an unknown ground") << withMultibandValue("lengthsToBuild", "ground", "sand")
+                                                << "“multiband.lengthsToBuild.ground” must be \"free\", \"perfect\" or \"average\"";
+    QTest::newRow("refined: a reference of 2000 ohms")
+        << withMultibandValue("lengthsToBuild", "referenceImpedance_ohm", 2000)
+        << "“multiband.lengthsToBuild.referenceImpedance_ohm” must be a number of ohms from 1 to 1000";
+    QTest::newRow("refined: an unknown key") << withMultibandValue("lengthsToBuild", "S1_m", 3.0)
+                                             << "the key “multiband.lengthsToBuild.S1_m” is not part of a design file";
+    QTest::newRow("multiband: an unknown key") << withMultibandValue("", "ground", "free")
+                                               << "the key “multiband.ground” is not part of a design file";
+}
+
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(KELVANE_FIXTURES "/%1").arg(QLatin1String(name)));
@@ -240,6 +339,28 @@ private slots:
         DesignFile insulated = fortyTwenty();
         insulated.wire.insulation = kelvane::nec::Insulation{kelvane::nec::InsulationMaterial::Thhn, 2.82, 0};
         QTest::newRow("a flat top of THHN") << insulated;
+
+        QTest::newRow("three bands, two traps a leg") << fortyTwentyFifteen();
+        DesignFile fiveBands = fortyTwenty();
+        fiveBands.necCheck = NecCheckSettings{kelvane::nec::Ground::AverageReal, 50.0};
+        fiveBands.multiband = kelvane::design::MultibandValue{
+            {3.6, 7.1, 14.2, 21.2, 28.5},
+            {{33, 28.5, 200}, {47, 21.2, 150}, {68, 14.2, 250}, {150, 7.1, 999}},
+            kelvane::design::MultibandLengthsToBuild{{2.5792, 0.7431, 1.2153, 4.1529, 8.5991},
+                                                     {3.6001, 7.0998, 14.2003, 21.1995, 28.5012},
+                                                     kelvane::nec::Ground::AverageReal, 75}};
+        QTest::newRow("five bands with refined lengths, a V of PVC") << fiveBands;
+        fiveBands.wire.shape = kelvane::nec::Shape::apexAngle(120);
+        fiveBands.wire.insulation = kelvane::nec::Insulation{kelvane::nec::InsulationMaterial::Pvc, 2.8, 0};
+        fiveBands.trapBuilder = coaxTrapSettings();
+        fiveBands.lengthsToBuild = fortyTwentyRefined();
+        QTest::newRow("five bands beside every other group") << fiveBands;
+        DesignFile sixBands = fortyTwenty();
+        sixBands.multiband = kelvane::design::MultibandValue{
+            {1.85, 3.6, 7.1, 14.2, 21.2, 99.999},
+            {{1, 99.999, 0}, {200, 21.2, 1}, {22.5, 14.25, 200}, {100, 10.125, 200}, {150, 5.35, 200}},
+            std::nullopt};
+        QTest::newRow("six bands, a trap between bands, values at their ends") << sixBands;
     }
     void writesAndReadsBackExactly()
     {
@@ -300,6 +421,57 @@ private slots:
         QVERIFY(!read.file->trapBuilder);
     }
 
+    void aDesignOfSeveralBandsIsVersionFive()
+    {
+        DesignFile file = fortyTwentyFifteen();
+        const QByteArray bytes = writeDesignFile(file);
+        QVERIFY(bytes.contains("\"version\": 5\n"));
+        QVERIFY2(bytes.contains("\"bands_MHz\": [\n            7.1,\n            14.2,\n            21.2\n        ]"),
+                 bytes.constData());
+        // The two-band design beside it is written as it always was.
+        file.multiband.reset();
+        QVERIFY(writeDesignFile(file).contains("\"version\": 1\n"));
+    }
+
+    // A Kelvane that reads up to version 4 meets a file of several bands: it
+    // refuses it whole, saying a newer Kelvane wrote it, rather than open the
+    // two-band design alone and lose the bands on the next save.
+    void anOlderKelvaneRefusesADesignOfSeveralBands_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("written here") << writeDesignFile(fortyTwentyFifteen())
+                                      << "it was written by a newer Kelvane (file version 5; this version reads versions up to 4)";
+        QTest::newRow("the fixture") << fixture("80-10-five-bands.kelvane")
+                                     << "it was written by a newer Kelvane (file version 5; this version reads versions up to 4)";
+    }
+    void anOlderKelvaneRefusesADesignOfSeveralBands()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QVERIFY(readDesignFile(bytes).ok());
+        const auto older = readDesignFile(bytes, 4);
+        QVERIFY(!older.ok());
+        QCOMPARE(older.problem, problem);
+        // What it keeps without the bands, it still reads.
+        QVERIFY(readDesignFile(writeDesignFile(fortyTwenty()), 4).ok());
+    }
+
+    void aFixtureOfFiveBandsReadsAsWritten()
+    {
+        const QByteArray bytes = fixture("80-10-five-bands.kelvane");
+        const auto read = readDesignFile(bytes);
+        QVERIFY2(read.ok(), qPrintable(read.problem));
+        QVERIFY(read.file->multiband);
+        QCOMPARE(read.file->multiband->bandsMhz, (std::vector<double>{3.6, 7.1, 14.2, 21.2, 28.5}));
+        QCOMPARE(read.file->multiband->traps.size(), std::size_t(4));
+        QCOMPARE(read.file->multiband->traps[3], (kelvane::calc::MultibandTrap{150, 7.1, 200}));
+        QVERIFY(read.file->multiband->lengthsToBuild);
+        QCOMPARE(read.file->multiband->lengthsToBuild->ground, kelvane::nec::Ground::AverageReal);
+        QCOMPARE(read.file->multiband->lengthsToBuild->sectionsM.size(), std::size_t(5));
+        QCOMPARE(writeDesignFile(*read.file), bytes);
+    }
+
     void minusZeroReadsAsZero_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -349,8 +521,8 @@ private slots:
                                    << "the key “format” is missing";
         QTest::newRow("another format") << withRootValue("format", QStringLiteral("qucs"))
                                         << "its format is “qucs”";
-        QTest::newRow("newer version") << withRootValue("version", 5)
-                                       << "written by a newer Kelvane (file version 5; this version reads versions up to 4)";
+        QTest::newRow("newer version") << withRootValue("version", 6)
+                                       << "written by a newer Kelvane (file version 6; this version reads versions up to 5)";
         QTest::newRow("version 0") << withRootValue("version", 0) << "its version is missing";
         QTest::newRow("version as text") << withRootValue("version", QStringLiteral("1"))
                                          << "its version is missing";
@@ -461,6 +633,7 @@ private slots:
             << "“trapBuilder.coax.cableCapacitance_pF_per_m” (“Capacitance (pF/m)”) cannot be 1000: the field takes 0.0 to 999.9";
         badRefinedLengths();
         badWireAsHung();
+        badMultiband();
     }
     void refusesBadFiles()
     {

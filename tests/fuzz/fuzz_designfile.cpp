@@ -77,6 +77,30 @@ void checkDesign(const DesignFile& file)
         if (!(ohm >= 1 && ohm <= 1000))
             fail("a reference impedance out of range");
     }
+    if (const auto& multiband = file.multiband) {
+        // Three to six rising bands, a trap fewer, each value as its field takes it.
+        const auto& bands = multiband->bandsMhz;
+        if (bands.size() < 3 || bands.size() > 6 || multiband->traps.size() + 1 != bands.size())
+            fail("a design of several bands with a count the reader refuses");
+        for (std::size_t i = 0; i < bands.size(); ++i)
+            if (!(bands[i] > 0) || kelvane::design::inputRefusal(kelvane::calc::Quantity::F1, bands[i])
+                || (i > 0 && !(bands[i] > bands[i - 1])))
+                fail("a band the reader refuses");
+        for (const auto& trap : multiband->traps)
+            if (kelvane::design::inputRefusal(kelvane::calc::Quantity::Capacitor, trap.capacitancePf)
+                || kelvane::design::inputRefusal(kelvane::calc::Quantity::Q, trap.q) || !(trap.resonanceMhz > 0)
+                || kelvane::design::inputRefusal(kelvane::calc::Quantity::F1, trap.resonanceMhz))
+                fail("a trap the reader refuses");
+        if (const auto& lengths = multiband->lengthsToBuild) {
+            if (lengths->sectionsM.size() != bands.size() || lengths->resonanceMhz.size() != bands.size())
+                fail("refined lengths that are not one per band");
+            for (double x : lengths->sectionsM)
+                if (!(x > 0 && x <= 10000))
+                    fail("a refined section the reader refuses");
+            if (!(lengths->referenceOhm >= 1 && lengths->referenceOhm <= 1000))
+                fail("a reference impedance out of range");
+        }
+    }
     if (const auto& trap = file.trapBuilder) {
         checkSetting(Setting::CoilFormDiameter, trap->coil.formDiameterMm);
         checkSetting(Setting::WireBare, trap->coil.wireBareMm);

@@ -1,6 +1,6 @@
 #include "designerdriving.h"
 
-#include "app/design/multibandvalue.h"
+#include "app/design/multibanddesignervalue.h"
 #include "app/multiband/multibandwindow.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "calc/multiband.h"
@@ -111,7 +111,7 @@ void TestDesigner::addingBandsGivesTheLineModelLengths()
     for (const QString& button : buttons)
         press(w, button);
 
-    const kelvane::design::MultibandValue& value = w.value();
+    const kelvane::design::MultibandDesignerValue& value = w.value();
     QCOMPARE(QList<double>(value.inputs.bandsMhz.begin(), value.inputs.bandsMhz.end()), bands);
     const int n = int(bands.size());
     QCOMPARE(int(value.inputs.traps.size()), n - 1);
@@ -162,7 +162,7 @@ void TestDesigner::removingABandTakesItsTrap()
     w.setEnginePath(missingEngine);
     enter(w, fortyTwentyFifteen());
     press(w, QStringLiteral("removeBand%1Button").arg(band));
-    const kelvane::design::MultibandValue& value = w.value();
+    const kelvane::design::MultibandDesignerValue& value = w.value();
     QCOMPARE(QList<double>(value.inputs.bandsMhz.begin(), value.inputs.bandsMhz.end()), bands);
     QCOMPARE(int(value.inputs.traps.size()), 1);
     QCOMPARE(value.inputs.traps[0].capacitancePf, capacitors[0]);
@@ -311,7 +311,7 @@ void TestDesigner::theTrapBuilderBuildsThePickedTrap()
     auto* builder = w.findChild<TrapBuilderWindow*>();
     QVERIFY(builder);
     QVERIFY(builder->isVisible());
-    const kelvane::design::MultibandValue& value = w.value();
+    const kelvane::design::MultibandDesignerValue& value = w.value();
     QCOMPARE(builder->design().f0Mhz, 14.2);
     QCOMPARE(builder->design().capacitancePf, 100.0);
     QCOMPARE(builder->design().inductanceUh, value.firstLengths.inductanceUh[1]);

@@ -2,6 +2,7 @@
 #include "app/sheet/sheetcontent.h"
 #include "app/sheet/sheetpainter.h"
 #include "app/design/designcalculation.h"
+#include "app/sheet/multibandsheet.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -18,6 +19,7 @@ namespace sheet = kelvane::sheet;
 
 Q_DECLARE_METATYPE(kelvane::sheet::Units)
 Q_DECLARE_METATYPE(kelvane::sheet::Paper)
+Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
@@ -65,6 +67,44 @@ bool touches(const QRectF& label, const QRectF& other)
 {
     constexpr double air = 0.2;
     return label.adjusted(-air, -air, air, air).intersects(other);
+}
+
+// The sheet of a design of several bands (2 mm wire 10 m up, Q 200, each trap
+// resonant in the band above its section) cut to the given lengths.
+sheet::SheetContent multibandSheetWith(const std::vector<double>& bands, const std::vector<double>& capacitors,
+                                       const std::vector<double>& sectionsM)
+{
+    sheet::MultibandSheetInput input;
+    input.value.bandsMhz = bands;
+    const std::vector<double> f0 = kelvane::calc::defaultTrapResonances(bands);
+    for (std::size_t k = 0; k < capacitors.size(); ++k)
+        input.value.traps.push_back({capacitors[k], f0[k], 200});
+    input.value.lengthsToBuild = kelvane::design::MultibandLengthsToBuild{sectionsM, bands, kelvane::nec::Ground::FreeSpace, 50};
+    input.calculation = kelvane::design::calculateMultiband(input.value, 2, 10);
+    input.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    input.settings.units = Units::Metres;
+    return *sheet::buildMultibandSheetContent(input).content;
+}
+
+// No label on another, on a line or on a part, and all of them in the column.
+QStringList clashes(const DrawingLayout& layout, double width)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < layout.labels.size(); ++i) {
+        const auto& label = layout.labels[i];
+        if (label.box.left() < marginMm || label.box.right() > marginMm + width)
+            found << describe(label) + QStringLiteral(" runs out of the column");
+        for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
+            if (touches(label.box, layout.labels[j].box))
+                found << describe(label) + QStringLiteral(" overlaps ") + describe(layout.labels[j]);
+        for (const auto& line : layout.lines)
+            if (touches(label.box, footprint(line.at)))
+                found << describe(label) + QStringLiteral(" is crossed by a line");
+        for (const auto& part : layout.parts)
+            if (touches(label.box, part.box))
+                found << describe(label) + QStringLiteral(" covers a part");
+    }
+    return found;
 }
 
 } // namespace
@@ -183,6 +223,76 @@ private slots:
                 QVERIFY2(!touches(label.box, part.box),
                          qPrintable(QStringLiteral("%1 covers the part at %2").arg(describe(label)).arg(part.centre.x(), 0, 'f', 1)));
         }
+    }
+
+    // A leg of several sections: a trap between each two on both legs, every
+    // section to scale but those too short to keep their traps apart, and
+    // every label clear of everything else.
+    void severalSectionsStandApart_data()
+    {
+        QTest::addColumn<std::vector<double>>("bands");
+        QTest::addColumn<std::vector<double>>("capacitors");
+        QTest::addColumn<std::vector<double>>("sections");
+        QTest::addColumn<int>("stretched");  // the first section drawn longer than to scale, from 1; 0 for none
+        QTest::newRow("40/20/15 m, refined") << std::vector<double>{7.1, 14.2, 21.2} << std::vector<double>{47, 100}
+                                             << std::vector<double>{3.472, 1.393, 4.418} << 0;
+        QTest::newRow("80/40/20/15/10 m, short inner sections")
+            << std::vector<double>{3.6, 7.1, 14.2, 21.2, 28.5} << std::vector<double>{33, 47, 68, 150}
+            << std::vector<double>{2.589, 0.716, 1.248, 4.079, 8.477} << 2;
+        QTest::newRow("six bands") << std::vector<double>{1.85, 3.6, 7.1, 14.2, 21.2, 28.5}
+                                   << std::vector<double>{33, 47, 68, 150, 200}
+                                   << std::vector<double>{2.6, 0.7, 1.2, 4.1, 8.5, 12.0} << 1;
+    }
+    void severalSectionsStandApart()
+    {
+        QFETCH(std::vector<double>, bands);
+        QFETCH(std::vector<double>, capacitors);
+        QFETCH(std::vector<double>, sections);
+        QFETCH(int, stretched);
+        const sheet::SheetContent sheet = multibandSheetWith(bands, capacitors, sections);
+        QCOMPARE(sheet.drawnM.size(), qsizetype(sections.size()));
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter device(&buffer);
+        device.setResolution(600);
+        const double width = sheet::pageSizeOf(Paper::A4).size(QPageSize::Millimeter).width() - 2 * marginMm;
+        const DrawingLayout layout = sheet::layOutDrawing(sheet, marginMm, 60, width, 1.0, device);
+
+        QList<double> traps;
+        double centre = 0;
+        for (const auto& part : layout.parts) {
+            if (part.kind == DrawingLayout::PartKind::Trap)
+                traps << part.centre.x();
+            else if (part.kind == DrawingLayout::PartKind::CentreInsulator)
+                centre = part.centre.x();
+        }
+        QCOMPARE(traps.size(), 2 * qsizetype(sections.size() - 1));
+        // The right leg's traps from the feed out: each section's drawn length.
+        QList<double> right;
+        for (double x : traps)
+            if (x > centre)
+                right << x - centre;
+        std::sort(right.begin(), right.end());
+        QCOMPARE(layout.stretched.has_value(), stretched > 0);
+        if (stretched > 0)
+            QCOMPARE(*layout.stretched + 1, stretched);
+        for (qsizetype i = 0; i + 1 < qsizetype(sections.size()); ++i) {
+            const double drawn = right[i] - (i == 0 ? 0.0 : right[i - 1]);
+            const double toScale = sections[std::size_t(i)] * 1000 / layout.scale;
+            QVERIFY2(drawn >= toScale - 1e-9, qPrintable(QStringLiteral("S%1 drawn %2 mm, %3 to scale").arg(i + 1).arg(drawn).arg(toScale)));
+            if (drawn > toScale + 1e-9)
+                QVERIFY2(drawn >= 10 - 1e-9, qPrintable(QStringLiteral("S%1 drawn %2 mm").arg(i + 1).arg(drawn)));
+        }
+        QStringList texts;
+        for (const auto& label : layout.labels)
+            texts << label.text;
+        for (qsizetype i = 0; i < qsizetype(sections.size()); ++i) {
+            QCOMPARE(texts.count(QStringLiteral("S%1").arg(i + 1)), 1);
+            if (i + 1 < qsizetype(sections.size()))
+                QCOMPARE(texts.count(QStringLiteral("trap %1").arg(i + 1)), 2);
+        }
+        const QStringList found = clashes(layout, width);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 };
 

@@ -207,7 +207,8 @@ private slots:
                                   << start + "it is not valid JSON (illegal value at line 1, column 1).";
         QTest::newRow("newer version")
             << QByteArray(R"({"format": "kelvane-design", "version": 7, "design": {}})")
-            << start + "it was written by a newer Kelvane (file version 7; this version reads versions up to 4).";
+            << start + QStringLiteral("it was written by a newer Kelvane (file version 7; this version reads versions up to %1).")
+                           .arg(kelvane::designfile::formatVersion);
         // The last input is bad: the ones before it must not have been applied.
         QTest::newRow("last input refused by its field")
             << withDesignValue("angleB_deg", 0.5)
@@ -343,6 +344,38 @@ private slots:
 
     // The arrows add the increment to the box's value without rounding the sum:
     // the design keeps the number the box shows, and the file saved opens again.
+    // The window shows a file's two-band design and keeps its design of
+    // several bands as it came, so that a save does not lose it; the lengths
+    // refined for that design go once the wire they were refined for changes.
+    void aDesignOfSeveralBandsIsKeptOnSave()
+    {
+        QTemporaryDir dir;
+        Choices choices;
+        const QString source = dir.filePath(QStringLiteral("80-10.kelvane"));
+        QFile fixtureFile(QStringLiteral(KELVANE_DESIGNFILE_FIXTURES "/80-10-five-bands.kelvane"));
+        QVERIFY(fixtureFile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = fixtureFile.readAll();
+        writeFile(source, bytes);
+
+        WindowFixture fixture;
+        QVERIFY(fixture.window().designFileActions().openFile(source));
+        QVERIFY(choices.problems.isEmpty());
+        choices.savePath = dir.filePath(QStringLiteral("saved.kelvane"));
+        QVERIFY(fixture.window().designFileActions().saveAs());
+        QCOMPARE(readAll(choices.savePath), bytes);
+
+        const auto kept = fixture.window().designFile().multiband;
+        QVERIFY(kept && kept->lengthsToBuild);
+        fixture.typeInto(fixture.field("dneWD"), QStringLiteral("1.5"));
+        fixture.leave(fixture.field("dneWD"));
+        const auto changed = fixture.window().designFile().multiband;
+        QVERIFY(changed);
+        QCOMPARE(changed->bandsMhz, kept->bandsMhz);
+        QCOMPARE(changed->traps, kept->traps);
+        QVERIFY(!changed->lengthsToBuild);
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
     void aValueSteppedWithTheArrowsIsSavedAsShown_data()
     {
         QTest::addColumn<QString>("spin");

@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
 #include "app/design/designvalue.h"
-#include "app/design/multibandvalue.h"
+#include "app/design/multibanddesignervalue.h"
 #include "app/multiband/multibandplugin.h"
 #include "calc/legs.h"
 
@@ -35,7 +35,7 @@ private:
     {
         QTest::mouseClick(fixture.window().findChild<QPushButton*>(button), Qt::LeftButton);
     }
-    static kelvane::design::MultibandValue designer(WindowFixture& fixture)
+    static kelvane::design::MultibandDesignerValue designer(WindowFixture& fixture)
     {
         return fixture.window().multibandPlugin()->design(fixture.window().multibandDesigner());
     }
@@ -44,7 +44,7 @@ private:
     static void sameAsTheWindow(WindowFixture& fixture)
     {
         const kelvane::design::DesignValue shown = fixture.window().shownDesign();
-        const kelvane::design::MultibandValue value = designer(fixture);
+        const kelvane::design::MultibandDesignerValue value = designer(fixture);
         using kelvane::calc::Quantity;
         QCOMPARE(value.inputs.bandsMhz, (std::vector<double>{shown.inputs[Quantity::F1], shown.inputs[Quantity::F2]}));
         QCOMPARE(value.inputs.wireDiameterMm, shown.inputs[Quantity::WireDiameter]);
@@ -60,7 +60,7 @@ private:
         // of a degree for its spin edits.
         click(fixture, "btnFindAngles");
         const kelvane::design::DesignValue found = fixture.window().shownDesign();
-        const kelvane::design::MultibandValue followed = designer(fixture);
+        const kelvane::design::MultibandDesignerValue followed = designer(fixture);
         const double hundredthOfADegreeM =
             0.005 * kelvane::calc::feetToMetres(983.6 / found.inputs[Quantity::F2]) / 360;
         QVERIFY2(std::fabs(followed.firstLengths.sections[0].lengthM - kelvane::calc::feetToMetres(found.s1Feet))
@@ -130,7 +130,7 @@ void TestMoreBands::followsTheMainWindowUntilChangedThere()
         spin->selectAll();
         QTest::keyClicks(spin, QStringLiteral("21"));
     }
-    const kelvane::design::MultibandValue own = designer(fixture);
+    const kelvane::design::MultibandDesignerValue own = designer(fixture);
     QVERIFY2(origin->text().contains(QStringLiteral("Your own design")), qPrintable(origin->text()));
     fixture.typeInto(fixture.field("dneF1"), QStringLiteral("14.1"));
     fixture.leave(fixture.field("dneF1"));
