@@ -579,7 +579,7 @@
 <context>
     <name>NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+78"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+79"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,12 +695,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+480"/>
+        <location line="+497"/>
         <source>Nothing to plot: the design changed before the check ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-376"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,17 +710,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+354"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-662"/>
         <source>No design to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+633"/>
+        <location line="+650"/>
         <source>The check is running...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -765,7 +765,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-463"/>
         <source>in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -815,7 +815,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+334"/>
         <source>Refined S1 and S2, but the check of the refined lengths failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,13 +967,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-851"/>
-        <location line="+825"/>
+        <location line="-868"/>
+        <location line="+842"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-834"/>
+        <location line="-851"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,7 +983,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+559"/>
         <source>Refined S1 and S2 so that the simulated antenna resonates on both bands; the results describe it, and the plots show the window&apos;s lengths dashed beside it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1647,7 +1647,7 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
 <context>
     <name>TrimView</name>
     <message>
-        <location filename="../app/neccheck/trimview.cpp" line="+24"/>
+        <location filename="../app/neccheck/trimview.cpp" line="+25"/>
         <source>Trim assistant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1703,22 +1703,49 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
     </message>
     <message>
         <location line="+6"/>
+        <location line="+17"/>
         <source> MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
+        <location line="+19"/>
         <source>in MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-17"/>
         <location line="+3"/>
         <source>How much to trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Traps measured on the bench at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Traps&apos; resonance measured on the bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learn from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit the model to the measured resonances and work out the cuts of the fitted model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The fitted model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Resonance measured near f1:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1733,12 +1760,17 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>What the model got wrong, fitted to the measured resonances: an end effect per section, or with the traps&apos; bench resonance, the traps&apos; real resonance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Measuring how the resonances move with S1 and S2...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1749,32 +1781,85 @@ Press &quot;Trap builder&quot; to work out the coil, or a coax trap, that resona
     </message>
     <message>
         <location line="+30"/>
+        <location line="+50"/>
         <source>leave %1 as it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-49"/>
+        <location line="+50"/>
         <source>take %1 cm off %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-50"/>
+        <location line="+51"/>
         <source>add %1 cm to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-49"/>
         <source>On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+53"/>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>S1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
+        <location line="+54"/>
+        <location line="+8"/>
         <source>S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Fitting the model to the measured resonances...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 acts as long as it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm longer than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm shorter than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the traps resonate at %1 MHz in the antenna (%2 MHz on the bench), and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a resonance misread by 1 kHz moves the traps&apos; by up to %1 kHz and S1&apos;s by up to %2 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a resonance misread by 1 kHz moves S1&apos;s by up to %1 cm and S2&apos;s by up to %2 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fitted model: %1 (%2). Its cuts, on both legs: %3 and %4: S1 becomes %5 m and S2 %6 m.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1896,7 +1981,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+65"/>
+        <location filename="../app/cli/commandline.cpp" line="+67"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1922,12 +2007,22 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or .s2p, or CSV), says on each band, and how much to trim (with --results).</source>
+        <source>Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or .s2p, or CSV), says on each band, how much to trim, and the model fitted to it with its cuts (with --results or --build-sheet).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SWEEP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>SWEEP</source>
+        <source>The traps&apos; resonance measured on the bench, in MHz: the fit of --measured then finds the traps&apos; real resonance instead of an end effect per section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MHZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2042,11 +2137,21 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>--measured adds to --results</source>
+        <source>--measured adds to --results or --build-sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>--bench-trap adds to --measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--bench-trap takes the traps&apos; resonance in MHz, above zero, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>--%1 adds to --build-sheet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2066,18 +2171,18 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+140"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+36"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-17"/>
         <source>“%1” is not a sweep Kelvane can read: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3007,11 +3112,12 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+1"/>
         <location line="+23"/>
+        <location line="+43"/>
         <source>Band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-66"/>
         <source>Resonance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3028,11 +3134,12 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+2"/>
         <location line="+23"/>
+        <location line="+42"/>
         <source>f%1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-61"/>
         <source>no result (see below)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3043,11 +3150,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+57"/>
         <source>none found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-48"/>
         <source>How to trim (the trim assistant&apos;s table at S1 = %1, S2 = %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3069,6 +3177,99 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+9"/>
         <source>Negative: a centimetre more wire lowers the resonance by that much; taking a centimetre off raises it. Trim both legs alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>leave %1 as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 cm to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 and %2 on both legs: S1 becomes %3 and S2 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <location line="+1"/>
+        <source>S1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+34"/>
+        <source>S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>%1 acts as long as it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm longer than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm shorter than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measured on the built antenna (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured resonance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Measured SWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trim table: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trim table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the traps resonate at %1 in the antenna (%2 on the bench), and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fitted model: %1. Its cuts: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fitted model: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3147,7 +3348,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Each section moves both resonances. Measure both on the built antenna and let the trim assistant work out how much to take off each section; trim both legs alike, a little at a time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4511,7 +4712,47 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>The sections move the resonances alike, so trimming cannot set them apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The measured resonances cannot be reached by trimming alone: it would take %1 cm off section %2 (%3% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The measured resonances cannot be reached by trimming alone: it would take %1 cm added to section %2 (%3% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The fit of the traps needs the bench resonance of every trap: %1 given for %2 traps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter the resonance of trap %1 measured on the bench in MHz, above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What is fitted moves the resonances alike, so two resonances cannot tell its parts apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fit did not settle in %1 steps. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fitted model cannot be simulated after step %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>free space</source>
         <translation type="unfinished"></translation>
     </message>

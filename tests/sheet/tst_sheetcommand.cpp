@@ -333,8 +333,10 @@ private slots:
         write(QStringLiteral("opening.kelvane"),
               kelvane::designfile::writeDesignFile(kelvane::testdesignfiles::designOf(14.15, 21.2, 2, 6, 50, 200, 65, 35)));
         const QString pdf = m_dir.filePath(QStringLiteral("measured.pdf"));
-        const Run run = kelvaneRun(QStringList{"--results", "--refine", "--nec", "average", "--measured",
-                                               QStringLiteral(MEASURED_FIXTURES "/built-20-15.s1p"), "--build-sheet", pdf}
+        const Run run = kelvaneRun(QStringList{QStringLiteral("--results"), QStringLiteral("--refine"), QStringLiteral("--nec"),
+                                               QStringLiteral("average"), QStringLiteral("--measured"),
+                                               QStringLiteral(MEASURED_FIXTURES "/built-20-15.s1p"),
+                                               QStringLiteral("--build-sheet"), pdf}
                                        << benchOption << QStringLiteral("opening.kelvane"),
                                    m_dir.path(), QStringLiteral("C"));
         QVERIFY2(run.status == 0, run.err.constData());
