@@ -440,7 +440,8 @@ private slots:
         QFETCH(QStringList, benchOption);
         QFETCH(QString, kind);
         const QString sweepPath = QStringLiteral(MEASURED_FIXTURES "/built-20-15.s1p");
-        const Run run = runProgram(QStringList{QStringLiteral("--results"), QStringLiteral("--refine"), QStringLiteral("--nec"), QStringLiteral("average"), QStringLiteral("--measured"), sweepPath}
+        const Run run = runProgram(QStringList{QStringLiteral("--results"), QStringLiteral("--refine"), QStringLiteral("--nec"),
+                                               QStringLiteral("average"), QStringLiteral("--measured"), sweepPath}
                                        << benchOption << QStringLiteral("opening.kelvane"),
                                    m_dir.path());
         QVERIFY2(run.status == 0, run.err.constData());
