@@ -166,6 +166,15 @@ enum class ReasonCode {
     MultibandRefineAntiResonance, // steps, band number
     MultibandRefineNotConverged,  // steps allowed; causes: MultibandResonancesAt
     MultibandRefineNotIndependent,// steps; causes: MultibandResonancesAt
+    // Trimming every section of a design of more bands.
+    TrimSectionsAlike,      // the sections move the resonances alike
+    TrimSectionTooLarge,    // section number, change (cm, negative: off), share of the section (%)
+    // Fitting the model to the measured resonances.
+    BenchTrapsMissing,      // bench resonances given, traps
+    BenchTrapNotPositive,   // trap number
+    FitNotIndependent,      // the unknowns move the resonances alike
+    FitNotConverged,        // steps allowed; causes: MultibandResonancesAt
+    FitNotSimulable,        // step; causes: why the fitted model cannot be simulated
 };
 
 // Why something failed, as data: the code, the numbers in the units the

@@ -510,7 +510,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+85"/>
+        <location filename="../app/cli/commandline.cpp" line="+87"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation>Jedes Ergebnis, das das Fenster für FILE zeigt, als JSON ausgeben.</translation>
     </message>
@@ -536,13 +536,23 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or .s2p, or CSV), says on each band, and how much to trim (with --results).</source>
-        <translation>Für jedes Band hinzufügen, was der an der fertigen Antenne gemessene Sweep in MESSDATEI (Touchstone .s1p oder .s2p, oder CSV) zeigt, und wie viel zu trimmen ist (mit --results).</translation>
+        <source>Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or .s2p, or CSV), says on each band, how much to trim, and the model fitted to it with its cuts (with --results or --build-sheet).</source>
+        <translation>Für jedes Band hinzufügen, was der an der fertigen Antenne gemessene Sweep in MESSDATEI (Touchstone .s1p oder .s2p, oder CSV) zeigt, wie viel zu trimmen ist, und das daran angepasste Modell mit seinen Schnitten (mit --results oder --build-sheet).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SWEEP</source>
+        <translation>MESSDATEI</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>SWEEP</source>
-        <translation>MESSDATEI</translation>
+        <source>The traps&apos; resonance measured on the bench, in MHz: the fit of --measured then finds the traps&apos; real resonance instead of an end effect per section.</source>
+        <translation>Die auf dem Messplatz gemessene Resonanz der Sperrkreise in MHz: die Anpassung von --measured findet dann die wirkliche Resonanz der Sperrkreise statt eines Endeffekts je Abschnitt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MHZ</source>
+        <translation>MHZ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -666,11 +676,21 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>--measured adds to --results</source>
-        <translation>--measured ergänzt --results</translation>
+        <source>--measured adds to --results or --build-sheet</source>
+        <translation>--measured ergänzt --results oder --build-sheet</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>--bench-trap adds to --measured</source>
+        <translation>--bench-trap ergänzt --measured</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--bench-trap takes the traps&apos; resonance in MHz, above zero, not “%1”</source>
+        <translation>--bench-trap nimmt die Resonanz der Sperrkreise in MHz, größer als null, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>--%1 adds to --build-sheet</source>
         <translation>--%1 ergänzt --build-sheet</translation>
     </message>
@@ -700,19 +720,19 @@ Abbrechen: das Programm beenden.</translation>
         <translation>--%1 gilt für einen Entwurf mit zwei Bändern, und „%2“ enthält einen mit %3 Bändern</translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-352"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation>Die Ergebnisse können nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+36"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
         <location filename="../app/cli/multibandresults.cpp" line="+92"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation>Der NEC-2-Lauf endete ohne Ergebnis</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-17"/>
         <source>“%1” is not a sweep Kelvane can read: %2</source>
         <translation>„%1“ ist kein Sweep, den Kelvane lesen kann: %2</translation>
     </message>
@@ -1948,7 +1968,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+70"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+72"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -1959,12 +1979,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+839"/>
+        <location line="+856"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="-832"/>
+        <location line="-849"/>
         <source>NEC-2 check</source>
         <translation>NEC-2-Prüfung</translation>
     </message>
@@ -2145,7 +2165,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zum oben angezeigten. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+176"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation>Prüfe den Entwurf mit nec2c (%1)...</translation>
     </message>
@@ -2380,7 +2400,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::TrimView</name>
     <message>
-        <location filename="../app/neccheck/trimview.cpp" line="+26"/>
+        <location filename="../app/neccheck/trimview.cpp" line="+27"/>
         <source>Trim assistant</source>
         <translation>Trimm-Assistent</translation>
     </message>
@@ -2436,22 +2456,49 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+17"/>
         <source> MHz</source>
         <translation> MHz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
+        <location line="+19"/>
         <source>in MHz</source>
         <translation>in MHz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-17"/>
         <location line="+3"/>
         <source>How much to trim</source>
         <translation>Wie viel zu trimmen ist</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Traps measured on the bench at:</source>
+        <translation>Sperrkreise auf dem Messplatz gemessen bei:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Traps&apos; resonance measured on the bench</source>
+        <translation>Auf dem Messplatz gemessene Resonanz der Sperrkreise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learn from it</source>
+        <translation>Daraus lernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit the model to the measured resonances and work out the cuts of the fitted model</source>
+        <translation>Das Modell an die gemessenen Resonanzen anpassen und die Schnitte des angepassten Modells berechnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The fitted model</source>
+        <translation>Das angepasste Modell</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Resonance measured near f1:</source>
         <translation>Gemessene Resonanz nahe f1:</translation>
     </message>
@@ -2466,12 +2513,17 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Wie weit sich jede Resonanz verschiebt (kHz), wenn ein Abschnitt beider Schenkel um 1 cm länger wird:</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>What the model got wrong, fitted to the measured resonances: an end effect per section, or with the traps&apos; bench resonance, the traps&apos; real resonance.</source>
+        <translation>Was das Modell falsch annahm, an die gemessenen Resonanzen angepasst: ein Endeffekt je Abschnitt oder, mit der auf dem Messplatz gemessenen Resonanz der Sperrkreise, deren wirkliche Resonanz.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.</source>
         <translation>%1 und %2 MHz mit S1 %3 m und S2 %4 m, %5 pF, %6.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Measuring how the resonances move with S1 and S2...</source>
         <translation>Messe, wie sich die Resonanzen mit S1 und S2 verschieben...</translation>
     </message>
@@ -2482,33 +2534,86 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+30"/>
+        <location line="+50"/>
         <source>leave %1 as it is</source>
         <translation>%1 so lassen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-49"/>
+        <location line="+50"/>
         <source>take %1 cm off %2</source>
         <translation>%1 cm von %2 abschneiden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-50"/>
+        <location line="+51"/>
         <source>add %1 cm to %2</source>
         <translation>%1 cm an %2 ansetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-49"/>
         <source>On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.</source>
         <translation>An beiden Schenkeln %1 und %2: S1 wird %3 m und S2 %4 m.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+53"/>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>S1</source>
         <translation>S1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
+        <location line="+54"/>
+        <location line="+8"/>
         <source>S2</source>
         <translation>S2</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Fitting the model to the measured resonances...</source>
+        <translation>Das Modell wird an die gemessenen Resonanzen angepasst...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 acts as long as it was cut</source>
+        <translation>%1 wirkt so lang, wie er geschnitten wurde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm longer than it was cut</source>
+        <translation>%1 wirkt %2 cm länger, als er geschnitten wurde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm shorter than it was cut</source>
+        <translation>%1 wirkt %2 cm kürzer, als er geschnitten wurde</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the traps resonate at %1 MHz in the antenna (%2 MHz on the bench), and %3</source>
+        <translation>die Sperrkreise sind in der Antenne bei %1 MHz resonant (%2 MHz auf dem Messplatz), und %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a resonance misread by 1 kHz moves the traps&apos; by up to %1 kHz and S1&apos;s by up to %2 cm</source>
+        <translation>eine um 1 kHz falsch abgelesene Resonanz verschiebt die Resonanz der Sperrkreise um bis zu %1 kHz und den Endeffekt von S1 um bis zu %2 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a resonance misread by 1 kHz moves S1&apos;s by up to %1 cm and S2&apos;s by up to %2 cm</source>
+        <translation>eine um 1 kHz falsch abgelesene Resonanz verschiebt den Endeffekt von S1 um bis zu %1 cm und den von S2 um bis zu %2 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fitted model: %1 (%2). Its cuts, on both legs: %3 and %4: S1 becomes %5 m and S2 %6 m.</source>
+        <translation>Das angepasste Modell: %1 (%2). Seine Schnitte, an beiden Schenkeln: %3 und %4: S1 wird %5 m und S2 %6 m.</translation>
     </message>
 </context>
 <context>
@@ -3071,7 +3176,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+54"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+55"/>
         <source>Bands %1 and %2; wire %3; height %4.</source>
         <translation>Bänder %1 und %2; Draht %3; Höhe %4.</translation>
     </message>
@@ -3385,11 +3490,12 @@ Abbrechen: das Programm beenden.</translation>
     <message>
         <location line="+1"/>
         <location line="+25"/>
+        <location line="+43"/>
         <source>Band</source>
         <translation>Band</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-68"/>
         <source>Resonance</source>
         <translation>Resonanz</translation>
     </message>
@@ -3406,11 +3512,12 @@ Abbrechen: das Programm beenden.</translation>
     <message>
         <location line="+2"/>
         <location line="+25"/>
+        <location line="+42"/>
         <source>f%1 = %2</source>
         <translation>f%1 = %2</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-63"/>
         <source>no result (see below)</source>
         <translation>kein Ergebnis (siehe unten)</translation>
     </message>
@@ -3421,11 +3528,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+59"/>
         <source>none found</source>
         <translation>keine gefunden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-48"/>
         <source>How to trim (the trim assistant&apos;s table at S1 = %1, S2 = %2)</source>
         <translation>Wie zu trimmen ist (Tabelle des Trimm-Assistenten bei S1 = %1, S2 = %2)</translation>
     </message>
@@ -3448,6 +3556,99 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+9"/>
         <source>Negative: a centimetre more wire lowers the resonance by that much; taking a centimetre off raises it. Trim both legs alike.</source>
         <translation>Negativ: ein Zentimeter mehr Draht senkt die Resonanz um so viel; ein Zentimeter weniger hebt sie an. Trimmen Sie beide Schenkel gleich.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>leave %1 as it is</source>
+        <translation>%1 so lassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation>%1 cm von %2 abschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 cm to %2</source>
+        <translation>%1 cm an %2 ansetzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 and %2 on both legs: S1 becomes %3 and S2 %4</source>
+        <translation>%1 und %2 an beiden Schenkeln: S1 wird %3 und S2 %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <location line="+1"/>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+34"/>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>%1 acts as long as it was cut</source>
+        <translation>%1 wirkt so lang, wie er geschnitten wurde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm longer than it was cut</source>
+        <translation>%1 wirkt %2 cm länger, als er geschnitten wurde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm shorter than it was cut</source>
+        <translation>%1 wirkt %2 cm kürzer, als er geschnitten wurde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measured on the built antenna (%1)</source>
+        <translation>Gemessen an der fertigen Antenne (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured resonance</source>
+        <translation>Gemessene Resonanz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Measured SWR</source>
+        <translation>Gemessenes SWR</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trim table: %1.</source>
+        <translation>Trimmtabelle: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trim table: %1</source>
+        <translation>Trimmtabelle: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the traps resonate at %1 in the antenna (%2 on the bench), and %3</source>
+        <translation>die Sperrkreise sind in der Antenne bei %1 resonant (%2 auf dem Messplatz), und %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fitted model: %1. Its cuts: %2.</source>
+        <translation>Angepasstes Modell: %1. Seine Schnitte: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fitted model: %1</source>
+        <translation>Angepasstes Modell: %1</translation>
     </message>
     <message>
         <location filename="../app/sheet/multibandsheet.cpp" line="-22"/>
@@ -3617,7 +3818,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Für diesen Entwurf ist keine NEC-2-Prüfung gelaufen: starten Sie die NEC-2-Prüfung (oder die Kommandozeile mit --nec), um Resonanz, SWR und Bandbreite 2:1 für jedes Band hinzuzufügen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Each section moves both resonances. Measure both on the built antenna and let the trim assistant work out how much to take off each section; trim both legs alike, a little at a time.</source>
         <translation>Jeder Abschnitt verschiebt beide Resonanzen. Messen Sie beide an der fertigen Antenne und lassen Sie den Trimm-Assistenten ausrechnen, wie viel von jedem Abschnitt abzuschneiden ist; trimmen Sie beide Schenkel gleich, jeweils nur ein wenig.</translation>
     </message>
@@ -5173,7 +5374,47 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Verfeinerung nach %1 angehalten: die Bänder reagieren nicht unabhängig auf die Abschnitte. %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>The sections move the resonances alike, so trimming cannot set them apart.</source>
+        <translation>Die Abschnitte verschieben die Resonanzen gleichermaßen, daher kann Trimmen sie nicht auseinanderbringen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The measured resonances cannot be reached by trimming alone: it would take %1 cm off section %2 (%3% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation>Die gemessenen Resonanzen lassen sich durch Trimmen allein nicht erreichen: Abschnitt %2 müsste um %1 cm gekürzt werden (%3 % davon). Prüfen Sie die Resonanz der Sperrkreise und die Speiseleitung, bevor Sie schneiden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The measured resonances cannot be reached by trimming alone: it would take %1 cm added to section %2 (%3% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation>Die gemessenen Resonanzen lassen sich durch Trimmen allein nicht erreichen: Abschnitt %2 müsste um %1 cm verlängert werden (%3 % davon). Prüfen Sie die Resonanz der Sperrkreise und die Speiseleitung, bevor Sie schneiden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The fit of the traps needs the bench resonance of every trap: %1 given for %2 traps.</source>
+        <translation>Die Anpassung der Sperrkreise braucht die auf dem Messplatz gemessene Resonanz jedes Sperrkreises: %1 angegeben für %2 Sperrkreise.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter the resonance of trap %1 measured on the bench in MHz, above zero.</source>
+        <translation>Geben Sie die auf dem Messplatz gemessene Resonanz von Sperrkreis %1 in MHz ein, größer als null.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What is fitted moves the resonances alike, so two resonances cannot tell its parts apart.</source>
+        <translation>Was angepasst wird, verschiebt die Resonanzen gleichermaßen; zwei Resonanzen können seine Teile daher nicht unterscheiden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fit did not settle in %1 steps. %2</source>
+        <translation>Die Anpassung hat sich in %1 Schritten nicht eingependelt. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fitted model cannot be simulated after step %1: %2</source>
+        <translation>Das angepasste Modell lässt sich nach Schritt %1 nicht simulieren: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>free space</source>
         <translation>Freiraum</translation>
     </message>

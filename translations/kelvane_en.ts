@@ -499,7 +499,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+85"/>
+        <location filename="../app/cli/commandline.cpp" line="+87"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -525,12 +525,22 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or .s2p, or CSV), says on each band, and how much to trim (with --results).</source>
+        <source>Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or .s2p, or CSV), says on each band, how much to trim, and the model fitted to it with its cuts (with --results or --build-sheet).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SWEEP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>SWEEP</source>
+        <source>The traps&apos; resonance measured on the bench, in MHz: the fit of --measured then finds the traps&apos; real resonance instead of an end effect per section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MHZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -655,11 +665,21 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>--measured adds to --results</source>
+        <source>--measured adds to --results or --build-sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>--bench-trap adds to --measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--bench-trap takes the traps&apos; resonance in MHz, above zero, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>--%1 adds to --build-sheet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -689,19 +709,19 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-352"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+36"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
         <location filename="../app/cli/multibandresults.cpp" line="+92"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-17"/>
         <source>“%1” is not a sweep Kelvane can read: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1937,7 +1957,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+70"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+72"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1948,12 +1968,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+839"/>
+        <location line="+856"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-832"/>
+        <location line="-849"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2134,7 +2154,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+176"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2369,7 +2389,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheck::TrimView</name>
     <message>
-        <location filename="../app/neccheck/trimview.cpp" line="+26"/>
+        <location filename="../app/neccheck/trimview.cpp" line="+27"/>
         <source>Trim assistant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2425,22 +2445,49 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+17"/>
         <source> MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
+        <location line="+19"/>
         <source>in MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-17"/>
         <location line="+3"/>
         <source>How much to trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Traps measured on the bench at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Traps&apos; resonance measured on the bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learn from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit the model to the measured resonances and work out the cuts of the fitted model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The fitted model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Resonance measured near f1:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2455,12 +2502,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>What the model got wrong, fitted to the measured resonances: an end effect per section, or with the traps&apos; bench resonance, the traps&apos; real resonance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>%1 and %2 MHz with S1 %3 m and S2 %4 m, %5 pF, %6.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Measuring how the resonances move with S1 and S2...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2471,32 +2523,85 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+30"/>
+        <location line="+50"/>
         <source>leave %1 as it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-49"/>
+        <location line="+50"/>
         <source>take %1 cm off %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-50"/>
+        <location line="+51"/>
         <source>add %1 cm to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-49"/>
         <source>On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+53"/>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>S1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
+        <location line="+54"/>
+        <location line="+8"/>
         <source>S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Fitting the model to the measured resonances...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 acts as long as it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm longer than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm shorter than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the traps resonate at %1 MHz in the antenna (%2 MHz on the bench), and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a resonance misread by 1 kHz moves the traps&apos; by up to %1 kHz and S1&apos;s by up to %2 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a resonance misread by 1 kHz moves S1&apos;s by up to %1 cm and S2&apos;s by up to %2 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fitted model: %1 (%2). Its cuts, on both legs: %3 and %4: S1 becomes %5 m and S2 %6 m.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3060,7 +3165,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+54"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+55"/>
         <source>Bands %1 and %2; wire %3; height %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3374,11 +3479,12 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+1"/>
         <location line="+25"/>
+        <location line="+43"/>
         <source>Band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-68"/>
         <source>Resonance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3395,11 +3501,12 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+2"/>
         <location line="+25"/>
+        <location line="+42"/>
         <source>f%1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-63"/>
         <source>no result (see below)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3410,11 +3517,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+59"/>
         <source>none found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-48"/>
         <source>How to trim (the trim assistant&apos;s table at S1 = %1, S2 = %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3436,6 +3544,99 @@ Press Abort to kill the program.</source>
     <message>
         <location line="+9"/>
         <source>Negative: a centimetre more wire lowers the resonance by that much; taking a centimetre off raises it. Trim both legs alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>leave %1 as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 cm to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 and %2 on both legs: S1 becomes %3 and S2 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <location line="+1"/>
+        <source>S1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+34"/>
+        <source>S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>%1 acts as long as it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm longer than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acts %2 cm shorter than it was cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measured on the built antenna (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured resonance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Measured SWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trim table: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trim table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the traps resonate at %1 in the antenna (%2 on the bench), and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fitted model: %1. Its cuts: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fitted model: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3606,7 +3807,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Each section moves both resonances. Measure both on the built antenna and let the trim assistant work out how much to take off each section; trim both legs alike, a little at a time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5162,7 +5363,47 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>The sections move the resonances alike, so trimming cannot set them apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The measured resonances cannot be reached by trimming alone: it would take %1 cm off section %2 (%3% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The measured resonances cannot be reached by trimming alone: it would take %1 cm added to section %2 (%3% of it). Check the traps&apos; resonance and the feed line before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The fit of the traps needs the bench resonance of every trap: %1 given for %2 traps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter the resonance of trap %1 measured on the bench in MHz, above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What is fitted moves the resonances alike, so two resonances cannot tell its parts apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fit did not settle in %1 steps. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fitted model cannot be simulated after step %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>free space</source>
         <translation type="unfinished"></translation>
     </message>

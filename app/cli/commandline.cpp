@@ -30,6 +30,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -67,6 +68,7 @@ struct Options {
     QCommandLineOption nec;
     QCommandLineOption refine;
     QCommandLineOption measured;
+    QCommandLineOption benchTrap;
     QCommandLineOption exportNec;
     QCommandLineOption buildSheet;
     QCommandLineOption allowance;
@@ -93,8 +95,13 @@ Options commandLineOptions()
                    "refined lengths, with the trim table (with --build-sheet).")},
         .measured{QStringLiteral("measured"),
                   tr("Add what the sweep in SWEEP, measured on the built antenna (Touchstone .s1p or "
-                     ".s2p, or CSV), says on each band, and how much to trim (with --results)."),
+                     ".s2p, or CSV), says on each band, how much to trim, and the model fitted to it with its "
+                     "cuts (with --results or --build-sheet)."),
                   tr("SWEEP")},
+        .benchTrap{QStringLiteral("bench-trap"),
+                   tr("The traps' resonance measured on the bench, in MHz: the fit of --measured then finds the "
+                      "traps' real resonance instead of an end effect per section."),
+                   tr("MHZ")},
         .exportNec{QStringLiteral("export-nec"), tr("Write one NEC-2 deck per band into folder DIR."), tr("DIR")},
         .buildSheet{QStringLiteral("build-sheet"),
                     tr("Write the build sheet of FILE as a one-page PDF to OUT (with --nec, what "
@@ -305,7 +312,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options = commandLineOptions();
-    parser.addOptions({options.results, options.solve, options.nec, options.refine, options.measured, options.exportNec,
+    parser.addOptions({options.results, options.solve, options.nec, options.refine, options.measured, options.benchTrap, options.exportNec,
                        options.buildSheet, options.allowance, options.units, options.trap, options.shape,
                        options.insulation, options.region});
     parser.addPositionalArgument(QStringLiteral("FILE"), tr("A design file (.kelvane)."));
@@ -328,8 +335,19 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         return fail(exitBadInput, files.isEmpty() ? tr("No design file given") : tr("Give one design file only"));
     if (parser.isSet(options.refine) && !results && !sheet)
         return fail(exitBadInput, tr("--refine adds to --results or --build-sheet"));
-    if (parser.isSet(options.measured) && !results)
-        return fail(exitBadInput, tr("--measured adds to --results"));
+    if (parser.isSet(options.measured) && !results && !sheet)
+        return fail(exitBadInput, tr("--measured adds to --results or --build-sheet"));
+    if (parser.isSet(options.benchTrap) && !parser.isSet(options.measured))
+        return fail(exitBadInput, tr("--bench-trap adds to --measured"));
+    std::optional<double> benchTrapMhz;
+    if (parser.isSet(options.benchTrap)) {
+        bool ok = false;
+        const double mhz = parser.value(options.benchTrap).toDouble(&ok);
+        if (!ok || !std::isfinite(mhz) || !(mhz > 0))
+            return fail(exitBadInput,
+                        tr("--bench-trap takes the traps' resonance in MHz, above zero, not “%1”").arg(parser.value(options.benchTrap)));
+        benchTrapMhz = mhz;
+    }
     for (const QCommandLineOption* option : {&options.allowance, &options.units, &options.trap}) {
         if (parser.isSet(*option) && !sheet)
             return fail(exitBadInput, tr("--%1 adds to --build-sheet").arg(option->names().constFirst()));
@@ -470,13 +488,16 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         necJson.insert(QStringLiteral("workingBands"), working.json);
         output.insert(QStringLiteral("nec"), necJson);
     }
+    // One computation for the output and the sheet.
+    std::optional<nec::MeasuredFindings> measuredFound;
     if (sweep) {
-        const NecOutput measured = measuredJson(*sweep, parser.value(options.measured),
-                                                design::antennaToBuild(shown, ground), referenceOhm,
-                                                output.value(QStringLiteral("nec")).toObject());
-        if (!measured.ok())
+        MeasuredRun measured = runMeasured(*sweep, parser.value(options.measured), design::antennaToBuild(shown, ground),
+                                           referenceOhm, benchTrapMhz);
+        if (!measured.findings)
             return fail(exitCalculationFailed, measured.error);
-        output.insert(QStringLiteral("measured"), measured.json);
+        measuredFound = std::move(measured.findings);
+        output.insert(QStringLiteral("measured"), measuredJson(*measuredFound, *sweep, parser.value(options.measured),
+                                                               output.value(QStringLiteral("nec")).toObject()));
     }
     if (exporting) {
         QStringList written;
@@ -507,6 +528,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
                      : QString();
         if (!simulationProblem.isEmpty())
             return fail(exitCalculationFailed, simulationProblem);
+        input.simulation.measured = measuredFound;
         const sheet::SheetOutcome content = sheet::buildSheetContent(input);
         if (!content.ok())
             return fail(exitCalculationFailed, content.problem);

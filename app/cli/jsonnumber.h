@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonValue>
+#include <QList>
 
 #include <cmath>
 
@@ -10,6 +12,15 @@ namespace kelvane::cli {
 inline QJsonValue jsonNumber(double value)
 {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+// Numbers in the JSON output, each multiplied by scale (metres to centimetres, say).
+inline QJsonArray jsonNumbers(const QList<double>& values, double scale = 1)
+{
+    QJsonArray array;
+    for (double v : values)
+        array.append(jsonNumber(v * scale));
+    return array;
 }
 
 } // namespace kelvane::cli

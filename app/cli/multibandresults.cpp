@@ -19,15 +19,12 @@ namespace {
 
 QJsonArray numbers(const QList<double>& values)
 {
-    QJsonArray array;
-    for (double x : values)
-        array.append(jsonNumber(x));
-    return array;
+    return jsonNumbers(values);
 }
 
 QJsonArray numbers(const std::vector<double>& values)
 {
-    return numbers(QList<double>(values.begin(), values.end()));
+    return jsonNumbers(QList<double>(values.begin(), values.end()));
 }
 
 QString ruleKey(calc::SectionRule rule)

@@ -88,6 +88,7 @@ public:
 
     ChooseCSweep& chooseC() { return m_chooseC; }
     TrimJob& trim() { return m_trim; }
+    const TrimJob& trim() const { return m_trim; }
 
 signals:
     void stateChanged();

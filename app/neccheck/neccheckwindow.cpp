@@ -10,6 +10,7 @@
 #include "app/shell/filedialogs.h"
 #include "app/neccheckviews/sweepexport.h"
 #include "app/neccheckviews/swrchart.h"
+#include "app/measured/measuredfindings.h"
 #include "app/neccheck/measuredsweeppanel.h"
 #include "app/neccheck/trimview.h"
 #include "app/neccheck/wiresettings.h"
@@ -44,6 +45,7 @@ using kelvane::neccheckviews::BandSummaryView;
 using kelvane::neccheckviews::CurrentPlot;
 using kelvane::neccheckviews::PolarPlot;
 using kelvane::neccheckviews::SwrChart;
+
 
 using namespace kelvane::nec;
 
@@ -549,6 +551,23 @@ kelvane::nec::CheckFindings NecCheckWindow::simulation() const
         simulation.refinedCheck = m_session.refinedCheck().report();
     if (m_trim && m_trim->table())
         simulation.trim = *m_trim->table();
+    // The sweep open, with the trim assistant's cuts and fit when they are for
+    // the lengths the antenna was cut to.
+    if (m_measured->sweep() && m_session.hasDesign()) {
+        const Design cut = m_session.lengthsToCut();
+        kelvane::nec::MeasuredFindings measured =
+            kelvane::measured::measuredFindings(*m_measured->sweep(), m_measured->fileName(), cut, referenceImpedance());
+        const TrimJob& trim = m_session.trim();
+        if (sameDesign(trim.design(), cut)) {
+            if (trim.table())
+                kelvane::measured::addTrim(measured, *trim.table());
+            if (trim.fit()) {
+                measured.fit = trim.fit();
+                measured.benchTrapMhz = trim.fitBenchTrapMhz();
+            }
+        }
+        simulation.measured = measured;
+    }
     return simulation;
 }
 

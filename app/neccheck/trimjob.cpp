@@ -7,29 +7,36 @@ namespace kelvane::neccheck {
 TrimJob::TrimJob(QObject* parent) : QObject(parent)
 {
     connect(&m_runner, &StudyRunner::finished, this, &TrimJob::onStudyFinished);
+    connect(&m_fitRunner, &StudyRunner::finished, this, &TrimJob::onFitFinished);
 }
 
 TrimJob::~TrimJob()
 {
     blockSignals(true);
     disconnect(&m_runner, nullptr, this, nullptr);
+    disconnect(&m_fitRunner, nullptr, this, nullptr);
 }
 
 void TrimJob::setDesign(const Design& design)
 {
     m_runner.cancel();
+    m_fitRunner.cancel();
     m_design = design;
     m_table.reset();
+    m_fit.reset();
+    m_fitError = {};
 }
 
 void TrimJob::setEnginePath(const QString& path)
 {
     m_runner.engine().setEnginePath(path);
+    m_fitRunner.engine().setEnginePath(path);
 }
 
 void TrimJob::setTimeLimit(std::chrono::milliseconds limit)
 {
     m_runner.engine().setTimeLimit(limit);
+    m_fitRunner.engine().setTimeLimit(limit);
 }
 
 void TrimJob::start()
@@ -49,6 +56,35 @@ void TrimJob::start()
 void TrimJob::cancel()
 {
     m_runner.cancel();
+    m_fitRunner.cancel();
+}
+
+void TrimJob::startFit(double f1Mhz, double f2Mhz, std::optional<double> benchTrapMhz)
+{
+    if (m_fitRunner.isRunning())
+        return;
+    if (const QList<Reason> problems = validate(m_design); !problems.isEmpty()) {
+        emit refused(problems);
+        return;
+    }
+    m_fit.reset();
+    m_fitError = {};
+    m_fitBench = benchTrapMhz;
+    m_fitStudy = fitTwoBands(m_design, f1Mhz, f2Mhz, benchTrapMhz);
+    emit fitStarted();
+    m_fitRunner.start(m_fitStudy.get());
+}
+
+void TrimJob::onFitFinished()
+{
+    if (m_fitStudy) {
+        if (m_fitStudy->finished())
+            m_fit = m_fitStudy->fit();
+        else
+            m_fitError = m_fitStudy->error().isSet() ? m_fitStudy->error() : because(ReasonCode::Cancelled);
+    }
+    m_fitStudy.reset();
+    emit fitFinished();
 }
 
 void TrimJob::onStudyFinished(const StudyStats& stats)

@@ -6,6 +6,7 @@
 #include "controls/numberformatting.h"
 #include "controls/unittext.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -60,6 +61,28 @@ TrimView::TrimView(TrimJob& job, QWidget* parent) : QWidget(parent), m_job(job)
     m_advice->setObjectName(QStringLiteral("trimAdvice"));
     m_advice->setWordWrap(true);
 
+    m_benchKnown = new QCheckBox(tr("Traps measured on the bench at:"));
+    m_benchKnown->setObjectName(QStringLiteral("trimBenchKnown"));
+    m_bench = new QDoubleSpinBox;
+    m_bench->setObjectName(QStringLiteral("trimBenchTrap"));
+    m_bench->setDecimals(3);
+    m_bench->setRange(0.1, 1000);
+    m_bench->setSuffix(tr(" MHz"));
+    m_bench->setSingleStep(0.01);
+    m_bench->setEnabled(false);
+    m_bench->setAccessibleName(tr("Traps' resonance measured on the bench"));
+    m_bench->setAccessibleDescription(tr("in MHz"));
+    m_fitButton = new QPushButton(tr("Learn from it"));
+    m_fitButton->setObjectName(QStringLiteral("trimFitButton"));
+    m_fitButton->setToolTip(tr("Fit the model to the measured resonances and work out the cuts of the fitted model"));
+    m_fit = new kelvane::windowfit::ValueLabel(tr("The fitted model"));
+    m_fit->setObjectName(QStringLiteral("trimFit"));
+    m_fit->setWordWrap(true);
+
+    connect(m_benchKnown, &QCheckBox::toggled, m_bench, &QWidget::setEnabled);
+    connect(m_fitButton, &QPushButton::clicked, this, &TrimView::fitModel);
+    connect(&m_job, &TrimJob::fitStarted, this, &TrimView::onFitStarted);
+    connect(&m_job, &TrimJob::fitFinished, this, &TrimView::onFitFinished);
     connect(m_measureButton, &QPushButton::clicked, this, &TrimView::measureTable);
     connect(m_cancelButton, &QPushButton::clicked, this, &TrimView::cancel);
     connect(m_solveButton, &QPushButton::clicked, this, &TrimView::solve);
@@ -84,6 +107,15 @@ TrimView::TrimView(TrimJob& job, QWidget* parent) : QWidget(parent), m_job(job)
     top->addLayout(measured);
     top->addWidget(m_solveButton, 0, Qt::AlignLeft);
     top->addWidget(m_advice);
+    auto* bench = new QHBoxLayout;
+    bench->addWidget(m_benchKnown);
+    bench->addWidget(m_bench);
+    bench->addStretch(1);
+    top->addWidget(new QLabel(tr("What the model got wrong, fitted to the measured resonances: an end effect per "
+                                 "section, or with the traps' bench resonance, the traps' real resonance.")));
+    top->addLayout(bench);
+    top->addWidget(m_fitButton, 0, Qt::AlignLeft);
+    top->addWidget(m_fit);
     top->addStretch(1);
     // The form's captions name the measured resonances.
     kelvane::windowfit::nameFieldsAfterBuddies(*this);
@@ -100,6 +132,10 @@ void TrimView::setDesign(const Design& design)
         m_measured[b]->setValue(b == 0 ? design.f1Mhz : design.f2Mhz);
     m_advice->clear();
     m_status->clear();
+    m_fit->clear();
+    m_fitButton->setEnabled(true);
+    if (!m_benchKnown->isChecked())
+        m_bench->setValue(trapResonanceMhz(MultibandTrapParts{design.inductanceUh, design.capacitancePf, design.q}));
     showTable();
 }
 
@@ -191,6 +227,69 @@ void TrimView::solve()
     m_advice->setText(tr("On both legs, %1 and %2: S1 becomes %3 m and S2 %4 m.")
                           .arg(change(advice->changeCm[0], tr("S1")), change(advice->changeCm[1], tr("S2")),
                                kelvane::formatForUser(advice->newLengthM[0], 3), kelvane::formatForUser(advice->newLengthM[1], 3)));
+}
+
+QString TrimView::fitText() const
+{
+    return m_fit->text();
+}
+
+void TrimView::setBenchTrap(std::optional<double> mhz)
+{
+    m_benchKnown->setChecked(mhz.has_value());
+    if (mhz)
+        m_bench->setValue(*mhz);
+}
+
+void TrimView::fitModel()
+{
+    m_job.startFit(m_measured[0]->value(), m_measured[1]->value(),
+                   m_benchKnown->isChecked() ? std::optional<double>(m_bench->value()) : std::nullopt);
+}
+
+void TrimView::onFitStarted()
+{
+    m_fitButton->setEnabled(false);
+    m_fit->setText(tr("Fitting the model to the measured resonances..."));
+}
+
+void TrimView::onFitFinished()
+{
+    m_fitButton->setEnabled(true);
+    const auto& fit = m_job.fit();
+    if (!fit) {
+        m_fit->setText(kelvane::words::necSentence(m_job.fitError()));
+        emit fitFinished();
+        return;
+    }
+    auto effect = [](double m, const QString& name) {
+        const double cm = m * 100;
+        if (std::abs(cm) < 0.05)
+            return tr("%1 acts as long as it was cut").arg(name);
+        return cm > 0 ? tr("%1 acts %2 cm longer than it was cut").arg(name, kelvane::formatForUser(cm, 1))
+                      : tr("%1 acts %2 cm shorter than it was cut").arg(name, kelvane::formatForUser(-cm, 1));
+    };
+    auto change = [](double cm, const QString& name) {
+        if (std::abs(cm) < 0.05)
+            return tr("leave %1 as it is").arg(name);
+        return cm < 0 ? tr("take %1 cm off %2").arg(kelvane::formatForUser(-cm, 1), name)
+                      : tr("add %1 cm to %2").arg(kelvane::formatForUser(cm, 1), name);
+    };
+    const QString learnt = fit->kind == FitKind::Traps
+        ? tr("the traps resonate at %1 MHz in the antenna (%2 MHz on the bench), and %3")
+              .arg(kelvane::formatForUser(fit->trapMhz.value(0), 3),
+                   kelvane::formatForUser(m_job.fitBenchTrapMhz().value_or(0), 3), effect(fit->endEffectM.value(0), tr("S1")))
+        : tr("%1, %2").arg(effect(fit->endEffectM.value(0), tr("S1")), effect(fit->endEffectM.value(1), tr("S2")));
+    // How well two resonances pin the fit down: what a kHz misread does to it.
+    const QString spread = fit->kind == FitKind::Traps
+        ? tr("a resonance misread by 1 kHz moves the traps' by up to %1 kHz and S1's by up to %2 cm")
+              .arg(kelvane::formatForUser(fit->spreadPerKhz.value(0), 1), kelvane::formatForUser(fit->spreadPerKhz.value(1), 2))
+        : tr("a resonance misread by 1 kHz moves S1's by up to %1 cm and S2's by up to %2 cm")
+              .arg(kelvane::formatForUser(fit->spreadPerKhz.value(0), 2), kelvane::formatForUser(fit->spreadPerKhz.value(1), 2));
+    m_fit->setText(tr("The fitted model: %1 (%2). Its cuts, on both legs: %3 and %4: S1 becomes %5 m and S2 %6 m.")
+                       .arg(learnt, spread, change(fit->changeCm.value(0), tr("S1")), change(fit->changeCm.value(1), tr("S2")),
+                            kelvane::formatForUser(fit->newLengthM.value(0), 3), kelvane::formatForUser(fit->newLengthM.value(1), 3)));
+    emit fitFinished();
 }
 
 } // namespace kelvane::neccheck

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -38,21 +39,32 @@ public:
     const std::optional<kelvane::nec::TrimTable>& table() const { return m_job.table(); }
     void setMeasured(double f1Mhz, double f2Mhz);
     QString advice() const;
+    // What the fitted model says, and its cuts; or why there is no fit.
+    QString fitText() const;
+    // The traps' resonance measured on the bench, for the fit; none: fit an
+    // end effect per section.
+    void setBenchTrap(std::optional<double> mhz);
 
 public slots:
     void measureTable();
     void solve();
     void cancel();
+    // Fits the model to the measured resonances and works out its cuts.
+    void fitModel();
 
 signals:
     void tableReady();
     // A measurement ended, with its table or with the reason on show.
     void finished();
+    // A fit ended, with the fitted model or the reason on show.
+    void fitFinished();
 
 private:
     void onStarted();
     void onFinished(const kelvane::nec::StudyStats& stats, bool measured);
     void showTable();
+    void onFitStarted();
+    void onFitFinished();
 
     TrimJob& m_job;
 
@@ -64,6 +76,10 @@ private:
     QDoubleSpinBox* m_measured[2];
     QPushButton* m_solveButton;
     QLabel* m_advice;
+    QCheckBox* m_benchKnown;
+    QDoubleSpinBox* m_bench;
+    QPushButton* m_fitButton;
+    QLabel* m_fit;
 };
 
 } // namespace kelvane::neccheck

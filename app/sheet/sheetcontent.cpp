@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+
 namespace kelvane::sheet {
 
 namespace {
@@ -300,6 +301,60 @@ Table trimTable(const nec::TrimTable& trim, Units units)
     return table;
 }
 
+QString changeText(double cm, const QString& section)
+{
+    // Under half a millimetre is no cut anyone makes.
+    if (std::abs(cm) < 0.05)
+        return tr("leave %1 as it is").arg(section);
+    return cm < 0 ? tr("take %1 cm off %2").arg(kelvane::formatForUser(-cm, 1), section)
+                  : tr("add %1 cm to %2").arg(kelvane::formatForUser(cm, 1), section);
+}
+
+QString cutsText(const QList<double>& changeCm, const QList<double>& newLengthM, Units units)
+{
+    return tr("%1 and %2 on both legs: S1 becomes %3 and S2 %4")
+        .arg(changeText(changeCm[0], tr("S1")), changeText(changeCm[1], tr("S2")), lengthText(newLengthM[0], units),
+             lengthText(newLengthM[1], units));
+}
+
+QString endEffectText(double m, const QString& section)
+{
+    const double cm = m * 100;
+    if (std::abs(cm) < 0.05)
+        return tr("%1 acts as long as it was cut").arg(section);
+    return cm > 0 ? tr("%1 acts %2 cm longer than it was cut").arg(section, kelvane::formatForUser(cm, 1))
+                  : tr("%1 acts %2 cm shorter than it was cut").arg(section, kelvane::formatForUser(-cm, 1));
+}
+
+Table measuredTable(const nec::MeasuredFindings& m, Units units)
+{
+    Table table;
+    table.title = tr("Measured on the built antenna (%1)").arg(m.fileName);
+    table.header = {tr("Band"), tr("Measured resonance"), tr("Measured SWR")};
+    for (std::size_t b = 0; b < 2; ++b)
+        table.rows << TableRow{{tr("f%1 = %2").arg(kelvane::formatForUser(double(b + 1), 0), khz(m.targetMhz[b])),
+                                m.resonanceMhz[b] ? khz(*m.resonanceMhz[b]) : tr("none found"),
+                                m.swr[b] ? kelvane::formatForUser(*m.swr[b], 2) : QStringLiteral("\u2014")},
+                               false};
+    if (m.trim)
+        table.notes << tr("Trim table: %1.")
+                           .arg(cutsText({m.trim->changeCm[0], m.trim->changeCm[1]},
+                                         {m.trim->newLengthM[0], m.trim->newLengthM[1]}, units));
+    else if (m.table)
+        table.notes << tr("Trim table: %1").arg(words::necSentence(m.trimProblem));
+    if (m.fit) {
+        const nec::ModelFit& fit = *m.fit;
+        const QString learnt = fit.kind == nec::FitKind::Traps
+            ? tr("the traps resonate at %1 in the antenna (%2 on the bench), and %3")
+                  .arg(khz(fit.trapMhz.value(0)), khz(m.benchTrapMhz.value_or(0)), endEffectText(fit.endEffectM.value(0), tr("S1")))
+            : tr("%1, %2").arg(endEffectText(fit.endEffectM.value(0), tr("S1")), endEffectText(fit.endEffectM.value(1), tr("S2")));
+        table.notes << tr("Fitted model: %1. Its cuts: %2.").arg(learnt, cutsText(fit.changeCm, fit.newLengthM, units));
+    } else if (m.fitProblem.isSet()) {
+        table.notes << tr("Fitted model: %1").arg(words::necSentence(m.fitProblem));
+    }
+    return table;
+}
+
 bool validLength(double metres)
 {
     return std::isfinite(metres) && metres > 0;
@@ -418,6 +473,10 @@ SheetOutcome buildSheetContent(const SheetInput& input)
         const bool sameBands = close(trim->targetMhz[0], d.inputs[Quantity::F1]) && close(trim->targetMhz[1], d.inputs[Quantity::F2]);
         if (sameBands && close(trim->s1M, cut.sections[0].length.electricalM) && close(trim->s2M, cut.sections[1].length.electricalM))
             sheet.trim = trimTable(*trim, sheet.units);
+    }
+    if (const auto& measured = input.simulation.measured) {
+        if (close(measured->targetMhz[0], d.inputs[Quantity::F1]) && close(measured->targetMhz[1], d.inputs[Quantity::F2]))
+            sheet.measured = measuredTable(*measured, sheet.units);
     }
     // The trap resonates between the bands, so each section moves both
     // resonances: there is no section that tunes one band alone.

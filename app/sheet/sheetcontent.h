@@ -82,6 +82,9 @@ struct SheetContent {
     QString simulationTitle;
     std::optional<Table> bands;
     std::optional<Table> trim;
+    // With a measured sweep open: what it measured on each band, and the
+    // cuts of the trim table and of the fitted model, in its notes.
+    std::optional<Table> measured;
     QStringList trimmingNotes;
 };
 

@@ -290,6 +290,8 @@ double layOut(Canvas& c, const SheetContent& sheet, const QSizeF& pageMm)
         y += table(c, *sheet.bands, left, y, width, 9) + 2.5;
     if (sheet.trim)
         y += table(c, *sheet.trim, left, y, width, 9) + 2.5;
+    if (sheet.measured)
+        y += table(c, *sheet.measured, left, y, width, 9) + 2.5;
     for (const QString& note : sheet.trimmingNotes)
         y += c.text(note, left, y, width, c.font(8)) + 1;
     return y;

@@ -456,6 +456,29 @@ QString NecWords::sentence() const
     case ReasonCode::MultibandRefineNotIndependent:
         return tr("Refinement stopped after %1: the bands do not respond independently to the sections. %2")
             .arg(steps(0), cause());
+    case ReasonCode::TrimSectionsAlike:
+        return tr("The sections move the resonances alike, so trimming cannot set them apart.");
+    case ReasonCode::TrimSectionTooLarge: {
+        const QString cm = formatFixed(std::abs(number(1)), 1, m_separator);
+        return (number(1) < 0 ? tr("The measured resonances cannot be reached by trimming alone: it would take %1 cm "
+                                   "off section %2 (%3% of it). Check the traps' resonance and the feed line before "
+                                   "cutting.")
+                              : tr("The measured resonances cannot be reached by trimming alone: it would take %1 cm "
+                                   "added to section %2 (%3% of it). Check the traps' resonance and the feed line "
+                                   "before cutting."))
+            .arg(cm, count(0), count(2));
+    }
+    case ReasonCode::BenchTrapsMissing:
+        return tr("The fit of the traps needs the bench resonance of every trap: %1 given for %2 traps.")
+            .arg(count(0), count(1));
+    case ReasonCode::BenchTrapNotPositive:
+        return tr("Enter the resonance of trap %1 measured on the bench in MHz, above zero.").arg(count(0));
+    case ReasonCode::FitNotIndependent:
+        return tr("What is fitted moves the resonances alike, so two resonances cannot tell its parts apart.");
+    case ReasonCode::FitNotConverged:
+        return tr("The fit did not settle in %1 steps. %2").arg(count(0), cause());
+    case ReasonCode::FitNotSimulable:
+        return tr("The fitted model cannot be simulated after step %1: %2").arg(count(0), cause());
     }
     return QString();
 }

@@ -10,10 +10,6 @@ namespace kelvane::nec {
 
 namespace {
 
-// Beyond this share of a section the straight-line model no longer holds: the
-// traps or the lengths are off by more than trimming mends.
-constexpr double largestTrimShare = 0.15;
-
 // A resonance pinned to 10 Hz in a MHz: the table's differences over a 5 cm
 // probe are a few kHz, and the pinning must not blur them.
 constexpr double pinningTolerance = 1e-5;

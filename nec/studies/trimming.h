@@ -11,6 +11,10 @@
 
 namespace kelvane::nec {
 
+// Beyond this share of a section the straight-line model no longer holds: the
+// traps or the lengths are off by more than trimming mends.
+inline constexpr double largestTrimShare = 0.15;
+
 // How the two resonances of a refined antenna move when S1 or S2 changes: the
 // trimming table a builder works from. Index [band][length]: band 0 is f1, 1 is
 // f2; length 0 is S1, 1 is S2. Negative: more wire, lower resonance.

@@ -103,7 +103,12 @@ private slots:
                                        << "“broken.kelvane” cannot be opened: it is not valid JSON "
                                           "(unterminated object at line 3, column 1).";
         QTest::newRow("--measured alone") << QStringList{"--export-nec", "decks", "--measured", "twice.s1p", "good.kelvane"}
-                                          << 2 << "--measured adds to --results.";
+                                          << 2 << "--measured adds to --results or --build-sheet.";
+        QTest::newRow("--bench-trap without a sweep") << QStringList{"--results", "--bench-trap", "17.1", "good.kelvane"}
+                                                      << 2 << "--bench-trap adds to --measured.";
+        QTest::newRow("a bench resonance of nothing")
+            << QStringList{"--results", "--measured", "twice.s1p", "--bench-trap", "0", "good.kelvane"} << 2
+            << "--bench-trap takes the traps' resonance in MHz, above zero, not “0”.";
         QTest::newRow("a sweep that cannot be read")
             << QStringList{"--results", "--measured", "twice.s1p", "good.kelvane"} << 2
             << "“twice.s1p” is not a sweep Kelvane can read: Line 3: Expected a frequency above the one before "
@@ -416,6 +421,55 @@ private slots:
         const double s2Cm = trim.value(QStringLiteral("changeS2_cm")).toDouble();
         QVERIFY2(std::abs(s1Cm + builtantenna::s1ErrorM * 100) <= 0.5, qPrintable(QString::number(s1Cm)));
         QVERIFY2(std::abs(s2Cm + builtantenna::s2ErrorM * 100) <= 0.5, qPrintable(QString::number(s2Cm)));
+    }
+
+    // The model fitted to the sweep: with no bench resonance an end effect per
+    // section, which gives back the builder's errors; with the traps' bench
+    // resonance, the traps' real resonance. Either way the fitted model's cuts.
+    void measuredSweepFitsTheModel_data()
+    {
+        QTest::addColumn<QStringList>("benchOption");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("end effects") << QStringList{} << QStringLiteral("endEffects");
+        QTest::newRow("traps from the bench") << QStringList{QStringLiteral("--bench-trap"), QStringLiteral("17.3")}
+                                              << QStringLiteral("traps");
+    }
+    void measuredSweepFitsTheModel()
+    {
+        requireNec2c();
+        QFETCH(QStringList, benchOption);
+        QFETCH(QString, kind);
+        const QString sweepPath = QStringLiteral(MEASURED_FIXTURES "/built-20-15.s1p");
+        const Run run = runProgram(QStringList{QStringLiteral("--results"), QStringLiteral("--refine"), QStringLiteral("--nec"),
+                                               QStringLiteral("average"), QStringLiteral("--measured"), sweepPath}
+                                       << benchOption << QStringLiteral("opening.kelvane"),
+                                   m_dir.path());
+        QVERIFY2(run.status == 0, run.err.constData());
+        const QJsonObject measured = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("measured")).toObject();
+        const QJsonObject fit = measured.value(QStringLiteral("fit")).toObject();
+        QVERIFY2(!fit.contains(QStringLiteral("problem")), qPrintable(fit.value(QStringLiteral("problem")).toString()));
+        QCOMPARE(fit.value(QStringLiteral("kind")).toString(), kind);
+        QCOMPARE(fit.contains(QStringLiteral("benchTrap_MHz")), !benchOption.isEmpty());
+        const QJsonArray change = fit.value(QStringLiteral("change_cm")).toArray();
+        const QJsonArray effects = fit.value(QStringLiteral("endEffects_cm")).toArray();
+        const QJsonArray fitted = fit.value(QStringLiteral("fittedResonances_MHz")).toArray();
+        const QJsonArray bands = measured.value(QStringLiteral("bands")).toArray();
+        QCOMPARE(change.size(), 2);
+        for (int b = 0; b < 2; ++b) {
+            const double measuredMhz = bands[b].toObject().value(QStringLiteral("resonance_MHz")).toDouble();
+            QVERIFY(std::abs(fitted[b].toDouble() / measuredMhz - 1) <= 1e-4);
+        }
+        if (kind == QLatin1String("endEffects")) {
+            // What the builder did, learnt back, and undone by the cuts.
+            QVERIFY(std::abs(effects[0].toDouble() - builtantenna::s1ErrorM * 100) <= 0.5);
+            QVERIFY(std::abs(effects[1].toDouble() - builtantenna::s2ErrorM * 100) <= 0.5);
+            QVERIFY(std::abs(change[0].toDouble() + builtantenna::s1ErrorM * 100) <= 0.5);
+            QVERIFY(std::abs(change[1].toDouble() + builtantenna::s2ErrorM * 100) <= 0.5);
+        }
+        // Two unknowns from two resonances: a square sensitivity, and how well it pins them down.
+        QCOMPARE(fit.value(QStringLiteral("sensitivity")).toArray().size(), 2);
+        QVERIFY(fit.value(QStringLiteral("condition")).toDouble() >= 1);
+        QCOMPARE(fit.value(QStringLiteral("spreadPerKHz")).toArray().size(), 2);
     }
 
     // Refined lengths kept in a file are the lengths to build where they were

@@ -52,4 +52,14 @@ inline kelvane::nec::Design built(kelvane::nec::Design refined)
     return refined;
 }
 
+// The second antenna: cut right, but with traps whose coils came out 3 %
+// larger than designed, so that they resonate about 1.5 % low.
+inline constexpr double trapInductanceError = 0.03;
+
+inline kelvane::nec::Design builtWithDetunedTraps(kelvane::nec::Design refined)
+{
+    refined.inductanceUh *= 1 + trapInductanceError;
+    return refined;
+}
+
 } // namespace builtantenna

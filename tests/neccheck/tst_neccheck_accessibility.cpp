@@ -212,7 +212,8 @@ void TestNecCheckAccessibility::viewsTabOrder_data()
     QTest::newRow("trim assistant") << "trim"
                                     << QStringList{"trimDesignLabel", "trimMeasureButton", "trimCancelButton",
                                                    "trimStatus", "trimTable", "trimMeasuredF1", "trimMeasuredF2",
-                                                   "trimSolveButton", "trimAdvice", "trimDesignLabel"};
+                                                   "trimSolveButton", "trimAdvice", "trimBenchKnown", "trimBenchTrap", "trimFitButton",
+                                                   "trimFit", "trimDesignLabel"};
 }
 
 void TestNecCheckAccessibility::viewsTabOrder()
@@ -316,3 +317,4 @@ void TestNecCheckAccessibility::enterChoosesACapacitor()
 
 QTEST_MAIN(TestNecCheckAccessibility)
 #include "tst_neccheck_accessibility.moc"
+

@@ -316,6 +316,59 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("not simulated")));
     }
 
+    // With a measured sweep, one run writes the results and the sheet: the
+    // sheet's measured resonances, SWR and cuts (the trim table's and the
+    // fitted model's) are the numbers of --results.
+    void measuredSweepOnTheSheetIsTheResults_data()
+    {
+        QTest::addColumn<QStringList>("benchOption");
+        QTest::newRow("end effects") << QStringList{};
+        QTest::newRow("traps from the bench") << QStringList{QStringLiteral("--bench-trap"), QStringLiteral("17.3")};
+    }
+    void measuredSweepOnTheSheetIsTheResults()
+    {
+        if (!haveTool("nec2c") || !haveTool("pdftotext"))
+            return;
+        QFETCH(QStringList, benchOption);
+        write(QStringLiteral("opening.kelvane"),
+              kelvane::designfile::writeDesignFile(kelvane::testdesignfiles::designOf(14.15, 21.2, 2, 6, 50, 200, 65, 35)));
+        const QString pdf = m_dir.filePath(QStringLiteral("measured.pdf"));
+        const Run run = kelvaneRun(QStringList{QStringLiteral("--results"), QStringLiteral("--refine"), QStringLiteral("--nec"),
+                                               QStringLiteral("average"), QStringLiteral("--measured"),
+                                               QStringLiteral(MEASURED_FIXTURES "/built-20-15.s1p"),
+                                               QStringLiteral("--build-sheet"), pdf}
+                                       << benchOption << QStringLiteral("opening.kelvane"),
+                                   m_dir.path(), QStringLiteral("C"));
+        QVERIFY2(run.status == 0, run.err.constData());
+        const QJsonObject measured = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("measured")).toObject();
+        const QString text = pdfText(pdf);
+
+        kelvane::setDecimalSeparator(QLatin1Char('.'));
+        const auto cut = [](double cm, const QString& section) {
+            return cm < 0 ? QStringLiteral("take %1 cm off %2").arg(kelvane::formatForUser(-cm, 1), section)
+                          : QStringLiteral("add %1 cm to %2").arg(kelvane::formatForUser(cm, 1), section);
+        };
+        QStringList pieces{QStringLiteral("Measured on the built antenna (built-20-15.s1p)")};
+        for (const QJsonValue& band : measured.value(QStringLiteral("bands")).toArray()) {
+            const QJsonObject b = band.toObject();
+            pieces << kelvane::formatForUser(b.value(QStringLiteral("resonance_MHz")).toDouble() * 1000, 0) + QStringLiteral(" kHz")
+                   << kelvane::formatForUser(b.value(QStringLiteral("swr")).toDouble(), 2);
+        }
+        const QJsonObject trim = measured.value(QStringLiteral("trim")).toObject();
+        pieces << cut(trim.value(QStringLiteral("changeS1_cm")).toDouble(), QStringLiteral("S1"))
+               << cut(trim.value(QStringLiteral("changeS2_cm")).toDouble(), QStringLiteral("S2"));
+        const QJsonObject fit = measured.value(QStringLiteral("fit")).toObject();
+        const QJsonArray change = fit.value(QStringLiteral("change_cm")).toArray();
+        QCOMPARE(change.size(), 2);
+        pieces << QStringLiteral("Fitted model:") << cut(change[0].toDouble(), QStringLiteral("S1"))
+               << cut(change[1].toDouble(), QStringLiteral("S2"));
+        if (!benchOption.isEmpty())
+            pieces << kelvane::formatForUser(fit.value(QStringLiteral("traps_MHz")).toArray()[0].toDouble() * 1000, 0)
+                          + QStringLiteral(" kHz in the antenna");
+        for (const QString& piece : pieces)
+            QVERIFY2(text.contains(piece), qPrintable(QStringLiteral("“%1” is not on the page:\n%2").arg(piece, text)));
+    }
+
 private:
     void write(const QString& name, const QByteArray& bytes)
     {
