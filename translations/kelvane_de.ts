@@ -4257,6 +4257,16 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Stromtabelle von nec2c ist fehlerhaft.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>nec2c reported no average gain.</source>
+        <translation>nec2c hat keinen mittleren Gewinn ausgegeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s average gain is garbled: it reads &quot;%1&quot;.</source>
+        <translation>Der mittlere Gewinn von nec2c ist fehlerhaft: dort steht „%1“.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The check stopped: a run gave %1 results where %2 were expected.</source>
         <translation>Die Prüfung wurde angehalten: ein Lauf lieferte %1 Ergebnisse, erwartet waren %2.</translation>
@@ -4302,7 +4312,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Resonanz zwischen %1 und %2 MHz: die Reaktanz geht nur fallend durch null (eine Parallelresonanz).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The model of band %1 has not converged: with every segment halved its resonance moves by %2 %, more than %3 %. Trust its resonance only to about that much.</source>
+        <translation>Das Modell von Band %1 ist nicht konvergiert: mit halbierten Segmenten verschiebt sich seine Resonanz um %2 %, mehr als %3 %. Vertrauen Sie seiner Resonanz nur auf etwa so viel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
         <translation>Verfeinerung nach %1 angehalten: sie führen zu S1 %2 m und S2 %3 m, die sich nicht simulieren lassen (%4) Offenbar stimmt kein Längenpaar dieses Bandpaar mit diesem Sperrkreis ab.</translation>
     </message>

@@ -4246,6 +4246,16 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>nec2c reported no average gain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s average gain is garbled: it reads &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The check stopped: a run gave %1 results where %2 were expected.</source>
         <translation type="unfinished"></translation>
@@ -4291,7 +4301,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The model of band %1 has not converged: with every segment halved its resonance moves by %2 %, more than %3 %. Trust its resonance only to about that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
         <translation type="unfinished"></translation>
     </message>

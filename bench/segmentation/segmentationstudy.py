@@ -62,6 +62,8 @@ def deck(d, band, freqs, wire_m, trap_m, feed_m, ek, spread=False):
     # A spread trap keeps its length and is cut like the wire: k segments, each
     # a trap of a k-th of the impedance (R/k, L/k, kC), which in series are the trap.
     k = max(1, round(trap_m / min(wire_m, trap_m))) if spread else 1
+    if spread and spread is not True:
+        k = spread
     near_trap = trap_m / k
     size = lambda x: min(wire_m, feed_m + 0.5 * abs(x), near_trap + 0.5 * abs(x - s1))
     inner = cut(feed_m / 2, s1 - trap_m / 2, size)
@@ -136,9 +138,10 @@ def series(d, kind, halvings=4):
             "wire": (fine, start, fine, False),
             "ek": (fine, fine, fine, True),
             "spread": (fine, start, fine, False),
+            "spreadlocal": (start, start, start, False),
         }[kind]
         w, t, fd, ek = lengths
-        found = [resonance(d, b, wire_m=w, trap_m=t, feed_m=fd, ek=ek, spread=kind == "spread") for b in (0, 1)]
+        found = [resonance(d, b, wire_m=w, trap_m=t, feed_m=fd, ek=ek, spread=(2 ** k if kind == "spreadlocal" else kind == "spread")) for b in (0, 1)]
         f1, f2 = found[0][0], found[1][0]
         line = f"| {kind} | 1/{80 * 2 ** k:.0f} | {found[0][1]} | {f1:.5f} | {f2:.5f} |"
         if previous and f1 and f2:
