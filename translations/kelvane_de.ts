@@ -2666,7 +2666,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+259"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+357"/>
         <source>trap</source>
         <translation>Sperrkreis</translation>
     </message>
@@ -3118,12 +3118,22 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Beide Schenkel gleich; Spannweite %1 von Endisolator zu Endisolator. Maße: %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
         <translation>Beide Schenkel gleich, gerade gezeichnet; als Inverted-V am Speisepunkt an einem %1 hohen Mast aufgehängt, %2° zwischen den Schenkeln, die Enden %3 über dem Boden. Maße entlang des Drahts: %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>mast %1</source>
+        <translation>Mast %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ends %1 up</source>
+        <translation>Enden %1 hoch</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
         <translation>Isolierter Draht, %1 mm über der Isolierung (εr %2): die simulierten Längen gelten für ihn.</translation>
     </message>
@@ -3168,7 +3178,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Jeder Abschnitt verschiebt beide Resonanzen. Messen Sie beide an der fertigen Antenne und lassen Sie dann den Trimm-Assistenten der NEC-2-Prüfung ausrechnen, wie viel von jedem Abschnitt abzuschneiden ist; trimmen Sie beide Schenkel gleich, jeweils nur ein wenig.</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+182"/>
         <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
         <translation>Maßstab 1 : %1, außer S%2, das für den Maßstab zu kurz ist und länger gezeichnet wird. </translation>
     </message>

@@ -2655,7 +2655,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+259"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+357"/>
         <source>trap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3107,12 +3107,22 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>mast %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ends %1 up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3157,7 +3167,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+182"/>
         <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
         <translation type="unfinished"></translation>
     </message>

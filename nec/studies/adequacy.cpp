@@ -86,9 +86,9 @@ Outcome<double> averageGainDb(const Design& design, int band, EngineRunner& engi
     return 10 * std::log10(gain.value());
 }
 
-Adequacy runAdequacy(const Design& d, EngineRunner& engine)
+QList<BandAdequacy> runConvergence(const Design& d, EngineRunner& engine)
 {
-    Adequacy out;
+    QList<BandAdequacy> out;
     const auto plan = planSegments(d);
     SegmentPlan halved;
     if (plan.ok()) {
@@ -100,7 +100,7 @@ Adequacy runAdequacy(const Design& d, EngineRunner& engine)
         b.targetMhz = band == 0 ? d.f1Mhz : d.f2Mhz;
         if (!plan.ok()) {
             b.note = plan.error();
-            out.bands << b;
+            out << b;
             continue;
         }
         const auto base = resonanceWithPlan(d, plan.value(), band, engine);
@@ -116,8 +116,15 @@ Adequacy runAdequacy(const Design& d, EngineRunner& engine)
         }
         if (const auto change = b.changePercent(); change && !b.converged())
             b.note = because(ReasonCode::NotConverged, {double(band + 1), *change, convergedWithinPercent});
-        out.bands << b;
+        out << b;
     }
+    return out;
+}
+
+Adequacy runAdequacy(const Design& d, EngineRunner& engine)
+{
+    Adequacy out;
+    out.bands = runConvergence(d, engine);
     const auto gain = averageGainDb(d, 0, engine);
     if (gain.ok())
         out.averageGainDb = gain.value();

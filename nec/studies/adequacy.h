@@ -46,6 +46,10 @@ Outcome<double> resonanceWithPlan(const Design& design, const SegmentPlan& plan,
 // with lossless wire and traps, at the band's frequency.
 Outcome<double> averageGainDb(const Design& design, int band, EngineRunner& engine);
 
+// The convergence test alone: each band's resonance with the band decks' cut
+// and with every segment halved.
+QList<BandAdequacy> runConvergence(const Design& design, EngineRunner& engine);
+
 // Both tests, blocking; a figure that cannot be had carries its reason.
 Adequacy runAdequacy(const Design& design, EngineRunner& engine);
 
