@@ -3188,6 +3188,11 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Maßstab 1 : %1. </translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The inverted V as it hangs, to scale, 1 : %1. </source>
+        <translation>Das Inverted-V, wie es hängt, maßstäblich, 1 : %1. </translation>
+    </message>
+    <message>
         <location filename="../app/sheet/sheetpreview.cpp" line="+42"/>
         <location line="+1"/>
         <location line="+107"/>

@@ -3177,6 +3177,11 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The inverted V as it hangs, to scale, 1 : %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../app/sheet/sheetpreview.cpp" line="+42"/>
         <location line="+1"/>
         <location line="+107"/>
