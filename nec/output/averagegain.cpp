@@ -12,13 +12,20 @@ Outcome<double> readAverageGain(QByteArrayView output)
     const qsizetype at = output.indexOf(label);
     if (at < 0)
         return Outcome<double>::failure(because(ReasonCode::NoAverageGain));
-    QByteArrayView rest = output.sliced(at + label.size()).trimmed();
-    const qsizetype end = rest.indexOf(' ');
-    const QByteArray token = (end < 0 ? rest : rest.first(end)).toByteArray();
+    const QByteArrayView rest = output.sliced(at + label.size()).trimmed();
+    qsizetype end = 0;
+    while (end < rest.size() && end < 40 && !QChar::isSpace(uchar(rest[end])))
+        ++end;
+    QByteArray token = rest.first(end).toByteArray();
     bool ok = false;
     const double gain = token.toDouble(&ok);
-    if (!ok || !std::isfinite(gain) || gain <= 0)
-        return Outcome<double>::failure(because(ReasonCode::GarbledAverageGain, {}, {QString::fromLatin1(token.left(40))}));
+    if (!ok || !std::isfinite(gain) || gain <= 0) {
+        // Quoted as printable text, whatever bytes stood there.
+        for (char& c : token)
+            if (c < 32 || c > 126)
+                c = '?';
+        return Outcome<double>::failure(because(ReasonCode::GarbledAverageGain, {}, {QString::fromLatin1(token)}));
+    }
     return gain;
 }
 

@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("garbled") << QByteArray("AVERAGE POWER GAIN: ****** - SOLID") << qQNaN();
         QTest::newRow("zero") << QByteArray("AVERAGE POWER GAIN: 0.0000E+00 - SOLID") << qQNaN();
         QTest::newRow("cut short") << QByteArray("AVERAGE POWER GAIN:") << qQNaN();
+        QTest::newRow("control bytes") << QByteArray("AVERAGE POWER GAIN: 1.0\x01\x7f\xff" "2 - SOLID") << qQNaN();
     }
 
     void averageGainIsReadFromTheEnginesWords()
@@ -107,7 +108,10 @@ private slots:
         const Outcome<double> read = readAverageGain(output);
         if (std::isnan(gain)) {
             QVERIFY(!read.ok());
-            QVERIFY(!sentence(read.error()).isEmpty());
+            const QString words = sentence(read.error());
+            QVERIFY(!words.isEmpty());
+            for (const QChar c : words)
+                QVERIFY2(c.isPrint(), qPrintable(words));
         } else {
             QVERIFY2(read.ok(), qPrintable(sentence(read.error())));
             QCOMPARE(read.value(), gain);
