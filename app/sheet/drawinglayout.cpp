@@ -281,6 +281,11 @@ void layOutVee(Layout& l, const SheetContent& sheet, double left, double width)
     QList<Candidate> angleRows;
     for (double down : {5.0, 7.0, 9.0, 12.0, 15.0})
         angleRows << Candidate{boxAt(centre + 1.5, apex.y() + down, angleSize), std::nullopt};
+    // A narrow V leaves no room between its legs: beside the apex.
+    for (double side : {1.0, -1.0}) {
+        const double x = side > 0 ? centre + 3.5 : centre - 3.5 - angleSize.width();
+        angleRows << Candidate{boxAt(x, apex.y() - angleSize.height() - 0.5, angleSize), std::nullopt};
+    }
     l.place(vee.angleLabel, smallPoints, Qt::AlignLeft, angleRows);
     // The mast's height beside its foot, left of the mast.
     const QSizeF mastSize = l.size(vee.mastLabel, smallPoints);
