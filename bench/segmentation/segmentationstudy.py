@@ -17,7 +17,9 @@ wavelength at f2:
   ek       as uniform, with the extended thin-wire kernel (EK card);
   spread   every segment, but the trap keeps its length (the first cut's
            segment) and is cut like the wire into k segments, each a k-th
-           of the trap's impedance.
+           of the trap's impedance;
+  spreadlocal  the trap spread as above, the wire beside it graded down to
+           its parts and the rest of the wire left as it was.
 
   bench/segmentation/segmentationstudy.py 14.15/21.2/50/2.537/1.488 uniform trap feed wire ek
 
