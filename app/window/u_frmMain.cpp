@@ -913,7 +913,11 @@ void TfrmMain::showLengthWarning()
     ui->lblAngles->setText(lines.join(QLatin1Char('\n')));
     ui->lblAngles->setToolTip(tips.join(QStringLiteral("\n\n")));
     kelvane::windowfit::keepNoteReachable(*ui->lblAngles);
-    fitText(*ui->lblAngles, font());
+    if (ui->lblAngles->text() != m_fittedNote || ui->lblAngles->width() != m_fittedNoteWidth) {
+        fitText(*ui->lblAngles, font());
+        m_fittedNote = ui->lblAngles->text();
+        m_fittedNoteWidth = ui->lblAngles->width();
+    }
 }
 
 void TfrmMain::showAngleNote(const QString& note, const QString& tip, const QString& besideWarning)

@@ -191,6 +191,10 @@ private:
     QString m_angleNote;     // the solver's note, as long as it speaks of the inputs shown
     QString m_angleNoteTip;
     QString m_angleNoteBeside;
+    // The note's text and width its type was last fitted to: fitting lays
+    // the text out at every size it tries, which no keystroke should repeat.
+    QString m_fittedNote;
+    int m_fittedNoteWidth = -1;
     kelvane::neccheck::NecCheckPlugin* m_necPlugin = nullptr;
     QWidget* m_necCheck = nullptr;
     // What the last design file said of the NEC-2 check; its ground is used

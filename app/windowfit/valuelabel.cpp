@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace kelvane::windowfit {
 
@@ -60,6 +61,36 @@ QString ValueLabel::spokenName() const
         return m_caption;
     // The folder's one translation context: the order may differ in another language.
     return QCoreApplication::translate("kelvane::windowfit", "%1: %2").arg(m_caption, shown);
+}
+
+// A wrapped label lays its text out afresh each time its height is asked for,
+// and a layout pass asks every wrapped label several times: in the check
+// window's cards that made showing or hiding one note cost a whole relayout
+// of text on every keystroke. The height only changes with the text, the
+// width, the font or the margins.
+int ValueLabel::heightForWidth(int width) const
+{
+    if (width != m_wrapWidth || wordWrap() != m_wrapped || text() != m_wrapText) {
+        m_wrapHeight = QLabel::heightForWidth(width);
+        m_wrapWidth = width;
+        m_wrapped = wordWrap();
+        m_wrapText = text();
+    }
+    return m_wrapHeight;
+}
+
+void ValueLabel::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        m_wrapWidth = -1;
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
 }
 
 } // namespace kelvane::windowfit

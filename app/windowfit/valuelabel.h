@@ -21,8 +21,18 @@ public:
     // The name a screen reader says.
     QString spokenName() const;
 
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QString m_caption;
+    // The last height asked for, with the width, wrapping and text it was for.
+    mutable int m_wrapWidth = -1;
+    mutable int m_wrapHeight = 0;
+    mutable bool m_wrapped = false;
+    mutable QString m_wrapText;
 };
 
 } // namespace kelvane::windowfit
