@@ -120,10 +120,10 @@ void keystrokeF1(benchmark::State& state)
 
 // The same digit with the trap builder and the NEC-2 check open (registered
 // last: once opened, both follow every later keystroke of the rig's window), which follow
-// the design as it is typed. The check has run once, as it does on opening:
-// its results, which every key marks as belonging to an earlier design, are
-// on show.
-void keystrokeF1Followed(benchmark::State& state)
+// the design as it is typed. The check has run once, as it does on opening,
+// on f1 = 14.15 MHz; its results are on show. The keys go after f1's
+// `decimals`.
+void typeIntoFollowedF1(benchmark::State& state, const QString& decimals)
 {
     const kelvane::ScopedServices plugins(
         [](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral(KELVANE_NECPLUGIN_DIR); });
@@ -141,9 +141,24 @@ void keystrokeF1Followed(benchmark::State& state)
     }
     TDecimalNumberEdit* f1 = keystrokeRig().field("dneF1");
     f1->setFocus(Qt::TabFocusReason);
-    f1->setText(QStringLiteral("14") + kelvane::decimalSeparator() + QStringLiteral("15"));
+    f1->setText(QStringLiteral("14") + kelvane::decimalSeparator() + decimals);
     f1->end(false);
     typeToAndFro(state, f1, Qt::Key_1, Qt::Key_Backspace, {"CalculateTrap", "CalculateDimensions"});
+}
+
+// Every key takes the design to the checked one or away from it, so the
+// check's note that its results belong to an earlier design comes and goes
+// with each key: the dearest keystroke there is.
+void keystrokeF1Followed(benchmark::State& state)
+{
+    typeIntoFollowedF1(state, QStringLiteral("15"));
+}
+
+// The keys of a user typing on: f1 already changed since the check (14.2
+// MHz), so the check's results stay an earlier design's both ways.
+void keystrokeF1FollowedTypingOn(benchmark::State& state)
+{
+    typeIntoFollowedF1(state, QStringLiteral("2"));
 }
 
 // A digit typed into the height: the wire impedance, and through its field
@@ -203,3 +218,5 @@ BENCHMARK(floorSetText)->Name("floor/setText")->Unit(benchmark::kMicrosecond)->R
     ->UseManualTime()->DisplayAggregatesOnly(true);
 BENCHMARK(keystrokeF1Followed)->Name("keystroke/f1-followed")->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)
     ->UseManualTime()->DisplayAggregatesOnly(true);
+BENCHMARK(keystrokeF1FollowedTypingOn)->Name("keystroke/f1-followed-typing-on")->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)->UseManualTime()->DisplayAggregatesOnly(true);
