@@ -725,8 +725,8 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Ergebnisse können nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
-        <location filename="../app/cli/multibandresults.cpp" line="+92"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+98"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+89"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation>Der NEC-2-Lauf endete ohne Ergebnis</translation>
@@ -1515,7 +1515,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+80"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+81"/>
         <source>More bands</source>
         <translation>Mehr Bänder</translation>
     </message>
@@ -1546,12 +1546,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+468"/>
+        <location line="+531"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-520"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
     </message>
@@ -1618,7 +1618,17 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+9"/>
+        <source>Save design…</source>
+        <translation>Entwurf speichern…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save this design, its bands, traps and refined lengths, in the main window&apos;s design file.</source>
+        <translation>Diesen Entwurf mit seinen Bändern, Sperrkreisen und verfeinerten Längen in der Entwurfsdatei des Hauptfensters speichern.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
     </message>
@@ -1628,7 +1638,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Entwurf hat sich geändert, deshalb wurde die Verfeinerung angehalten: drücken Sie „Mit NEC-2 verfeinern“, um den gezeigten Entwurf zu verfeinern.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+81"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation>Der Entwurf des Hauptfensters (%1 und %2): er folgt jeder Änderung dort, bis Sie hier etwas ändern.</translation>
     </message>
@@ -4416,7 +4426,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Mehrband-Entwurf konnte nicht geladen werden: %1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+104"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation>Baulängen (mit NEC-2 verfeinert): S1 %1 m, S2 %2 m</translation>
     </message>

@@ -714,8 +714,8 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
-        <location filename="../app/cli/multibandresults.cpp" line="+92"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+98"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+89"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
@@ -1504,7 +1504,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+80"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+81"/>
         <source>More bands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1535,12 +1535,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+468"/>
+        <location line="+531"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-520"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1607,7 +1607,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+9"/>
+        <source>Save design…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save this design, its bands, traps and refined lengths, in the main window&apos;s design file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,7 +1627,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+81"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4405,7 +4415,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+104"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,9 +6,19 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 namespace kelvane::multiband {
+
+// What the designer asks of the main window, which keeps the design file:
+// to save the design (its own among it), and to hear that it changed.
+struct DesignerLinks {
+    std::function<void()> saveDesign;
+    std::function<void()> designChanged;
+};
 
 // The multiband designer lives in a plugin of its own, loaded the first time
 // the user opens it: it brings the NEC-2 studies' windows and Qt Charts along,
@@ -24,6 +34,12 @@ public:
     virtual void followDesign(QWidget* designer, const kelvane::design::DesignValue& design) = 0;
     // The designer's design with its lengths, for a design file or the build sheet.
     virtual kelvane::design::MultibandDesignerValue design(const QWidget* designer) const = 0;
+    // Whether the designer shows the main window's design rather than one of its own.
+    virtual bool followsMainWindow(const QWidget* designer) const = 0;
+    // A design file's design of several bands, shown as the user's own; none:
+    // the main window's design, followed again.
+    virtual void showFileDesign(QWidget* designer, const std::optional<kelvane::design::MultibandDesignerValue>& value) = 0;
+    virtual void link(QWidget* designer, DesignerLinks links) = 0;
 };
 
 // Loads the plugin from the program's plugin folders, or from
@@ -33,5 +49,5 @@ MultibandPlugin* loadMultibandPlugin(QString* error);
 
 } // namespace kelvane::multiband
 
-#define MultibandPlugin_iid "org.kelvane.MultibandPlugin/1.0"
+#define MultibandPlugin_iid "org.kelvane.MultibandPlugin/1.1"
 Q_DECLARE_INTERFACE(kelvane::multiband::MultibandPlugin, MultibandPlugin_iid)

@@ -33,6 +33,16 @@ void MultibandSession::setInputs(const calc::MultibandInputs& inputs)
     designChanged();
 }
 
+void MultibandSession::takeDesign(const design::MultibandDesignerValue& value)
+{
+    m_value = design::multibandDesignerValueOf(value.inputs, value.ground, value.wire);
+    designChanged();
+    if (value.refined && value.refined->ground == value.ground) {
+        m_value.refined = value.refined;
+        m_referenceOhm = value.refined->referenceOhm;
+    }
+}
+
 void MultibandSession::setGround(nec::Ground ground)
 {
     if (ground == m_value.ground)

@@ -31,6 +31,9 @@ public:
     ~MultibandSession() override;
 
     void setInputs(const calc::MultibandInputs& inputs);
+    // A whole design, as a design file keeps it: its refined lengths, which
+    // belong to it, are kept with it, and their reference impedance is taken.
+    void takeDesign(const design::MultibandDesignerValue& value);
     void setGround(nec::Ground ground);
     void setWire(const design::WireAsHung& wire);
     // The SWR of the results follows; they stay current.

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using kelvane::neccheck::WireSettings;
 using kelvane::neccheckviews::BandSummaryView;
@@ -235,7 +236,19 @@ QLayout* MultibandWindow::buildButtons()
     row->addWidget(m_refine);
     row->addWidget(m_cancel);
     row->addWidget(m_progress, 1);
-    return row;
+
+    m_save = new QPushButton(tr("Save design…"));
+    m_save->setObjectName(QStringLiteral("saveDesignButton"));
+    m_save->setToolTip(tr("Save this design, its bands, traps and refined lengths, in the main window's design file."));
+    m_save->setEnabled(false);
+    connect(m_save, &QPushButton::clicked, this, &MultibandWindow::saveDesign);
+    auto* more = new QHBoxLayout;
+    more->addWidget(m_save);
+    more->addStretch(1);
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(more);
+    return rows;
 }
 
 // The main window's design first, then the wire and the settings, the bands
@@ -245,7 +258,7 @@ void MultibandWindow::orderTabs()
     QList<QWidget*> order{m_origin, m_fromMain, m_wireDiameter, m_height, m_ground, m_reference};
     order << m_wire->controls();
     order << m_table->controls();
-    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_status, m_staleNote};
+    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_status, m_staleNote};
     if (m_summary)
         order << m_summary->valueLabels();
     for (SwrChart* chart : m_charts)
@@ -257,6 +270,12 @@ void MultibandWindow::connectSession()
 {
     connect(&m_session, &MultibandSession::valueChanged, this, &MultibandWindow::showValue);
     connect(&m_session, &MultibandSession::resultsChanged, this, &MultibandWindow::showResults);
+    // New inputs, and refined lengths come or go: the design a file keeps changed.
+    for (auto changed : {&MultibandSession::valueChanged, &MultibandSession::resultsChanged})
+        connect(&m_session, changed, this, [this] {
+            if (m_links.designChanged)
+                m_links.designChanged();
+        });
     connect(&m_session, &MultibandSession::phaseChanged, this, &MultibandWindow::showPhase);
     connect(&m_session, &MultibandSession::busyChanged, this, &MultibandWindow::busyChanged);
     connect(&m_session, &MultibandSession::progress, this, &MultibandWindow::onProgress);
@@ -276,13 +295,58 @@ void MultibandWindow::connectSession()
 
 void MultibandWindow::followMainWindow(const kelvane::design::DesignValue& design)
 {
-    m_main = design;
-    if (!m_following)
+    const std::optional<kelvane::design::DesignValue> before = std::exchange(m_main, design);
+    if (!m_following) {
+        keepMainWindowWire(before, design);
         return;
+    }
     m_trapPlace = {TrapPlace::AsInMainWindow};
     m_session.setWire(design.wire);
     takeInputs(kelvane::design::twoBandInputsOf(design));
     showOrigin();
+}
+
+void MultibandWindow::showFileDesign(const kelvane::design::MultibandDesignerValue& value)
+{
+    m_following = false;
+    // The file's traps resonate where it says, wherever that is.
+    m_trapPlace = QList<TrapPlace>(qsizetype(value.inputs.traps.size()), TrapPlace::AsTyped);
+    m_ground->setCurrentIndex(std::max(0, m_ground->findData(int(value.ground))));
+    m_session.takeDesign(value);
+    if (value.refined)
+        m_reference->setValue(value.refined->referenceOhm);
+    showValue();
+    showOrigin();
+}
+
+void MultibandWindow::setLinks(DesignerLinks links)
+{
+    m_links = std::move(links);
+    m_save->setEnabled(bool(m_links.saveDesign));
+}
+
+void MultibandWindow::saveDesign()
+{
+    if (m_links.saveDesign)
+        m_links.saveDesign();
+}
+
+// A design file keeps one wire for both designs: a wire changed in the main
+// window is the designer's own design's too.
+void MultibandWindow::keepMainWindowWire(const std::optional<kelvane::design::DesignValue>& before,
+                                         const kelvane::design::DesignValue& now)
+{
+    using calc::Quantity;
+    if (!before)
+        return;
+    calc::MultibandInputs inputs = m_session.value().inputs;
+    if (before->inputs[Quantity::WireDiameter] != now.inputs[Quantity::WireDiameter])
+        inputs.wireDiameterMm = now.inputs[Quantity::WireDiameter];
+    if (before->inputs[Quantity::Height] != now.inputs[Quantity::Height])
+        inputs.heightM = now.inputs[Quantity::Height];
+    if (!(before->wire == now.wire))
+        m_session.setWire(now.wire);
+    takeInputs(inputs);
 }
 
 void MultibandWindow::startFromMainWindow()

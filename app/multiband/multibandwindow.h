@@ -3,6 +3,7 @@
 #include "app/design/designvalue.h"
 #include "app/design/multibanddesignervalue.h"
 #include "app/multiband/bandtable.h"
+#include "app/multiband/multibandplugin.h"
 #include "app/multiband/multibandsession.h"
 
 #include <QList>
@@ -55,6 +56,10 @@ public:
     // Takes the main window's design (the last one followed) and follows it again.
     void startFromMainWindow();
     bool followsMainWindow() const { return m_following; }
+    // A design file's design, shown as the user's own with the lengths it keeps.
+    void showFileDesign(const kelvane::design::MultibandDesignerValue& value);
+    // The main window's part: "Save design…" is offered once it is there.
+    void setLinks(DesignerLinks links);
 
     // The design, its line model's lengths and the refined ones while they
     // belong to it: what a design file or the build sheet takes.
@@ -68,6 +73,7 @@ public:
 public slots:
     void refine();
     void cancel();
+    void saveDesign();
     void addBandBelow();
     void addBandAbove();
     void removeBand(int band);
@@ -85,6 +91,8 @@ private:
     // there; made the design's and shown.
     void takeInputs(calc::MultibandInputs inputs);
     void userEdited();
+    void keepMainWindowWire(const std::optional<kelvane::design::DesignValue>& before,
+                            const kelvane::design::DesignValue& now);
     void onBandEdited(int band, double mhz);
     void onTrapEdited(int trap, BandTable::TrapValue which, double value);
     void onWireEdited();
@@ -129,6 +137,7 @@ private:
     QPushButton* m_refine = nullptr;
     QPushButton* m_cancel = nullptr;
     QProgressBar* m_progress = nullptr;
+    QPushButton* m_save = nullptr;
     kelvane::windowfit::ValueLabel* m_status = nullptr;
     kelvane::windowfit::ValueLabel* m_staleNote = nullptr;
     QWidget* m_resultsArea = nullptr;
@@ -139,6 +148,7 @@ private:
     QString m_emptyPlots;  // why the plots are empty while nothing has been refined
     kelvane::trapbuilder::TrapBuilderWindow* m_builder = nullptr;
     int m_builderTrap = -1;
+    DesignerLinks m_links;
 };
 
 } // namespace kelvane::multiband

@@ -481,9 +481,18 @@ void TfrmMain::btnMoreBandsClick()
                 return;
             }
         }
-        if (!m_multibandDesigner)
+        const bool made = !m_multibandDesigner;
+        if (made) {
             m_multibandDesigner = m_multibandPlugin->createDesigner(this);
+            m_multibandPlugin->link(m_multibandDesigner, {[this] { m_files->save(); }, [this] {
+                                                              if (m_files)
+                                                                  m_files->designChanged();
+                                                          }});
+        }
         m_multibandPlugin->followDesign(m_multibandDesigner, shownDesign());
+        // A design file's design of several bands is what the designer opens on.
+        if (made && m_multiband)
+            showFileDesignInDesigner();
         m_multibandDesigner->show();
         m_multibandDesigner->raise();
         m_multibandDesigner->activateWindow();
