@@ -635,7 +635,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>REGION</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation>--allowance nimmt Zentimeter von 0 bis 99, nicht „%1“</translation>
     </message>
@@ -720,7 +720,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>--%1 gilt für einen Entwurf mit zwei Bändern, und „%2“ enthält einen mit %3 Bändern</translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-348"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation>Die Ergebnisse können nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
@@ -1515,7 +1515,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+81"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+85"/>
         <source>More bands</source>
         <translation>Mehr Bänder</translation>
     </message>
@@ -1546,12 +1546,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+531"/>
+        <location line="+564"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
     </message>
     <message>
-        <location line="-520"/>
+        <location line="-553"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
     </message>
@@ -1628,7 +1628,17 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Diesen Entwurf mit seinen Bändern, Sperrkreisen und verfeinerten Längen in der Entwurfsdatei des Hauptfensters speichern.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+3"/>
+        <source>Build sheet…</source>
+        <translation>Bauanleitung…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page to take to the workbench: the drawing to scale, every section to cut and each trap with its bench check; the refined lengths when there are some.</source>
+        <translation>Die Seite für die Werkbank: die maßstäbliche Zeichnung, jeder zuzuschneidende Abschnitt und jeder Sperrkreis mit seiner Prüfung auf dem Tisch; die verfeinerten Längen, sofern es welche gibt.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
     </message>
@@ -1638,7 +1648,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Entwurf hat sich geändert, deshalb wurde die Verfeinerung angehalten: drücken Sie „Mit NEC-2 verfeinern“, um den gezeigten Entwurf zu verfeinern.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+79"/>
+        <source>No build sheet: %1</source>
+        <translation>Keine Bauanleitung: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation>Der Entwurf des Hauptfensters (%1 und %2): er folgt jeder Änderung dort, bis Sie hier etwas ändern.</translation>
     </message>
@@ -3211,7 +3226,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>S2, Sperrkreis bis Endisolator</translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+78"/>
         <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation>Mit NEC-2 simuliert (verfeinerte Längen, %1)</translation>
@@ -3688,12 +3703,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Nicht simuliert: dies sind die Längen des Rechenverfahrens, der Ausgangspunkt einer Verfeinerung. Verfeinern Sie sie mit der NEC-2-Prüfung und übernehmen Sie die verfeinerten Längen, bevor Sie den Draht zuschneiden.</translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-68"/>
         <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
         <translation>Sperrkreis %1 bei %2 ± %3 kHz (%4 bis %5 kHz)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>Build sheet: %1-band trap dipole, %2 MHz</source>
         <translation>Bauanleitung: Trap-Dipol für %1 Bänder, %2 MHz</translation>
     </message>
@@ -3848,7 +3863,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Maßstab 1 : %1. </translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+42"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+51"/>
         <location line="+1"/>
         <location line="+107"/>
         <source>Build sheet</source>
@@ -4426,7 +4441,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Mehrband-Entwurf konnte nicht geladen werden: %1</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+109"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation>Baulängen (mit NEC-2 verfeinert): S1 %1 m, S2 %2 m</translation>
     </message>

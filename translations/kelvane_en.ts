@@ -624,7 +624,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -709,7 +709,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-348"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1504,7 +1504,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+81"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+85"/>
         <source>More bands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1535,12 +1535,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+531"/>
+        <location line="+564"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-520"/>
+        <location line="-553"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,7 +1617,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+3"/>
+        <source>Build sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page to take to the workbench: the drawing to scale, every section to cut and each trap with its bench check; the refined lengths when there are some.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1627,7 +1637,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+79"/>
+        <source>No build sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3200,7 +3215,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+78"/>
         <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation type="unfinished"></translation>
@@ -3677,12 +3692,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-68"/>
         <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>Build sheet: %1-band trap dipole, %2 MHz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3837,7 +3852,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+42"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+51"/>
         <location line="+1"/>
         <location line="+107"/>
         <source>Build sheet</source>
@@ -4415,7 +4430,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+109"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation type="unfinished"></translation>
     </message>

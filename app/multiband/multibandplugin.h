@@ -2,6 +2,7 @@
 
 #include "app/design/designvalue.h"
 #include "app/design/multibanddesignervalue.h"
+#include "app/sheet/multibandsheet.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -14,10 +15,15 @@ class QWidget;
 namespace kelvane::multiband {
 
 // What the designer asks of the main window, which keeps the design file:
-// to save the design (its own among it), and to hear that it changed.
+// to save the design (its own among it), to hear that it changed, the file's
+// name, which the build sheet names, and to show the sheet, in the program's
+// print preview (the plugin would show one of its own, out of the reach of
+// the program's services).
 struct DesignerLinks {
     std::function<void()> saveDesign;
     std::function<void()> designChanged;
+    std::function<QString()> designName;
+    std::function<void(QWidget* parent, const kelvane::sheet::MultibandSheetInput& input)> showSheet;
 };
 
 // The multiband designer lives in a plugin of its own, loaded the first time

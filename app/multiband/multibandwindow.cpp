@@ -6,6 +6,9 @@
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/swrchart.h"
+#include "app/sheet/multibandsheet.h"
+#include "app/sheet/sheetpreview.h"
+#include "app/sheet/sheetsettingsstore.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/windowfit/accessiblenames.h"
 #include "app/windowfit/entermovesfocus.h"
@@ -18,6 +21,7 @@
 #include "nec/swr.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -242,8 +246,14 @@ QLayout* MultibandWindow::buildButtons()
     m_save->setToolTip(tr("Save this design, its bands, traps and refined lengths, in the main window's design file."));
     m_save->setEnabled(false);
     connect(m_save, &QPushButton::clicked, this, &MultibandWindow::saveDesign);
+    m_sheet = new QPushButton(tr("Build sheet…"));
+    m_sheet->setObjectName(QStringLiteral("buildSheetButton"));
+    m_sheet->setToolTip(tr("The page to take to the workbench: the drawing to scale, every section to cut and each "
+                           "trap with its bench check; the refined lengths when there are some."));
+    connect(m_sheet, &QPushButton::clicked, this, &MultibandWindow::buildSheet);
     auto* more = new QHBoxLayout;
     more->addWidget(m_save);
+    more->addWidget(m_sheet);
     more->addStretch(1);
     auto* rows = new QVBoxLayout;
     rows->addLayout(row);
@@ -258,7 +268,7 @@ void MultibandWindow::orderTabs()
     QList<QWidget*> order{m_origin, m_fromMain, m_wireDiameter, m_height, m_ground, m_reference};
     order << m_wire->controls();
     order << m_table->controls();
-    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_status, m_staleNote};
+    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_sheet, m_status, m_staleNote};
     if (m_summary)
         order << m_summary->valueLabels();
     for (SwrChart* chart : m_charts)
@@ -347,6 +357,33 @@ void MultibandWindow::keepMainWindowWire(const std::optional<kelvane::design::De
     if (!(before->wire == now.wire))
         m_session.setWire(now.wire);
     takeInputs(inputs);
+}
+
+// The sheet the command line's --build-sheet prints for the design saved:
+// the same input, with the check of the refined antenna while it is current.
+void MultibandWindow::buildSheet()
+{
+    const kelvane::design::MultibandDesignerValue& value = m_session.value();
+    const kelvane::design::MultibandValue kept = kelvane::design::multibandValueOf(value);
+    const kelvane::design::MultibandCalculation calculation =
+        kelvane::design::calculateMultiband(kept, value.inputs.wireDiameterMm, value.inputs.heightM);
+    kelvane::sheet::MultibandSheetInput input =
+        kelvane::sheet::multibandSheetInputOf(kept, calculation, value.wire, value.ground);
+    if (m_session.report() && !m_session.isStale() && value.refined)
+        input.check = *m_session.report();
+    input.settings = kelvane::sheet::loadSheetSettings();
+    input.date = QDate::currentDate();
+    if (m_links.designName)
+        input.designName = m_links.designName();
+    const kelvane::sheet::SheetOutcome content = kelvane::sheet::buildMultibandSheetContent(input);
+    if (!content.ok()) {
+        setStatus(tr("No build sheet: %1").arg(content.problem), true);
+        return;
+    }
+    if (m_links.showSheet)
+        m_links.showSheet(this, input);
+    else
+        kelvane::sheet::previewMultibandSheet(this, input);
 }
 
 void MultibandWindow::startFromMainWindow()

@@ -74,6 +74,7 @@ public slots:
     void refine();
     void cancel();
     void saveDesign();
+    void buildSheet();
     void addBandBelow();
     void addBandAbove();
     void removeBand(int band);
@@ -138,6 +139,7 @@ private:
     QPushButton* m_cancel = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_save = nullptr;
+    QPushButton* m_sheet = nullptr;
     kelvane::windowfit::ValueLabel* m_status = nullptr;
     kelvane::windowfit::ValueLabel* m_staleNote = nullptr;
     QWidget* m_resultsArea = nullptr;

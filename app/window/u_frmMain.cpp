@@ -484,10 +484,15 @@ void TfrmMain::btnMoreBandsClick()
         const bool made = !m_multibandDesigner;
         if (made) {
             m_multibandDesigner = m_multibandPlugin->createDesigner(this);
-            m_multibandPlugin->link(m_multibandDesigner, {[this] { m_files->save(); }, [this] {
-                                                              if (m_files)
-                                                                  m_files->designChanged();
-                                                          }});
+            kelvane::multiband::DesignerLinks links;
+            links.saveDesign = [this] { m_files->save(); };
+            links.designChanged = [this] {
+                if (m_files)
+                    m_files->designChanged();
+            };
+            links.designName = [this] { return QFileInfo(m_files->filePath()).fileName(); };
+            links.showSheet = &kelvane::sheet::previewMultibandSheet;
+            m_multibandPlugin->link(m_multibandDesigner, std::move(links));
         }
         m_multibandPlugin->followDesign(m_multibandDesigner, shownDesign());
         // A design file's design of several bands is what the designer opens on.

@@ -6,9 +6,15 @@
 #include "app/designfile/designfileio.h"
 #include "app/designfile/filechoices.h"
 #include "app/multiband/multibandplugin.h"
+#include "app/sheet/pdfsheet.h"
+#include "app/sheet/sheetpreview.h"
+#include "tests/cli/terminalrun.h"
 #include "tests/designfile/testdesignfiles.h"
 
 #include <QDoubleSpinBox>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +75,26 @@ DesignFile readFile(const QString& path)
     return read.file.value_or(DesignFile{});
 }
 
+// The sheet's text as pdftotext reads it, in one line.
+QString pdfText(const QString& pdf)
+{
+    const kelvane::test::TerminalRun text = kelvane::test::runInTerminal(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, QFileInfo(pdf).absolutePath());
+    return QString::fromUtf8(text.out).simplified();
+}
+
+bool haveTool(const char* tool)
+{
+    if (!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+        return true;
+    const QString message = QStringLiteral("%1 is not installed (scripts/kelvane.sh installs it)").arg(QLatin1String(tool));
+    if (qEnvironmentVariable("CI") == QLatin1String("true"))
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    else
+        QTest::qSkip(qPrintable(message), __FILE__, __LINE__);
+    return false;
+}
+
 QString fixturePath(const char* name)
 {
     return QStringLiteral(KELVANE_DESIGNFILE_FIXTURES "/") + QLatin1String(name);
@@ -82,12 +108,26 @@ class TestDesignerFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The sheet's settings come from a folder of the test's, never the user's;
+        // numbers and the date are written as the command line's in the C locale.
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        QLocale::setDefault(QLocale::c());
+    }
     void savedFromTheDesignerAndOpenedAgain_data();
     void savedFromTheDesignerAndOpenedAgain();
     void refinedLengthsSurviveOpenAndSave();
     void openingAFileReplacesTheDesignersDesign();
     void theMainWindowsSaveKeepsTheDesignersBands();
     void aWireChangedInTheMainWindowIsTheDesignersToo();
+    void theSheetIsTheCommandLinesSheet_data();
+    void theSheetIsTheCommandLinesSheet();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void TestDesignerFile::savedFromTheDesignerAndOpenedAgain_data()
@@ -229,6 +269,55 @@ void TestDesignerFile::aWireChangedInTheMainWindowIsTheDesignersToo()
     // The lengths refined for the wire before belong to it only.
     QVERIFY(!designerValue(fixture).refined);
     QCOMPARE(fixture.window().designFile().inputs[kelvane::calc::Quantity::WireDiameter], 1.6);
+}
+
+void TestDesignerFile::theSheetIsTheCommandLinesSheet_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("line model, three bands") << QString() << QStringList{"addAboveButton"};
+    QTest::newRow("refined lengths of five bands") << fixturePath("80-10-five-bands.kelvane") << QStringList{};
+}
+
+// "Build sheet…" in the designer shows the page the command line's
+// --build-sheet prints for the design saved: the same text, word for word.
+void TestDesignerFile::theSheetIsTheCommandLinesSheet()
+{
+    QFETCH(QString, opened);
+    QFETCH(QStringList, buttons);
+    if (!haveTool("pdftotext"))
+        return;
+    QTemporaryDir folder;
+    FileChoices choices;
+    choices.savePath = folder.filePath(QStringLiteral("for-the-bench.kelvane"));
+    QList<kelvane::sheet::MultibandSheetInput> shown;
+    const kelvane::ScopedServices preview([&shown](kelvane::Services& s) {
+        s.hooks.edit<kelvane::sheet::PreviewHooks>().previewMultiband =
+            [&shown](QWidget*, const kelvane::sheet::MultibandSheetInput& input) { shown << input; };
+    });
+    WindowFixture fixture;
+    if (!opened.isEmpty())
+        QVERIFY(fixture.window().designFileActions().openFile(opened));
+    QWidget* designer = openDesigner(fixture);
+    for (const QString& button : buttons)
+        QTest::mouseClick(designer->findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(fixture.window().designFileActions().saveAs());
+    QTest::mouseClick(designer->findChild<QPushButton*>(QStringLiteral("buildSheetButton")), Qt::LeftButton);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].designName, QStringLiteral("for-the-bench.kelvane"));
+    const kelvane::sheet::SheetOutcome content = kelvane::sheet::buildMultibandSheetContent(shown[0]);
+    QVERIFY2(content.ok(), qPrintable(content.problem));
+    const QString windowPdf = folder.filePath(QStringLiteral("window.pdf"));
+    QCOMPARE(kelvane::sheet::writeSheetPdf(*content.content, windowPdf), QString());
+
+    const kelvane::test::TerminalRun command = kelvane::test::runInTerminal(
+        QStringLiteral(KELVANE_PROGRAM),
+        {QStringLiteral("--build-sheet"), QStringLiteral("command.pdf"), QStringLiteral("for-the-bench.kelvane")},
+        folder.path(), QStringLiteral("C"));
+    QVERIFY2(command.status == 0, command.err.constData());
+    const QString expected = pdfText(folder.filePath(QStringLiteral("command.pdf")));
+    QVERIFY(expected.contains(QStringLiteral("trap dipole")));
+    QCOMPARE(pdfText(windowPdf), expected);
 }
 
 QTEST_MAIN(TestDesignerFile)
