@@ -1513,9 +1513,127 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
+    <name>kelvane::multiband::MultibandTrimPanel</name>
+    <message>
+        <location filename="../app/multiband/multibandtrimpanel.cpp" line="+29"/>
+        <source>Trim the antenna as built</source>
+        <translation>Die gebaute Antenne trimmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type where the antenna as built resonates on each band, or take it from a sweep measured at the feed; the trim of each section brings every band home.</source>
+        <translation>Geben Sie ein, wo die gebaute Antenne auf jedem Band resonant ist, oder übernehmen Sie es aus einem am Speisepunkt gemessenen Sweep; das Trimmen jedes Abschnitts bringt jedes Band ans Ziel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Take from a measured sweep…</source>
+        <translation>Aus gemessenem Sweep übernehmen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read an analyser&apos;s sweep (Touchstone or CSV) and take where it resonates near each band.</source>
+        <translation>Den Sweep eines Analysators (Touchstone oder CSV) lesen und übernehmen, wo die Antenne nahe jedem Band resonant ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measured sweep</source>
+        <translation>Gemessener Sweep</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How much to trim</source>
+        <translation>Wie viel zu trimmen ist</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resonance measured near f%1 (%2):</source>
+        <translation>Gemessene Resonanz nahe f%1 (%2):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open a measured sweep</source>
+        <translation>Gemessenen Sweep öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweeps (*.s1p *.s2p *.csv *.txt);;All files (*)</source>
+        <translation>Sweeps (*.s1p *.s2p *.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>“%1” is not a sweep Kelvane can read: %2</source>
+        <translation>„%1“ ist kein Sweep, den Kelvane lesen kann: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>f%1</source>
+        <translation>f%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From “%1”.</source>
+        <translation>Aus „%1“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From “%1”; it shows no resonance near %2.</source>
+        <translation>Aus „%1“; er zeigt keine Resonanz nahe %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Measuring how each section moves every band...</source>
+        <translation>Es wird gemessen, wie jeder Abschnitt jedes Band verschiebt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No trim table for the design shown: press &quot;Trim…&quot; to measure it.</source>
+        <translation>Keine Trimmtabelle für den gezeigten Entwurf: drücken Sie „Trimmen…“, um sie zu messen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>On both legs, from the feed out:</source>
+        <translation>An beiden Schenkeln, vom Speisepunkt nach außen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>section %1</source>
+        <translation>Abschnitt %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave %1 as it is</source>
+        <translation>%1 so lassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation>%1 cm von %2 abschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 cm to %2</source>
+        <translation>%1 cm an %2 ansetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: it becomes %2.</source>
+        <translation>%1: er wird %2 lang.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+85"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+86"/>
         <source>More bands</source>
         <translation>Mehr Bänder</translation>
     </message>
@@ -1540,18 +1658,18 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Leitungsmodell</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+564"/>
+        <location line="+591"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
     </message>
     <message>
-        <location line="-553"/>
+        <location line="-580"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
     </message>
@@ -1638,7 +1756,22 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Seite für die Werkbank: die maßstäbliche Zeichnung, jeder zuzuschneidende Abschnitt und jeder Sperrkreis mit seiner Prüfung auf dem Tisch; die verfeinerten Längen, sofern es welche gibt.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+3"/>
+        <source>Trim…</source>
+        <translation>Trimmen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How much to take off or add to each section of the antenna as built, from the resonances measured on it.</source>
+        <translation>Wie viel an jedem Abschnitt der gebauten Antenne abzuschneiden oder anzusetzen ist, aus den an ihr gemessenen Resonanzen.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The trim table of the design shown is measured: type the resonances measured on the antenna as built, or take them from a sweep.</source>
+        <translation>Die Trimmtabelle des gezeigten Entwurfs ist gemessen: geben Sie die an der gebauten Antenne gemessenen Resonanzen ein oder übernehmen Sie sie aus einem Sweep.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
     </message>
@@ -1653,7 +1786,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Bauanleitung: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation>Der Entwurf des Hauptfensters (%1 und %2): er folgt jeder Änderung dort, bis Sie hier etwas ändern.</translation>
     </message>
@@ -1696,6 +1829,11 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+3"/>
         <source>Checking the refined antenna on every band with nec2c (%1)...</source>
         <translation>Die verfeinerte Antenne wird auf jedem Band mit nec2c geprüft (%1)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measuring how each section moves every band with nec2c (%1)...</source>
+        <translation>Mit nec2c wird gemessen, wie jeder Abschnitt jedes Band verschiebt (%1)...</translation>
     </message>
     <message>
         <location line="+27"/>

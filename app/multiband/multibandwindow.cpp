@@ -2,6 +2,7 @@
 
 #include "app/multiband/bandsteps.h"
 #include "app/multiband/bandtable.h"
+#include "app/multiband/multibandtrimpanel.h"
 #include "app/neccheck/wiresettings.h"
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/bandsummaryview.h"
@@ -108,6 +109,10 @@ MultibandWindow::MultibandWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_lineModelNote->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
     top->addWidget(m_lineModelNote);
     top->addLayout(buildButtons());
+
+    m_trimPanel = new MultibandTrimPanel(m_session);
+    m_trimPanel->hide();
+    top->addWidget(m_trimPanel);
 
     m_status = noteLabel(QStringLiteral("statusLabel"), tr("Status"));
     top->addWidget(m_status);
@@ -251,9 +256,15 @@ QLayout* MultibandWindow::buildButtons()
     m_sheet->setToolTip(tr("The page to take to the workbench: the drawing to scale, every section to cut and each "
                            "trap with its bench check; the refined lengths when there are some."));
     connect(m_sheet, &QPushButton::clicked, this, &MultibandWindow::buildSheet);
+    m_trim = new QPushButton(tr("Trim…"));
+    m_trim->setObjectName(QStringLiteral("trimButton"));
+    m_trim->setToolTip(tr("How much to take off or add to each section of the antenna as built, from the resonances "
+                          "measured on it."));
+    connect(m_trim, &QPushButton::clicked, this, &MultibandWindow::trim);
     auto* more = new QHBoxLayout;
     more->addWidget(m_save);
     more->addWidget(m_sheet);
+    more->addWidget(m_trim);
     more->addStretch(1);
     auto* rows = new QVBoxLayout;
     rows->addLayout(row);
@@ -268,7 +279,9 @@ void MultibandWindow::orderTabs()
     QList<QWidget*> order{m_origin, m_fromMain, m_wireDiameter, m_height, m_ground, m_reference};
     order << m_wire->controls();
     order << m_table->controls();
-    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_sheet, m_status, m_staleNote};
+    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_sheet, m_trim};
+    order << m_trimPanel->controls();
+    order << QList<QWidget*>{m_status, m_staleNote};
     if (m_summary)
         order << m_summary->valueLabels();
     for (SwrChart* chart : m_charts)
@@ -280,6 +293,15 @@ void MultibandWindow::connectSession()
 {
     connect(&m_session, &MultibandSession::valueChanged, this, &MultibandWindow::showValue);
     connect(&m_session, &MultibandSession::resultsChanged, this, &MultibandWindow::showResults);
+    connect(&m_session, &MultibandSession::valueChanged, m_trimPanel, &MultibandTrimPanel::showBands);
+    connect(&m_session, &MultibandSession::trimTableChanged, m_trimPanel, &MultibandTrimPanel::showTable);
+    connect(&m_session, &MultibandSession::phaseChanged, m_trimPanel, &MultibandTrimPanel::showTable);
+    connect(&m_session, &MultibandSession::trimTableChanged, this, [this] {
+        if (m_session.trimTable())
+            setStatus(tr("The trim table of the design shown is measured: type the resonances measured on the "
+                         "antenna as built, or take them from a sweep."));
+        emit trimFinished();
+    });
     // New inputs, and refined lengths come or go: the design a file keeps changed.
     for (auto changed : {&MultibandSession::valueChanged, &MultibandSession::resultsChanged})
         connect(&m_session, changed, this, [this] {
@@ -384,6 +406,13 @@ void MultibandWindow::buildSheet()
         m_links.showSheet(this, input);
     else
         kelvane::sheet::previewMultibandSheet(this, input);
+}
+
+void MultibandWindow::trim()
+{
+    m_trimPanel->show();
+    if (!m_session.trimTable() && !m_session.isBusy())
+        m_session.measureTrim();
 }
 
 void MultibandWindow::startFromMainWindow()
@@ -661,6 +690,9 @@ void MultibandWindow::showPhase(MultibandSession::Phase phase)
         break;
     case MultibandSession::Phase::Check:
         setStatus(tr("Checking the refined antenna on every band with nec2c (%1)...").arg(ground));
+        break;
+    case MultibandSession::Phase::Trim:
+        setStatus(tr("Measuring how each section moves every band with nec2c (%1)...").arg(ground));
         break;
     case MultibandSession::Phase::None:
         break;

@@ -36,6 +36,8 @@ class ValueLabel;
 
 namespace kelvane::multiband {
 
+class MultibandTrimPanel;
+
 // "More bands…": a trap dipole of two to six bands. It starts from the main
 // window's design (two bands, its trap) and follows it until the user changes
 // anything here; bands are added below or above, each trap resonates by
@@ -75,6 +77,9 @@ public slots:
     void cancel();
     void saveDesign();
     void buildSheet();
+    // Shows the trim of every section, measuring the trim table of the design
+    // shown when it has none.
+    void trim();
     void addBandBelow();
     void addBandAbove();
     void removeBand(int band);
@@ -82,6 +87,8 @@ public slots:
 signals:
     void busyChanged(bool busy);
     void refineFinished();
+    // The trim table came, or went with its design.
+    void trimFinished();
 
 private:
     QLayout* buildSettings();
@@ -140,6 +147,8 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_sheet = nullptr;
+    QPushButton* m_trim = nullptr;
+    MultibandTrimPanel* m_trimPanel = nullptr;
     kelvane::windowfit::ValueLabel* m_status = nullptr;
     kelvane::windowfit::ValueLabel* m_staleNote = nullptr;
     QWidget* m_resultsArea = nullptr;
