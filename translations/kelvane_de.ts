@@ -1633,7 +1633,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+86"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+88"/>
         <source>More bands</source>
         <translation>Mehr Bänder</translation>
     </message>
@@ -1658,18 +1658,18 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Leitungsmodell</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+591"/>
+        <location line="+605"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
     </message>
     <message>
-        <location line="-580"/>
+        <location line="-594"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
     </message>
@@ -1679,7 +1679,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation> Ω</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&amp;Wire diameter:</source>
         <translation>&amp;Drahtdurchmesser:</translation>
     </message>
@@ -1766,7 +1766,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Wie viel an jedem Abschnitt der gebauten Antenne abzuschneiden oder anzusetzen ist, aus den an ihr gemessenen Resonanzen.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The trim table of the design shown is measured: type the resonances measured on the antenna as built, or take them from a sweep.</source>
         <translation>Die Trimmtabelle des gezeigten Entwurfs ist gemessen: geben Sie die an der gebauten Antenne gemessenen Resonanzen ein oder übernehmen Sie sie aus einem Sweep.</translation>
     </message>
@@ -1786,7 +1786,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Bauanleitung: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation>Der Entwurf des Hauptfensters (%1 und %2): er folgt jeder Änderung dort, bis Sie hier etwas ändern.</translation>
     </message>
@@ -1836,12 +1836,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Mit nec2c wird gemessen, wie jeder Abschnitt jedes Band verschiebt (%1)...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Trap builder</source>
         <translation>Sperrkreis-Bau</translation>
     </message>
@@ -2131,7 +2131,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+72"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+73"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -2884,59 +2884,6 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
-    <name>kelvane::neccheck::WorkingBandsPanel</name>
-    <message>
-        <location filename="../app/neccheck/workingbandspanel.cpp" line="+25"/>
-        <source>%1: SWR down to %2 at %3</source>
-        <translation>%1: SWR bis %2 herunter bei %3</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; 2:1 from %2 to %3</source>
-        <translation>%1; 2:1 von %2 bis %3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1; 3:1 from %2 to %3, never 2:1</source>
-        <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Find every band it works on</source>
-        <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
-        <translation>Durchläuft jedes Amateurfunkband von 160 m bis 6 m des oben gewählten Bandplans und listet die Bänder auf, in denen das SWR auf 3 oder weniger sinkt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bands it works on</source>
-        <translation>Bänder, auf denen sie arbeitet</translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Sweeping every band from 160 m to 6 m...</source>
-        <translation>Durchlaufe jedes Band von 160 m bis 6 m...</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
-        <translation>Kein Amateurfunkband von 160 m bis 6 m kommt auf 3:1 herunter.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cancelled.</source>
-        <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
-        <translation>Noch nicht gesucht: der Durchlauf aller Bänder dauert einige Sekunden.</translation>
-    </message>
-</context>
-<context>
     <name>kelvane::neccheckviews::BandSummaryView</name>
     <message>
         <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+42"/>
@@ -3286,6 +3233,59 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+3"/>
         <source>Dashed beside it, %1: %2.</source>
         <translation>Gestrichelt daneben, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::neccheckviews::WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheckviews/workingbandspanel.cpp" line="+25"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation>%1: SWR bis %2 herunter bei %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation>%1; 2:1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Find every band it works on</source>
+        <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation>Durchläuft jedes Amateurfunkband von 160 m bis 6 m des oben gewählten Bandplans und listet die Bänder auf, in denen das SWR auf 3 oder weniger sinkt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation>Bänder, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation>Durchlaufe jedes Band von 160 m bis 6 m...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation>Kein Amateurfunkband von 160 m bis 6 m kommt auf 3:1 herunter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
+        <translation>Noch nicht gesucht: der Durchlauf aller Bänder dauert einige Sekunden.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/swrchart.h"
+#include "app/neccheckviews/workingbandspanel.h"
 #include "app/sheet/multibandsheet.h"
 #include "app/sheet/sheetpreview.h"
 #include "app/sheet/sheetsettingsstore.h"
@@ -40,6 +41,7 @@
 using kelvane::neccheck::WireSettings;
 using kelvane::neccheckviews::BandSummaryView;
 using kelvane::neccheckviews::SwrChart;
+using kelvane::neccheckviews::WorkingBandsPanel;
 using kelvane::trapbuilder::TrapBuilderWindow;
 
 namespace kelvane::multiband {
@@ -113,6 +115,10 @@ MultibandWindow::MultibandWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_trimPanel = new MultibandTrimPanel(m_session);
     m_trimPanel->hide();
     top->addWidget(m_trimPanel);
+    m_workingBands = new WorkingBandsPanel;
+    m_workingBands->setObjectName(QStringLiteral("workingBandsPanel"));
+    m_workingBands->setRegion(kelvane::savedIaruRegion());
+    top->addWidget(m_workingBands);
 
     m_status = noteLabel(QStringLiteral("statusLabel"), tr("Status"));
     top->addWidget(m_status);
@@ -187,6 +193,7 @@ QLayout* MultibandWindow::buildSettings()
     kelvane::windowfit::EnterMovesFocus::install(*m_reference);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, [this](double ohm) {
         m_session.setReferenceImpedance(ohm);
+        showAntennaToSweep();
         if (m_summary)
             m_summary->setReference(ohm);
         for (SwrChart* chart : m_charts)
@@ -281,6 +288,7 @@ void MultibandWindow::orderTabs()
     order << m_table->controls();
     order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_sheet, m_trim};
     order << m_trimPanel->controls();
+    order << m_workingBands->controls();
     order << QList<QWidget*>{m_status, m_staleNote};
     if (m_summary)
         order << m_summary->valueLabels();
@@ -294,6 +302,8 @@ void MultibandWindow::connectSession()
     connect(&m_session, &MultibandSession::valueChanged, this, &MultibandWindow::showValue);
     connect(&m_session, &MultibandSession::resultsChanged, this, &MultibandWindow::showResults);
     connect(&m_session, &MultibandSession::valueChanged, m_trimPanel, &MultibandTrimPanel::showBands);
+    for (auto changed : {&MultibandSession::valueChanged, &MultibandSession::resultsChanged})
+        connect(&m_session, changed, this, &MultibandWindow::showAntennaToSweep);
     connect(&m_session, &MultibandSession::trimTableChanged, m_trimPanel, &MultibandTrimPanel::showTable);
     connect(&m_session, &MultibandSession::phaseChanged, m_trimPanel, &MultibandTrimPanel::showTable);
     connect(&m_session, &MultibandSession::trimTableChanged, this, [this] {
@@ -406,6 +416,15 @@ void MultibandWindow::buildSheet()
         m_links.showSheet(this, input);
     else
         kelvane::sheet::previewMultibandSheet(this, input);
+}
+
+void MultibandWindow::showAntennaToSweep()
+{
+    if (!m_workingBands)
+        return;
+    const kelvane::design::MultibandDesignerValue& value = m_session.value();
+    m_workingBands->showAntenna(value.firstLengths.ok() ? std::optional(value.antennaToBuild()) : std::nullopt,
+                                m_reference->value());
 }
 
 void MultibandWindow::trim()
@@ -717,6 +736,7 @@ void MultibandWindow::setStatus(const QString& text, bool problem)
 void MultibandWindow::setEnginePath(const QString& path)
 {
     m_session.setEnginePath(path);
+    m_workingBands->setEnginePath(path);
     if (!m_session.engineReady())
         return;
     setStatus(tr("Ready."));
@@ -729,6 +749,7 @@ void MultibandWindow::setEnginePath(const QString& path)
 void MultibandWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
 {
     m_session.setEngineTimeLimit(limit);
+    m_workingBands->setEngineTimeLimit(limit);
 }
 
 void MultibandWindow::refine()
@@ -739,6 +760,7 @@ void MultibandWindow::refine()
 void MultibandWindow::cancel()
 {
     m_session.cancel();
+    m_workingBands->cancel();
 }
 
 void MultibandWindow::openTrapBuilder(int trap)

@@ -23,6 +23,7 @@ class QPushButton;
 class QVBoxLayout;
 namespace kelvane::neccheckviews {
 class SwrChart;
+class WorkingBandsPanel;
 }
 namespace kelvane::trapbuilder {
 class TrapBuilderWindow;
@@ -107,6 +108,8 @@ private:
     void onWireChosen();
     void onGroundChosen(int index);
     void showValue();
+    // The antenna to build, for the sweep of every band.
+    void showAntennaToSweep();
     void showOrigin();
     void showResults();
     void rebuildResults(int bands);
@@ -149,6 +152,7 @@ private:
     QPushButton* m_sheet = nullptr;
     QPushButton* m_trim = nullptr;
     MultibandTrimPanel* m_trimPanel = nullptr;
+    kelvane::neccheckviews::WorkingBandsPanel* m_workingBands = nullptr;
     kelvane::windowfit::ValueLabel* m_status = nullptr;
     kelvane::windowfit::ValueLabel* m_staleNote = nullptr;
     QWidget* m_resultsArea = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/neccheck/choosecview.h"
 #include "app/neccheckviews/amateurbands.h"
-#include "app/neccheck/workingbandspanel.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
@@ -10,6 +9,7 @@
 #include "app/shell/filedialogs.h"
 #include "app/neccheckviews/sweepexport.h"
 #include "app/neccheckviews/swrchart.h"
+#include "app/neccheckviews/workingbandspanel.h"
 #include "app/measured/measuredfindings.h"
 #include "app/neccheck/measuredsweeppanel.h"
 #include "app/neccheck/trimview.h"
@@ -45,6 +45,7 @@ using kelvane::neccheckviews::BandSummaryView;
 using kelvane::neccheckviews::CurrentPlot;
 using kelvane::neccheckviews::PolarPlot;
 using kelvane::neccheckviews::SwrChart;
+using kelvane::neccheckviews::WorkingBandsPanel;
 
 
 using namespace kelvane::nec;
@@ -803,7 +804,7 @@ void NecCheckWindow::showCleared(CheckSession::Cleared why)
     }
     m_summary->clear();
     m_summary->setTitle(tr("Simulated"));
-    m_workingBands->showAntenna(std::nullopt, m_reference->value());
+    m_workingBands->showAntenna(std::optional<Design>(), m_reference->value());
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->clear(reason);
         m_pattern[b][0]->showEmpty(tr("f%1: elevation").arg(b + 1), reason);

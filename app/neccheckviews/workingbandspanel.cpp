@@ -1,4 +1,4 @@
-#include "app/neccheck/workingbandspanel.h"
+#include "app/neccheckviews/workingbandspanel.h"
 
 #include "app/windowfit/valuelabel.h"
 #include "app/words/necwords.h"
@@ -11,7 +11,7 @@
 
 using namespace kelvane::nec;
 
-namespace kelvane::neccheck {
+namespace kelvane::neccheckviews {
 
 namespace {
 
@@ -59,7 +59,12 @@ WorkingBandsPanel::~WorkingBandsPanel()
 
 void WorkingBandsPanel::showAntenna(const std::optional<Design>& design, double referenceOhm)
 {
-    const bool same = design && m_design && sameDesign(*design, *m_design) && referenceOhm == m_referenceOhm;
+    showAntenna(design ? std::optional(multibandOf(*design)) : std::nullopt, referenceOhm);
+}
+
+void WorkingBandsPanel::showAntenna(const std::optional<MultibandDesign>& design, double referenceOhm)
+{
+    const bool same = design && m_design && *design == *m_design && referenceOhm == m_referenceOhm;
     if (!same) {
         m_design = design;
         m_referenceOhm = referenceOhm;
@@ -113,7 +118,7 @@ void WorkingBandsPanel::find()
     WorkingBandsOptions options;
     options.referenceOhm = m_referenceOhm;
     options.region = m_region;
-    m_study = std::make_unique<WorkingBandsStudy>(multibandOf(*m_design), options);
+    m_study = std::make_unique<WorkingBandsStudy>(*m_design, options);
     m_current = true;
     m_find->setEnabled(false);
     m_list->setText(tr("Sweeping every band from 160 m to 6 m..."));
@@ -152,4 +157,4 @@ void WorkingBandsPanel::drop()
     m_list->setText(tr("Not looked for yet: the sweep of every band takes a few seconds."));
 }
 
-} // namespace kelvane::neccheck
+} // namespace kelvane::neccheckviews
