@@ -19,8 +19,6 @@ struct MultibandTrapParts {
     double inductanceUh = 0;
     double capacitancePf = 0;
     double q = 0;  // assumed Q of the coil; the loss resistance at a band is Q 2 pi f L
-
-    friend bool operator==(const MultibandTrapParts&, const MultibandTrapParts&) = default;
 };
 
 // A trap dipole of two to six bands, for the simulation: n bands, n sections
@@ -42,8 +40,6 @@ struct MultibandDesign {
     double wireRadiusM() const { return wireDiameterMm / 2000.0; }
     // From the feed to the centre of trap k (from 0), or to the tip for k = n - 1.
     double distanceToEndOfSection(int k) const;
-
-    friend bool operator==(const MultibandDesign&, const MultibandDesign&) = default;
 };
 
 QList<Reason> validate(const MultibandDesign& design);
