@@ -235,6 +235,29 @@
     </message>
 </context>
 <context>
+    <name>SimulationSettings</name>
+    <message>
+        <location filename="../app/neccheck/simulationsettings.cpp" line="+30"/>
+        <source> Ω</source>
+        <translation> Ω</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Ground:</source>
+        <translation>&amp;Boden:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reference impedance:</source>
+        <translation>Be&amp;zugsimpedanz:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
     <name>TDecimalNumberEdit</name>
     <message>
         <location filename="../controls/decimalnumberedit.cpp" line="+160"/>
@@ -1600,7 +1623,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Trimmtabelle für den gezeigten Entwurf: drücken Sie „Trimmen…“, um sie zu messen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Type the resonance measured near every band, or take them from a sweep.</source>
+        <translation>Geben Sie die nahe jedem Band gemessene Resonanz ein oder übernehmen Sie sie aus einem Sweep.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>On both legs, from the feed out:</source>
         <translation>An beiden Schenkeln, vom Speisepunkt nach außen:</translation>
     </message>
@@ -1633,7 +1661,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+88"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+89"/>
         <source>More bands</source>
         <translation>Mehr Bänder</translation>
     </message>
@@ -1664,49 +1692,33 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+605"/>
+        <location line="+584"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
     </message>
     <message>
-        <location line="-594"/>
+        <location line="-573"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> Ω</source>
-        <translation> Ω</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+50"/>
         <source>&amp;Wire diameter:</source>
         <translation>&amp;Drahtdurchmesser:</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
-        <location line="+2"/>
         <source>in %1</source>
         <translation>in %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>&amp;Height:</source>
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Ground:</source>
-        <translation>&amp;Boden:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Reference impedance:</source>
-        <translation>Be&amp;zugsimpedanz:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Add a lower band</source>
         <translation>Tieferes Band hinzufügen</translation>
     </message>
@@ -2131,7 +2143,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+73"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+74"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -2142,12 +2154,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+856"/>
+        <location line="+829"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="-849"/>
+        <location line="-822"/>
         <source>NEC-2 check</source>
         <translation>NEC-2-Prüfung</translation>
     </message>
@@ -2162,42 +2174,22 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Kein Entwurf zu prüfen.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source> Ω</source>
-        <translation> Ω</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+31"/>
         <source>IARU region %1</source>
         <translation>IARU-Region %1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>&amp;Ground:</source>
-        <translation>&amp;Boden:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Reference impedance:</source>
-        <translation>Be&amp;zugsimpedanz:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in %1</source>
-        <translation>in %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>Band &amp;plan:</source>
         <translation>Band&amp;plan:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>the amateur bands shaded in the plots</source>
         <translation>die in den Diagrammen schattierten Amateurfunkbänder</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Run check</source>
         <translation>Prüfung starten</translation>
     </message>
@@ -3253,7 +3245,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>Find every band it works on</source>
         <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
     </message>

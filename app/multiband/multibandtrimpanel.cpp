@@ -157,6 +157,11 @@ void MultibandTrimPanel::showAdvice()
     QList<double> measured;
     for (QDoubleSpinBox* spin : m_measured)
         measured << spin->value();
+    // Until every band has its resonance there is nothing wrong, only something to do.
+    if (measured.contains(0.0)) {
+        m_advice->setText(tr("Type the resonance measured near every band, or take them from a sweep."));
+        return;
+    }
     const nec::Outcome<nec::MultibandTrimAdvice> advice = nec::solveTrim(*table, measured);
     if (!advice.ok()) {
         m_advice->setText(kelvane::words::necSentence(advice.error()));

@@ -3,6 +3,7 @@
 #include "app/multiband/bandsteps.h"
 #include "app/multiband/bandtable.h"
 #include "app/multiband/multibandtrimpanel.h"
+#include "app/neccheck/simulationsettings.h"
 #include "app/neccheck/wiresettings.h"
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/bandsummaryview.h"
@@ -177,20 +178,13 @@ QLayout* MultibandWindow::buildSettings()
     connect(m_wireDiameter, &QDoubleSpinBox::valueChanged, this, &MultibandWindow::onWireEdited);
     connect(m_height, &QDoubleSpinBox::valueChanged, this, &MultibandWindow::onWireEdited);
 
-    m_ground = new QComboBox;
-    m_ground->setObjectName(QStringLiteral("groundCombo"));
-    for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal})
-        m_ground->addItem(kelvane::words::groundName(g), int(g));
+    // The ground, the reference impedance and the wire's row as the check makes them.
+    const kelvane::neccheck::SimulationSettings settings;
+    m_ground = settings.ground;
     connect(m_ground, &QComboBox::activated, this, &MultibandWindow::onGroundChosen);
 
-    m_reference = new QDoubleSpinBox;
-    m_reference->setObjectName(QStringLiteral("referenceSpin"));
-    m_reference->setRange(1, 1000);
-    m_reference->setDecimals(1);
-    m_reference->setSuffix(tr(" Ω"));
-    m_reference->setValue(nec::defaultReferenceOhm);
-    m_session.setReferenceImpedance(nec::defaultReferenceOhm);
-    kelvane::windowfit::EnterMovesFocus::install(*m_reference);
+    m_reference = settings.reference;
+    m_session.setReferenceImpedance(m_reference->value());
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, [this](double ohm) {
         m_session.setReferenceImpedance(ohm);
         showAntennaToSweep();
@@ -200,26 +194,12 @@ QLayout* MultibandWindow::buildSettings()
             chart->setReference(ohm);
     });
 
-    m_wire = new WireSettings;
+    m_wire = settings.wire;
     connect(m_wire, &WireSettings::wireChosen, this, &MultibandWindow::onWireChosen);
 
-    auto* row = new QHBoxLayout;
-    const auto captioned = [row](const QString& caption, QWidget* field, const QString& description) {
-        auto* label = new QLabel(caption);
-        kelvane::windowfit::bindCaption(*label, *field, description);
-        row->addWidget(label);
-        row->addWidget(field);
-        row->addSpacing(12);
-    };
-    captioned(tr("&Wire diameter:"), m_wireDiameter, tr("in %1").arg(kelvane::format::unit("mm")));
-    captioned(tr("&Height:"), m_height, tr("in %1").arg(kelvane::format::unit("m")));
-    captioned(tr("&Ground:"), m_ground, QString());
-    captioned(tr("&Reference impedance:"), m_reference, tr("in %1").arg(kelvane::format::unit("\u2126")));
-    row->addStretch(1);
-    auto* rows = new QVBoxLayout;
-    rows->addLayout(row);
-    rows->addWidget(m_wire);
-    return rows;
+    return settings.rows({{tr("&Wire diameter:"), m_wireDiameter, tr("in %1").arg(kelvane::format::unit("mm"))},
+                          {tr("&Height:"), m_height, tr("in %1").arg(kelvane::format::unit("m"))}},
+                         {});
 }
 
 QLayout* MultibandWindow::buildButtons()
