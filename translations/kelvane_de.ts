@@ -235,6 +235,29 @@
     </message>
 </context>
 <context>
+    <name>SimulationSettings</name>
+    <message>
+        <location filename="../app/neccheck/simulationsettings.cpp" line="+30"/>
+        <source> Ω</source>
+        <translation> Ω</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Ground:</source>
+        <translation>&amp;Boden:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reference impedance:</source>
+        <translation>Be&amp;zugsimpedanz:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
     <name>TDecimalNumberEdit</name>
     <message>
         <location filename="../controls/decimalnumberedit.cpp" line="+160"/>
@@ -635,7 +658,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>REGION</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation>--allowance nimmt Zentimeter von 0 bis 99, nicht „%1“</translation>
     </message>
@@ -720,13 +743,13 @@ Abbrechen: das Programm beenden.</translation>
         <translation>--%1 gilt für einen Entwurf mit zwei Bändern, und „%2“ enthält einen mit %3 Bändern</translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-348"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation>Die Ergebnisse können nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
-        <location filename="../app/cli/multibandresults.cpp" line="+92"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+98"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+89"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation>Der NEC-2-Lauf endete ohne Ergebnis</translation>
@@ -1513,9 +1536,132 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
+    <name>kelvane::multiband::MultibandTrimPanel</name>
+    <message>
+        <location filename="../app/multiband/multibandtrimpanel.cpp" line="+29"/>
+        <source>Trim the antenna as built</source>
+        <translation>Die gebaute Antenne trimmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type where the antenna as built resonates on each band, or take it from a sweep measured at the feed; the trim of each section brings every band home.</source>
+        <translation>Geben Sie ein, wo die gebaute Antenne auf jedem Band resonant ist, oder übernehmen Sie es aus einem am Speisepunkt gemessenen Sweep; das Trimmen jedes Abschnitts bringt jedes Band ans Ziel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Take from a measured sweep…</source>
+        <translation>Aus gemessenem Sweep übernehmen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read an analyser&apos;s sweep (Touchstone or CSV) and take where it resonates near each band.</source>
+        <translation>Den Sweep eines Analysators (Touchstone oder CSV) lesen und übernehmen, wo die Antenne nahe jedem Band resonant ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measured sweep</source>
+        <translation>Gemessener Sweep</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How much to trim</source>
+        <translation>Wie viel zu trimmen ist</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resonance measured near f%1 (%2):</source>
+        <translation>Gemessene Resonanz nahe f%1 (%2):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open a measured sweep</source>
+        <translation>Gemessenen Sweep öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweeps (*.s1p *.s2p *.csv *.txt);;All files (*)</source>
+        <translation>Sweeps (*.s1p *.s2p *.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>“%1” is not a sweep Kelvane can read: %2</source>
+        <translation>„%1“ ist kein Sweep, den Kelvane lesen kann: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>f%1</source>
+        <translation>f%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From “%1”.</source>
+        <translation>Aus „%1“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From “%1”; it shows no resonance near %2.</source>
+        <translation>Aus „%1“; er zeigt keine Resonanz nahe %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Measuring how each section moves every band...</source>
+        <translation>Es wird gemessen, wie jeder Abschnitt jedes Band verschiebt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No trim table for the design shown: press &quot;Trim…&quot; to measure it.</source>
+        <translation>Keine Trimmtabelle für den gezeigten Entwurf: drücken Sie „Trimmen…“, um sie zu messen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type the resonance measured near every band, or take them from a sweep.</source>
+        <translation>Geben Sie die nahe jedem Band gemessene Resonanz ein oder übernehmen Sie sie aus einem Sweep.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>On both legs, from the feed out:</source>
+        <translation>An beiden Schenkeln, vom Speisepunkt nach außen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>section %1</source>
+        <translation>Abschnitt %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave %1 as it is</source>
+        <translation>%1 so lassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation>%1 cm von %2 abschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 cm to %2</source>
+        <translation>%1 cm an %2 ansetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: it becomes %2.</source>
+        <translation>%1: er wird %2 lang.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+80"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+89"/>
         <source>More bands</source>
         <translation>Mehr Bänder</translation>
     </message>
@@ -1540,55 +1686,39 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Leitungsmodell</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+468"/>
+        <location line="+584"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation>Noch nichts darzustellen: drücken Sie „Mit NEC-2 verfeinern“.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-573"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation>Bereit. Die gezeigten Längen sind die des Leitungsmodells: „Mit NEC-2 verfeinern“ findet die Längen, bei denen die simulierte Antenne auf jedem Band resonant ist.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> Ω</source>
-        <translation> Ω</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+50"/>
         <source>&amp;Wire diameter:</source>
         <translation>&amp;Drahtdurchmesser:</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
-        <location line="+2"/>
         <source>in %1</source>
         <translation>in %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>&amp;Height:</source>
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Ground:</source>
-        <translation>&amp;Boden:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Reference impedance:</source>
-        <translation>Be&amp;zugsimpedanz:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Add a lower band</source>
         <translation>Tieferes Band hinzufügen</translation>
     </message>
@@ -1618,7 +1748,42 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+9"/>
+        <source>Save design…</source>
+        <translation>Entwurf speichern…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save this design, its bands, traps and refined lengths, in the main window&apos;s design file.</source>
+        <translation>Diesen Entwurf mit seinen Bändern, Sperrkreisen und verfeinerten Längen in der Entwurfsdatei des Hauptfensters speichern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Build sheet…</source>
+        <translation>Bauanleitung…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page to take to the workbench: the drawing to scale, every section to cut and each trap with its bench check; the refined lengths when there are some.</source>
+        <translation>Die Seite für die Werkbank: die maßstäbliche Zeichnung, jeder zuzuschneidende Abschnitt und jeder Sperrkreis mit seiner Prüfung auf dem Tisch; die verfeinerten Längen, sofern es welche gibt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trim…</source>
+        <translation>Trimmen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How much to take off or add to each section of the antenna as built, from the resonances measured on it.</source>
+        <translation>Wie viel an jedem Abschnitt der gebauten Antenne abzuschneiden oder anzusetzen ist, aus den an ihr gemessenen Resonanzen.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The trim table of the design shown is measured: type the resonances measured on the antenna as built, or take them from a sweep.</source>
+        <translation>Die Trimmtabelle des gezeigten Entwurfs ist gemessen: geben Sie die an der gebauten Antenne gemessenen Resonanzen ein oder übernehmen Sie sie aus einem Sweep.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation>Nichts darzustellen: das NEC-2-Rechenprogramm nec2c ist nicht installiert.</translation>
     </message>
@@ -1628,7 +1793,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Entwurf hat sich geändert, deshalb wurde die Verfeinerung angehalten: drücken Sie „Mit NEC-2 verfeinern“, um den gezeigten Entwurf zu verfeinern.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
+        <source>No build sheet: %1</source>
+        <translation>Keine Bauanleitung: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation>Der Entwurf des Hauptfensters (%1 und %2): er folgt jeder Änderung dort, bis Sie hier etwas ändern.</translation>
     </message>
@@ -1673,12 +1843,17 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die verfeinerte Antenne wird auf jedem Band mit nec2c geprüft (%1)...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+3"/>
+        <source>Measuring how each section moves every band with nec2c (%1)...</source>
+        <translation>Mit nec2c wird gemessen, wie jeder Abschnitt jedes Band verschiebt (%1)...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Trap builder</source>
         <translation>Sperrkreis-Bau</translation>
     </message>
@@ -1968,7 +2143,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+72"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+74"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -1979,12 +2154,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+856"/>
+        <location line="+829"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="-849"/>
+        <location line="-822"/>
         <source>NEC-2 check</source>
         <translation>NEC-2-Prüfung</translation>
     </message>
@@ -1999,42 +2174,22 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Kein Entwurf zu prüfen.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source> Ω</source>
-        <translation> Ω</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+31"/>
         <source>IARU region %1</source>
         <translation>IARU-Region %1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>&amp;Ground:</source>
-        <translation>&amp;Boden:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Reference impedance:</source>
-        <translation>Be&amp;zugsimpedanz:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in %1</source>
-        <translation>in %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>Band &amp;plan:</source>
         <translation>Band&amp;plan:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>the amateur bands shaded in the plots</source>
         <translation>die in den Diagrammen schattierten Amateurfunkbänder</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Run check</source>
         <translation>Prüfung starten</translation>
     </message>
@@ -2721,59 +2876,6 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
-    <name>kelvane::neccheck::WorkingBandsPanel</name>
-    <message>
-        <location filename="../app/neccheck/workingbandspanel.cpp" line="+25"/>
-        <source>%1: SWR down to %2 at %3</source>
-        <translation>%1: SWR bis %2 herunter bei %3</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; 2:1 from %2 to %3</source>
-        <translation>%1; 2:1 von %2 bis %3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1; 3:1 from %2 to %3, never 2:1</source>
-        <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Find every band it works on</source>
-        <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
-        <translation>Durchläuft jedes Amateurfunkband von 160 m bis 6 m des oben gewählten Bandplans und listet die Bänder auf, in denen das SWR auf 3 oder weniger sinkt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bands it works on</source>
-        <translation>Bänder, auf denen sie arbeitet</translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Sweeping every band from 160 m to 6 m...</source>
-        <translation>Durchlaufe jedes Band von 160 m bis 6 m...</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
-        <translation>Kein Amateurfunkband von 160 m bis 6 m kommt auf 3:1 herunter.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cancelled.</source>
-        <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
-        <translation>Noch nicht gesucht: der Durchlauf aller Bänder dauert einige Sekunden.</translation>
-    </message>
-</context>
-<context>
     <name>kelvane::neccheckviews::BandSummaryView</name>
     <message>
         <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+42"/>
@@ -3126,6 +3228,59 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
+    <name>kelvane::neccheckviews::WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheckviews/workingbandspanel.cpp" line="+25"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation>%1: SWR bis %2 herunter bei %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation>%1; 2:1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation>%1; 3:1 von %2 bis %3, nie 2:1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Find every band it works on</source>
+        <translation>Alle Bänder finden, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation>Durchläuft jedes Amateurfunkband von 160 m bis 6 m des oben gewählten Bandplans und listet die Bänder auf, in denen das SWR auf 3 oder weniger sinkt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation>Bänder, auf denen sie arbeitet</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation>Durchlaufe jedes Band von 160 m bis 6 m...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation>Kein Amateurfunkband von 160 m bis 6 m kommt auf 3:1 herunter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
+        <translation>Noch nicht gesucht: der Durchlauf aller Bänder dauert einige Sekunden.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::sheet</name>
     <message>
         <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
@@ -3201,7 +3356,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>S2, Sperrkreis bis Endisolator</translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+78"/>
         <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation>Mit NEC-2 simuliert (verfeinerte Längen, %1)</translation>
@@ -3678,12 +3833,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Nicht simuliert: dies sind die Längen des Rechenverfahrens, der Ausgangspunkt einer Verfeinerung. Verfeinern Sie sie mit der NEC-2-Prüfung und übernehmen Sie die verfeinerten Längen, bevor Sie den Draht zuschneiden.</translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-68"/>
         <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
         <translation>Sperrkreis %1 bei %2 ± %3 kHz (%4 bis %5 kHz)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>Build sheet: %1-band trap dipole, %2 MHz</source>
         <translation>Bauanleitung: Trap-Dipol für %1 Bänder, %2 MHz</translation>
     </message>
@@ -3838,7 +3993,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Maßstab 1 : %1. </translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+42"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+51"/>
         <location line="+1"/>
         <location line="+107"/>
         <source>Build sheet</source>
@@ -4416,7 +4571,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Der Mehrband-Entwurf konnte nicht geladen werden: %1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+109"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation>Baulängen (mit NEC-2 verfeinert): S1 %1 m, S2 %2 m</translation>
     </message>

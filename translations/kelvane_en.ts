@@ -235,6 +235,29 @@
     </message>
 </context>
 <context>
+    <name>SimulationSettings</name>
+    <message>
+        <location filename="../app/neccheck/simulationsettings.cpp" line="+30"/>
+        <source> Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Ground:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reference impedance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDecimalNumberEdit</name>
     <message>
         <location filename="../controls/decimalnumberedit.cpp" line="+160"/>
@@ -624,7 +647,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -709,13 +732,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-348"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/cli/measuredresults.cpp" line="+106"/>
-        <location filename="../app/cli/multibandresults.cpp" line="+92"/>
+        <location filename="../app/cli/measuredresults.cpp" line="+98"/>
+        <location filename="../app/cli/multibandresults.cpp" line="+89"/>
         <location filename="../app/cli/necresults.cpp" line="+30"/>
         <source>The NEC-2 run ended without a result</source>
         <translation type="unfinished"></translation>
@@ -1502,9 +1525,132 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
+    <name>kelvane::multiband::MultibandTrimPanel</name>
+    <message>
+        <location filename="../app/multiband/multibandtrimpanel.cpp" line="+29"/>
+        <source>Trim the antenna as built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type where the antenna as built resonates on each band, or take it from a sweep measured at the feed; the trim of each section brings every band home.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Take from a measured sweep…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read an analyser&apos;s sweep (Touchstone or CSV) and take where it resonates near each band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measured sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How much to trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>not measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resonance measured near f%1 (%2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open a measured sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweeps (*.s1p *.s2p *.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>“%1” is not a sweep Kelvane can read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>f%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From “%1”; it shows no resonance near %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Measuring how each section moves every band...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No trim table for the design shown: press &quot;Trim…&quot; to measure it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type the resonance measured near every band, or take them from a sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>On both legs, from the feed out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>section %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave %1 as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take %1 cm off %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 cm to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: it becomes %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::multiband::MultibandWindow</name>
     <message>
-        <location filename="../app/multiband/multibandwindow.cpp" line="+80"/>
+        <location filename="../app/multiband/multibandwindow.cpp" line="+89"/>
         <source>More bands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1529,55 +1675,39 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+468"/>
+        <location line="+584"/>
         <source>Nothing to plot yet: press &quot;Refine with NEC-2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-573"/>
         <source>Ready. The lengths shown are the line model&apos;s: &quot;Refine with NEC-2&quot; finds those at which the simulated antenna resonates on every band.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> Ω</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+50"/>
         <source>&amp;Wire diameter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
-        <location line="+2"/>
         <source>in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>&amp;Height:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Ground:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Reference impedance:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Add a lower band</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1607,7 +1737,42 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+9"/>
+        <source>Save design…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save this design, its bands, traps and refined lengths, in the main window&apos;s design file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Build sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page to take to the workbench: the drawing to scale, every section to cut and each trap with its bench check; the refined lengths when there are some.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trim…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How much to take off or add to each section of the antenna as built, from the resonances measured on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The trim table of the design shown is measured: type the resonances measured on the antenna as built, or take them from a sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Nothing to plot: the NEC-2 engine nec2c is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,7 +1782,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
+        <source>No build sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>The main window&apos;s design (%1 and %2): it follows every change there until you change something here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1662,12 +1832,17 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+3"/>
+        <source>Measuring how each section moves every band with nec2c (%1)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Trap builder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1957,7 +2132,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+72"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+74"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1968,12 +2143,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+856"/>
+        <location line="+829"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-849"/>
+        <location line="-822"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1988,42 +2163,22 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source> Ω</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+31"/>
         <source>IARU region %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>&amp;Ground:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Reference impedance:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>Band &amp;plan:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>the amateur bands shaded in the plots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Run check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2710,59 +2865,6 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
-    <name>kelvane::neccheck::WorkingBandsPanel</name>
-    <message>
-        <location filename="../app/neccheck/workingbandspanel.cpp" line="+25"/>
-        <source>%1: SWR down to %2 at %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; 2:1 from %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1; 3:1 from %2 to %3, never 2:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Find every band it works on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bands it works on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Sweeping every band from 160 m to 6 m...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>kelvane::neccheckviews::BandSummaryView</name>
     <message>
         <location filename="../app/neccheckviews/bandsummaryview.cpp" line="+42"/>
@@ -3115,6 +3217,59 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
+    <name>kelvane::neccheckviews::WorkingBandsPanel</name>
+    <message>
+        <location filename="../app/neccheckviews/workingbandspanel.cpp" line="+25"/>
+        <source>%1: SWR down to %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; 2:1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; 3:1 from %2 to %3, never 2:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Find every band it works on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweeps every amateur band from 160 m to 6 m of the band plan chosen above and lists those where the SWR comes down to 3 or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bands it works on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Sweeping every band from 160 m to 6 m...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No amateur band from 160 m to 6 m comes down to 3:1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not looked for yet: the sweep of every band takes a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::sheet</name>
     <message>
         <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
@@ -3190,7 +3345,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="+66"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="+78"/>
         <location filename="../app/sheet/sheetcontent.cpp" line="+24"/>
         <source>Simulated with NEC-2 (refined lengths, %1)</source>
         <translation type="unfinished"></translation>
@@ -3667,12 +3822,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/multibandsheet.cpp" line="-56"/>
+        <location filename="../app/sheet/multibandsheet.cpp" line="-68"/>
         <source>trap %1 at %2 ± %3 kHz (%4 to %5 kHz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>Build sheet: %1-band trap dipole, %2 MHz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3827,7 +3982,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpreview.cpp" line="+42"/>
+        <location filename="../app/sheet/sheetpreview.cpp" line="+51"/>
         <location line="+1"/>
         <location line="+107"/>
         <source>Build sheet</source>
@@ -4405,7 +4560,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+109"/>
         <source>To build (refined with NEC-2): S1 %1 m, S2 %2 m</source>
         <translation type="unfinished"></translation>
     </message>

@@ -214,11 +214,7 @@ int runMultibandFile(const MultibandCommand& command, const SheetWriter& writeSh
         output.insert(QStringLiteral("necDecks"), QJsonArray::fromStringList(written));
     }
     if (command.sheetPath) {
-        sheet::MultibandSheetInput input;
-        input.value = value;
-        input.calculation = calculation;
-        input.wire = command.wire;
-        input.ground = ground;
+        sheet::MultibandSheetInput input = sheet::multibandSheetInputOf(value, calculation, command.wire, ground);
         input.check = report;
         input.settings = command.sheetSettings;
         input.date = QDate::currentDate();

@@ -2,6 +2,8 @@
 
 #include "calc/trapmodel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace kelvane::design {
@@ -30,6 +32,39 @@ MultibandDesignerValue multibandDesignerValueOf(const calc::MultibandInputs& inp
     value.wire = wire;
     value.firstLengths = calc::designMultiband(inputs);
     return value;
+}
+
+MultibandValue multibandValueOf(const MultibandDesignerValue& value)
+{
+    MultibandValue kept;
+    kept.bandsMhz = value.inputs.bandsMhz;
+    kept.traps = value.inputs.traps;
+    const std::optional<MultibandRefined>& refined = value.refined;
+    if (!refined || refined->sectionsM.size() != value.bandCount() || refined->resonanceMhz.size() != value.bandCount())
+        return kept;
+    const auto positive = [](double x) { return std::isfinite(x) && x > 0; };
+    if (!std::all_of(refined->sectionsM.begin(), refined->sectionsM.end(), positive)
+        || !std::all_of(refined->resonanceMhz.begin(), refined->resonanceMhz.end(), positive))
+        return kept;
+    kept.lengthsToBuild = MultibandLengthsToBuild{
+        std::vector<double>(refined->sectionsM.begin(), refined->sectionsM.end()),
+        std::vector<double>(refined->resonanceMhz.begin(), refined->resonanceMhz.end()), refined->ground,
+        refined->referenceOhm};
+    return kept;
+}
+
+MultibandDesignerValue multibandDesignerValueOf(const MultibandValue& value, double wireDiameterMm, double heightM,
+                                                nec::Ground ground, const WireAsHung& wire)
+{
+    MultibandDesignerValue designer =
+        multibandDesignerValueOf(multibandInputsOf(value, wireDiameterMm, heightM), ground, wire);
+    if (hasMultibandLengthsToBuild(value, ground)) {
+        const MultibandLengthsToBuild& lengths = *value.lengthsToBuild;
+        designer.refined = MultibandRefined{QList<double>(lengths.sectionsM.begin(), lengths.sectionsM.end()),
+                                            QList<double>(lengths.resonanceMhz.begin(), lengths.resonanceMhz.end()),
+                                            lengths.ground, lengths.referenceOhm};
+    }
+    return designer;
 }
 
 calc::MultibandInputs twoBandInputsOf(const DesignValue& design)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/design/designvalue.h"
+#include "app/design/multibandvalue.h"
 #include "app/design/wireashung.h"
 #include "calc/multiband.h"
 #include "nec/design.h"
@@ -47,6 +48,19 @@ struct MultibandDesignerValue {
 // Computes the line model's lengths for the inputs; refined lengths are not
 // carried over, as they belong to the inputs they were found for.
 MultibandDesignerValue multibandDesignerValueOf(const calc::MultibandInputs& inputs, nec::Ground ground, const WireAsHung& wire);
+
+// The designer's design as a design file keeps it: its bands and traps, and
+// its refined lengths. The file keeps the wire (diameter, height, how it
+// hangs) with the two-band design, the ground with the refined lengths.
+// Lengths with a band the check found no resonance on are left out, as a file
+// keeps only lengths that resonate on every band.
+MultibandValue multibandValueOf(const MultibandDesignerValue& value);
+
+// A design file's design of several bands as the designer holds it, on the
+// file's wire and over `ground` (that of its refined lengths, when it keeps
+// some); refined lengths kept for another ground are left out.
+MultibandDesignerValue multibandDesignerValueOf(const MultibandValue& value, double wireDiameterMm, double heightM,
+                                                nec::Ground ground, const WireAsHung& wire);
 
 // The main window's design as one of two bands: its f1 and f2, wire and
 // height, and its trap with the capacitor and Q typed there, resonating where

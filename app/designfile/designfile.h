@@ -27,6 +27,8 @@ inline constexpr int lengthsToBuildVersion = 3;
 inline constexpr int wireAsHungVersion = 4;
 inline constexpr int multibandVersion = 5;
 inline constexpr char suffix[] = "kelvane";
+// A design of fewer bands is the window's own, not one of several bands.
+inline constexpr int fewestMultibandBands = 3;
 
 // The settings of the NEC-2 check that a file keeps. Each is optional: a file
 // that does not name one leaves the check as it is.

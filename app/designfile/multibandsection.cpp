@@ -28,8 +28,8 @@ constexpr char resonancesField[] = "resonances_MHz";
 constexpr char groundField[] = "ground";
 constexpr char referenceField[] = "referenceImpedance_ohm";
 
-// Fewer bands are the window's own design; more is what the line model takes.
-constexpr int fewestBands = 3;
+// More is what the line model takes.
+constexpr int fewestBands = fewestMultibandBands;
 constexpr int mostBands = calc::mostBands;
 // A leg of the lowest band the frequency fields take is far shorter than this.
 constexpr double longestSectionM = 10000;

@@ -33,6 +33,16 @@ void MultibandSession::setInputs(const calc::MultibandInputs& inputs)
     designChanged();
 }
 
+void MultibandSession::takeDesign(const design::MultibandDesignerValue& value)
+{
+    m_value = design::multibandDesignerValueOf(value.inputs, value.ground, value.wire);
+    designChanged();
+    if (value.refined && value.refined->ground == value.ground) {
+        m_value.refined = value.refined;
+        m_referenceOhm = value.refined->referenceOhm;
+    }
+}
+
 void MultibandSession::setGround(nec::Ground ground)
 {
     if (ground == m_value.ground)
@@ -61,6 +71,10 @@ void MultibandSession::designChanged()
 {
     m_value.refined.reset();
     emit valueChanged();
+    if (m_trimTable) {
+        m_trimTable.reset();
+        emit trimTableChanged();
+    }
     if (isBusy() && !m_discard) {
         m_discard = true;
         m_runner.cancel();
@@ -121,6 +135,40 @@ void MultibandSession::startRefinement()
     m_runner.start(m_study.get());
 }
 
+void MultibandSession::measureTrim()
+{
+    if (isBusy() || !engineReady())
+        return;
+    if (!m_value.firstLengths.ok()) {
+        emit failed(nec::because(ReasonCode::InvalidDesign));
+        return;
+    }
+    const nec::MultibandDesign antenna = m_value.antennaToBuild();
+    if (const nec::Reason problems = nec::designProblems(antenna); problems.isSet()) {
+        emit failed(problems);
+        return;
+    }
+    m_trimStudy = std::make_unique<nec::MultibandTrimStudy>(antenna);
+    setPhase(Phase::Trim);
+    m_runner.start(m_trimStudy.get());
+}
+
+void MultibandSession::onTrimFinished()
+{
+    const std::unique_ptr<nec::MultibandTrimStudy> study = std::move(m_trimStudy);
+    if (m_discard) {
+        endDropped();
+        return;
+    }
+    setPhase(Phase::None);
+    if (!study->finished()) {
+        emit failed(study->failed() ? study->error() : nec::because(ReasonCode::Cancelled));
+        return;
+    }
+    m_trimTable = study->table();
+    emit trimTableChanged();
+}
+
 void MultibandSession::cancel()
 {
     m_pending = false;
@@ -150,6 +198,10 @@ void MultibandSession::endDropped()
 
 void MultibandSession::onStudyFinished(const nec::StudyStats& stats)
 {
+    if (m_phase == Phase::Trim) {
+        onTrimFinished();
+        return;
+    }
     if (m_phase != Phase::Refine)
         return;
     if (m_discard) {

@@ -5,6 +5,7 @@
 #include "nec/output/necreport.h"
 #include "nec/studies/bandcheck.h"
 #include "nec/studies/multibandrefiner.h"
+#include "nec/studies/multibandtrimming.h"
 
 #include <QObject>
 
@@ -24,13 +25,16 @@ namespace kelvane::multiband {
 class MultibandSession : public QObject {
     Q_OBJECT
 public:
-    enum class Phase { None, Refine, Check };
+    enum class Phase { None, Refine, Check, Trim };
     Q_ENUM(Phase)
 
     explicit MultibandSession(QObject* parent = nullptr);
     ~MultibandSession() override;
 
     void setInputs(const calc::MultibandInputs& inputs);
+    // A whole design, as a design file keeps it: its refined lengths, which
+    // belong to it, are kept with it, and their reference impedance is taken.
+    void takeDesign(const design::MultibandDesignerValue& value);
     void setGround(nec::Ground ground);
     void setWire(const design::WireAsHung& wire);
     // The SWR of the results follows; they stay current.
@@ -47,6 +51,9 @@ public:
     bool engineReady();
 
     void refine();
+    // Measures the trim table of the antenna to build: how each section moves
+    // every band's resonance.
+    void measureTrim();
     // Stops the running job; it ends as cancelled.
     void cancel();
     Phase phase() const { return m_phase; }
@@ -58,6 +65,8 @@ public:
     const std::optional<nec::MultibandRefineResult>& refinement() const { return m_refinement; }
     bool isStale() const { return m_stale; }
     const nec::StudyStats& refineStats() const { return m_stats; }
+    // The trim table of the design shown, once measured; dropped when the design changes.
+    const std::optional<nec::MultibandTrimTable>& trimTable() const { return m_trimTable; }
 
 signals:
     // New inputs, ground or wire: the line model's lengths are those of value().
@@ -71,6 +80,8 @@ signals:
     void failed(const kelvane::nec::Reason& reason);
     // Results came, went stale or were dropped.
     void resultsChanged();
+    // The trim table came, or went with the design it was measured for.
+    void trimTableChanged();
     // The design changed while the job ran; it has been stopped and its
     // results will be dropped.
     void runningJobDropped();
@@ -79,6 +90,7 @@ private:
     void designChanged();
     void setPhase(Phase phase);
     void startRefinement();
+    void onTrimFinished();
     void onStudyFinished(const nec::StudyStats& stats);
     void onCheckFinished();
     void endDropped();
@@ -92,6 +104,8 @@ private:
     bool m_pending = false;  // a refinement to start once the dropped job has ended
     bool m_stale = false;
     std::unique_ptr<nec::MultibandRefineStudy> m_study;
+    std::unique_ptr<nec::MultibandTrimStudy> m_trimStudy;
+    std::optional<nec::MultibandTrimTable> m_trimTable;
     std::optional<nec::MultibandRefineResult> m_refinement;
     std::optional<nec::MultibandCheckReport> m_report;
     nec::StudyStats m_stats;

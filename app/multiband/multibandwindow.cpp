@@ -2,10 +2,16 @@
 
 #include "app/multiband/bandsteps.h"
 #include "app/multiband/bandtable.h"
+#include "app/multiband/multibandtrimpanel.h"
+#include "app/neccheck/simulationsettings.h"
 #include "app/neccheck/wiresettings.h"
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/swrchart.h"
+#include "app/neccheckviews/workingbandspanel.h"
+#include "app/sheet/multibandsheet.h"
+#include "app/sheet/sheetpreview.h"
+#include "app/sheet/sheetsettingsstore.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/windowfit/accessiblenames.h"
 #include "app/windowfit/entermovesfocus.h"
@@ -18,6 +24,7 @@
 #include "nec/swr.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,10 +37,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using kelvane::neccheck::WireSettings;
 using kelvane::neccheckviews::BandSummaryView;
 using kelvane::neccheckviews::SwrChart;
+using kelvane::neccheckviews::WorkingBandsPanel;
 using kelvane::trapbuilder::TrapBuilderWindow;
 
 namespace kelvane::multiband {
@@ -104,6 +113,14 @@ MultibandWindow::MultibandWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     top->addWidget(m_lineModelNote);
     top->addLayout(buildButtons());
 
+    m_trimPanel = new MultibandTrimPanel(m_session);
+    m_trimPanel->hide();
+    top->addWidget(m_trimPanel);
+    m_workingBands = new WorkingBandsPanel;
+    m_workingBands->setObjectName(QStringLiteral("workingBandsPanel"));
+    m_workingBands->setRegion(kelvane::savedIaruRegion());
+    top->addWidget(m_workingBands);
+
     m_status = noteLabel(QStringLiteral("statusLabel"), tr("Status"));
     top->addWidget(m_status);
     m_staleNote = noteLabel(QStringLiteral("staleNoteLabel"), QString());
@@ -161,48 +178,28 @@ QLayout* MultibandWindow::buildSettings()
     connect(m_wireDiameter, &QDoubleSpinBox::valueChanged, this, &MultibandWindow::onWireEdited);
     connect(m_height, &QDoubleSpinBox::valueChanged, this, &MultibandWindow::onWireEdited);
 
-    m_ground = new QComboBox;
-    m_ground->setObjectName(QStringLiteral("groundCombo"));
-    for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal})
-        m_ground->addItem(kelvane::words::groundName(g), int(g));
+    // The ground, the reference impedance and the wire's row as the check makes them.
+    const kelvane::neccheck::SimulationSettings settings;
+    m_ground = settings.ground;
     connect(m_ground, &QComboBox::activated, this, &MultibandWindow::onGroundChosen);
 
-    m_reference = new QDoubleSpinBox;
-    m_reference->setObjectName(QStringLiteral("referenceSpin"));
-    m_reference->setRange(1, 1000);
-    m_reference->setDecimals(1);
-    m_reference->setSuffix(tr(" Ω"));
-    m_reference->setValue(nec::defaultReferenceOhm);
-    m_session.setReferenceImpedance(nec::defaultReferenceOhm);
-    kelvane::windowfit::EnterMovesFocus::install(*m_reference);
+    m_reference = settings.reference;
+    m_session.setReferenceImpedance(m_reference->value());
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, [this](double ohm) {
         m_session.setReferenceImpedance(ohm);
+        showAntennaToSweep();
         if (m_summary)
             m_summary->setReference(ohm);
         for (SwrChart* chart : m_charts)
             chart->setReference(ohm);
     });
 
-    m_wire = new WireSettings;
+    m_wire = settings.wire;
     connect(m_wire, &WireSettings::wireChosen, this, &MultibandWindow::onWireChosen);
 
-    auto* row = new QHBoxLayout;
-    const auto captioned = [row](const QString& caption, QWidget* field, const QString& description) {
-        auto* label = new QLabel(caption);
-        kelvane::windowfit::bindCaption(*label, *field, description);
-        row->addWidget(label);
-        row->addWidget(field);
-        row->addSpacing(12);
-    };
-    captioned(tr("&Wire diameter:"), m_wireDiameter, tr("in %1").arg(kelvane::format::unit("mm")));
-    captioned(tr("&Height:"), m_height, tr("in %1").arg(kelvane::format::unit("m")));
-    captioned(tr("&Ground:"), m_ground, QString());
-    captioned(tr("&Reference impedance:"), m_reference, tr("in %1").arg(kelvane::format::unit("\u2126")));
-    row->addStretch(1);
-    auto* rows = new QVBoxLayout;
-    rows->addLayout(row);
-    rows->addWidget(m_wire);
-    return rows;
+    return settings.rows({{tr("&Wire diameter:"), m_wireDiameter, tr("in %1").arg(kelvane::format::unit("mm"))},
+                          {tr("&Height:"), m_height, tr("in %1").arg(kelvane::format::unit("m"))}},
+                         {});
 }
 
 QLayout* MultibandWindow::buildButtons()
@@ -235,7 +232,31 @@ QLayout* MultibandWindow::buildButtons()
     row->addWidget(m_refine);
     row->addWidget(m_cancel);
     row->addWidget(m_progress, 1);
-    return row;
+
+    m_save = new QPushButton(tr("Save design…"));
+    m_save->setObjectName(QStringLiteral("saveDesignButton"));
+    m_save->setToolTip(tr("Save this design, its bands, traps and refined lengths, in the main window's design file."));
+    m_save->setEnabled(false);
+    connect(m_save, &QPushButton::clicked, this, &MultibandWindow::saveDesign);
+    m_sheet = new QPushButton(tr("Build sheet…"));
+    m_sheet->setObjectName(QStringLiteral("buildSheetButton"));
+    m_sheet->setToolTip(tr("The page to take to the workbench: the drawing to scale, every section to cut and each "
+                           "trap with its bench check; the refined lengths when there are some."));
+    connect(m_sheet, &QPushButton::clicked, this, &MultibandWindow::buildSheet);
+    m_trim = new QPushButton(tr("Trim…"));
+    m_trim->setObjectName(QStringLiteral("trimButton"));
+    m_trim->setToolTip(tr("How much to take off or add to each section of the antenna as built, from the resonances "
+                          "measured on it."));
+    connect(m_trim, &QPushButton::clicked, this, &MultibandWindow::trim);
+    auto* more = new QHBoxLayout;
+    more->addWidget(m_save);
+    more->addWidget(m_sheet);
+    more->addWidget(m_trim);
+    more->addStretch(1);
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(more);
+    return rows;
 }
 
 // The main window's design first, then the wire and the settings, the bands
@@ -245,7 +266,10 @@ void MultibandWindow::orderTabs()
     QList<QWidget*> order{m_origin, m_fromMain, m_wireDiameter, m_height, m_ground, m_reference};
     order << m_wire->controls();
     order << m_table->controls();
-    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_status, m_staleNote};
+    order << QList<QWidget*>{m_lineModelNote, m_addBelow, m_addAbove, m_refine, m_cancel, m_save, m_sheet, m_trim};
+    order << m_trimPanel->controls();
+    order << m_workingBands->controls();
+    order << QList<QWidget*>{m_status, m_staleNote};
     if (m_summary)
         order << m_summary->valueLabels();
     for (SwrChart* chart : m_charts)
@@ -257,6 +281,23 @@ void MultibandWindow::connectSession()
 {
     connect(&m_session, &MultibandSession::valueChanged, this, &MultibandWindow::showValue);
     connect(&m_session, &MultibandSession::resultsChanged, this, &MultibandWindow::showResults);
+    connect(&m_session, &MultibandSession::valueChanged, m_trimPanel, &MultibandTrimPanel::showBands);
+    for (auto changed : {&MultibandSession::valueChanged, &MultibandSession::resultsChanged})
+        connect(&m_session, changed, this, &MultibandWindow::showAntennaToSweep);
+    connect(&m_session, &MultibandSession::trimTableChanged, m_trimPanel, &MultibandTrimPanel::showTable);
+    connect(&m_session, &MultibandSession::phaseChanged, m_trimPanel, &MultibandTrimPanel::showTable);
+    connect(&m_session, &MultibandSession::trimTableChanged, this, [this] {
+        if (m_session.trimTable())
+            setStatus(tr("The trim table of the design shown is measured: type the resonances measured on the "
+                         "antenna as built, or take them from a sweep."));
+        emit trimFinished();
+    });
+    // New inputs, and refined lengths come or go: the design a file keeps changed.
+    for (auto changed : {&MultibandSession::valueChanged, &MultibandSession::resultsChanged})
+        connect(&m_session, changed, this, [this] {
+            if (m_links.designChanged)
+                m_links.designChanged();
+        });
     connect(&m_session, &MultibandSession::phaseChanged, this, &MultibandWindow::showPhase);
     connect(&m_session, &MultibandSession::busyChanged, this, &MultibandWindow::busyChanged);
     connect(&m_session, &MultibandSession::progress, this, &MultibandWindow::onProgress);
@@ -276,13 +317,101 @@ void MultibandWindow::connectSession()
 
 void MultibandWindow::followMainWindow(const kelvane::design::DesignValue& design)
 {
-    m_main = design;
-    if (!m_following)
+    const std::optional<kelvane::design::DesignValue> before = std::exchange(m_main, design);
+    if (!m_following) {
+        keepMainWindowWire(before, design);
         return;
+    }
     m_trapPlace = {TrapPlace::AsInMainWindow};
     m_session.setWire(design.wire);
     takeInputs(kelvane::design::twoBandInputsOf(design));
     showOrigin();
+}
+
+void MultibandWindow::showFileDesign(const kelvane::design::MultibandDesignerValue& value)
+{
+    m_following = false;
+    // The file's traps resonate where it says, wherever that is.
+    m_trapPlace = QList<TrapPlace>(qsizetype(value.inputs.traps.size()), TrapPlace::AsTyped);
+    m_ground->setCurrentIndex(std::max(0, m_ground->findData(int(value.ground))));
+    m_session.takeDesign(value);
+    if (value.refined)
+        m_reference->setValue(value.refined->referenceOhm);
+    showValue();
+    showOrigin();
+}
+
+void MultibandWindow::setLinks(DesignerLinks links)
+{
+    m_links = std::move(links);
+    m_save->setEnabled(bool(m_links.saveDesign));
+}
+
+void MultibandWindow::saveDesign()
+{
+    if (m_links.saveDesign)
+        m_links.saveDesign();
+}
+
+// A design file keeps one wire for both designs: a wire changed in the main
+// window is the designer's own design's too.
+void MultibandWindow::keepMainWindowWire(const std::optional<kelvane::design::DesignValue>& before,
+                                         const kelvane::design::DesignValue& now)
+{
+    using calc::Quantity;
+    if (!before)
+        return;
+    calc::MultibandInputs inputs = m_session.value().inputs;
+    if (before->inputs[Quantity::WireDiameter] != now.inputs[Quantity::WireDiameter])
+        inputs.wireDiameterMm = now.inputs[Quantity::WireDiameter];
+    if (before->inputs[Quantity::Height] != now.inputs[Quantity::Height])
+        inputs.heightM = now.inputs[Quantity::Height];
+    if (!(before->wire == now.wire))
+        m_session.setWire(now.wire);
+    takeInputs(inputs);
+}
+
+// The sheet the command line's --build-sheet prints for the design saved:
+// the same input, with the check of the refined antenna while it is current.
+void MultibandWindow::buildSheet()
+{
+    const kelvane::design::MultibandDesignerValue& value = m_session.value();
+    const kelvane::design::MultibandValue kept = kelvane::design::multibandValueOf(value);
+    const kelvane::design::MultibandCalculation calculation =
+        kelvane::design::calculateMultiband(kept, value.inputs.wireDiameterMm, value.inputs.heightM);
+    kelvane::sheet::MultibandSheetInput input =
+        kelvane::sheet::multibandSheetInputOf(kept, calculation, value.wire, value.ground);
+    if (m_session.report() && !m_session.isStale() && value.refined)
+        input.check = *m_session.report();
+    input.settings = kelvane::sheet::loadSheetSettings();
+    input.date = QDate::currentDate();
+    if (m_links.designName)
+        input.designName = m_links.designName();
+    const kelvane::sheet::SheetOutcome content = kelvane::sheet::buildMultibandSheetContent(input);
+    if (!content.ok()) {
+        setStatus(tr("No build sheet: %1").arg(content.problem), true);
+        return;
+    }
+    if (m_links.showSheet)
+        m_links.showSheet(this, input);
+    else
+        kelvane::sheet::previewMultibandSheet(this, input);
+}
+
+void MultibandWindow::showAntennaToSweep()
+{
+    if (!m_workingBands)
+        return;
+    const kelvane::design::MultibandDesignerValue& value = m_session.value();
+    m_workingBands->showAntenna(value.firstLengths.ok() ? std::optional(value.antennaToBuild()) : std::nullopt,
+                                m_reference->value());
+}
+
+void MultibandWindow::trim()
+{
+    m_trimPanel->show();
+    if (!m_session.trimTable() && !m_session.isBusy())
+        m_session.measureTrim();
 }
 
 void MultibandWindow::startFromMainWindow()
@@ -561,6 +690,9 @@ void MultibandWindow::showPhase(MultibandSession::Phase phase)
     case MultibandSession::Phase::Check:
         setStatus(tr("Checking the refined antenna on every band with nec2c (%1)...").arg(ground));
         break;
+    case MultibandSession::Phase::Trim:
+        setStatus(tr("Measuring how each section moves every band with nec2c (%1)...").arg(ground));
+        break;
     case MultibandSession::Phase::None:
         break;
     }
@@ -584,6 +716,7 @@ void MultibandWindow::setStatus(const QString& text, bool problem)
 void MultibandWindow::setEnginePath(const QString& path)
 {
     m_session.setEnginePath(path);
+    m_workingBands->setEnginePath(path);
     if (!m_session.engineReady())
         return;
     setStatus(tr("Ready."));
@@ -596,6 +729,7 @@ void MultibandWindow::setEnginePath(const QString& path)
 void MultibandWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
 {
     m_session.setEngineTimeLimit(limit);
+    m_workingBands->setEngineTimeLimit(limit);
 }
 
 void MultibandWindow::refine()
@@ -606,6 +740,7 @@ void MultibandWindow::refine()
 void MultibandWindow::cancel()
 {
     m_session.cancel();
+    m_workingBands->cancel();
 }
 
 void MultibandWindow::openTrapBuilder(int trap)

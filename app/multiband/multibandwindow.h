@@ -3,6 +3,7 @@
 #include "app/design/designvalue.h"
 #include "app/design/multibanddesignervalue.h"
 #include "app/multiband/bandtable.h"
+#include "app/multiband/multibandplugin.h"
 #include "app/multiband/multibandsession.h"
 
 #include <QList>
@@ -22,6 +23,7 @@ class QPushButton;
 class QVBoxLayout;
 namespace kelvane::neccheckviews {
 class SwrChart;
+class WorkingBandsPanel;
 }
 namespace kelvane::trapbuilder {
 class TrapBuilderWindow;
@@ -34,6 +36,8 @@ class ValueLabel;
 }
 
 namespace kelvane::multiband {
+
+class MultibandTrimPanel;
 
 // "More bands…": a trap dipole of two to six bands. It starts from the main
 // window's design (two bands, its trap) and follows it until the user changes
@@ -55,6 +59,10 @@ public:
     // Takes the main window's design (the last one followed) and follows it again.
     void startFromMainWindow();
     bool followsMainWindow() const { return m_following; }
+    // A design file's design, shown as the user's own with the lengths it keeps.
+    void showFileDesign(const kelvane::design::MultibandDesignerValue& value);
+    // The main window's part: "Save design…" is offered once it is there.
+    void setLinks(DesignerLinks links);
 
     // The design, its line model's lengths and the refined ones while they
     // belong to it: what a design file or the build sheet takes.
@@ -68,6 +76,11 @@ public:
 public slots:
     void refine();
     void cancel();
+    void saveDesign();
+    void buildSheet();
+    // Shows the trim of every section, measuring the trim table of the design
+    // shown when it has none.
+    void trim();
     void addBandBelow();
     void addBandAbove();
     void removeBand(int band);
@@ -75,6 +88,8 @@ public slots:
 signals:
     void busyChanged(bool busy);
     void refineFinished();
+    // The trim table came, or went with its design.
+    void trimFinished();
 
 private:
     QLayout* buildSettings();
@@ -85,12 +100,16 @@ private:
     // there; made the design's and shown.
     void takeInputs(calc::MultibandInputs inputs);
     void userEdited();
+    void keepMainWindowWire(const std::optional<kelvane::design::DesignValue>& before,
+                            const kelvane::design::DesignValue& now);
     void onBandEdited(int band, double mhz);
     void onTrapEdited(int trap, BandTable::TrapValue which, double value);
     void onWireEdited();
     void onWireChosen();
     void onGroundChosen(int index);
     void showValue();
+    // The antenna to build, for the sweep of every band.
+    void showAntennaToSweep();
     void showOrigin();
     void showResults();
     void rebuildResults(int bands);
@@ -129,6 +148,11 @@ private:
     QPushButton* m_refine = nullptr;
     QPushButton* m_cancel = nullptr;
     QProgressBar* m_progress = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_sheet = nullptr;
+    QPushButton* m_trim = nullptr;
+    MultibandTrimPanel* m_trimPanel = nullptr;
+    kelvane::neccheckviews::WorkingBandsPanel* m_workingBands = nullptr;
     kelvane::windowfit::ValueLabel* m_status = nullptr;
     kelvane::windowfit::ValueLabel* m_staleNote = nullptr;
     QWidget* m_resultsArea = nullptr;
@@ -139,6 +163,7 @@ private:
     QString m_emptyPlots;  // why the plots are empty while nothing has been refined
     kelvane::trapbuilder::TrapBuilderWindow* m_builder = nullptr;
     int m_builderTrap = -1;
+    DesignerLinks m_links;
 };
 
 } // namespace kelvane::multiband

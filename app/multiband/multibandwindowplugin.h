@@ -16,6 +16,9 @@ public:
     QWidget* createDesigner(QWidget* parent) override;
     void followDesign(QWidget* designer, const kelvane::design::DesignValue& design) override;
     kelvane::design::MultibandDesignerValue design(const QWidget* designer) const override;
+    bool followsMainWindow(const QWidget* designer) const override;
+    void showFileDesign(QWidget* designer, const std::optional<kelvane::design::MultibandDesignerValue>& value) override;
+    void link(QWidget* designer, DesignerLinks links) override;
 };
 
 } // namespace kelvane::multiband

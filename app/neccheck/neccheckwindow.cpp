@@ -2,7 +2,6 @@
 
 #include "app/neccheck/choosecview.h"
 #include "app/neccheckviews/amateurbands.h"
-#include "app/neccheck/workingbandspanel.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
@@ -10,9 +9,11 @@
 #include "app/shell/filedialogs.h"
 #include "app/neccheckviews/sweepexport.h"
 #include "app/neccheckviews/swrchart.h"
+#include "app/neccheckviews/workingbandspanel.h"
 #include "app/measured/measuredfindings.h"
 #include "app/neccheck/measuredsweeppanel.h"
 #include "app/neccheck/trimview.h"
+#include "app/neccheck/simulationsettings.h"
 #include "app/neccheck/wiresettings.h"
 #include "app/words/necwords.h"
 #include "app/windowfit/accessiblenames.h"
@@ -45,6 +46,7 @@ using kelvane::neccheckviews::BandSummaryView;
 using kelvane::neccheckviews::CurrentPlot;
 using kelvane::neccheckviews::PolarPlot;
 using kelvane::neccheckviews::SwrChart;
+using kelvane::neccheckviews::WorkingBandsPanel;
 
 
 using namespace kelvane::nec;
@@ -132,18 +134,11 @@ void NecCheckWindow::connectSession()
 
 QLayout* NecCheckWindow::buildSettingsRow()
 {
-    m_ground = new QComboBox;
-    m_ground->setObjectName(QStringLiteral("groundCombo"));
-    for (Ground g : {Ground::FreeSpace, Ground::Perfect, Ground::AverageReal})
-        m_ground->addItem(kelvane::words::groundName(g), int(g));
+    const SimulationSettings settings;
+    m_ground = settings.ground;
     connect(m_ground, &QComboBox::activated, this, &NecCheckWindow::onGroundChosen);
 
-    m_reference = new QDoubleSpinBox;
-    m_reference->setObjectName(QStringLiteral("referenceSpin"));
-    m_reference->setRange(1, 1000);
-    m_reference->setDecimals(1);
-    m_reference->setSuffix(tr(" Ω"));
-    m_reference->setValue(defaultReferenceOhm);
+    m_reference = settings.reference;
     connect(m_reference, &QDoubleSpinBox::valueChanged, &m_session, &CheckSession::setReferenceImpedance);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::showSwr);
     connect(m_reference, &QDoubleSpinBox::valueChanged, this, &NecCheckWindow::keepViewsCurrent);
@@ -153,7 +148,6 @@ QLayout* NecCheckWindow::buildSettingsRow()
     if (auto* edit = m_reference->findChild<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, &NecCheckWindow::referenceTextChanged);
     connect(m_reference, &QAbstractSpinBox::editingFinished, this, &NecCheckWindow::showSwr);
-    kelvane::windowfit::EnterMovesFocus::install(*m_reference);
 
     m_region = new QComboBox;
     m_region->setObjectName(QStringLiteral("regionCombo"));
@@ -163,7 +157,7 @@ QLayout* NecCheckWindow::buildSettingsRow()
     connect(m_region, &QComboBox::activated, this, &NecCheckWindow::onRegionChosen);
 
     // How the wire hangs and what covers it: a row of its own below.
-    m_wire = new WireSettings;
+    m_wire = settings.wire;
     connect(m_wire, &WireSettings::wireChosen, this, [this] {
         if (!m_session.setWire(m_wire->shape(), m_wire->insulation()))
             return;
@@ -172,26 +166,7 @@ QLayout* NecCheckWindow::buildSettingsRow()
             m_session.runCheck();
     });
 
-    auto* settings = new QHBoxLayout;
-    auto* groundLabel = new QLabel(tr("&Ground:"));
-    kelvane::windowfit::bindCaption(*groundLabel, *m_ground);
-    auto* referenceLabel = new QLabel(tr("&Reference impedance:"));
-    kelvane::windowfit::bindCaption(*referenceLabel, *m_reference, tr("in %1").arg(kelvane::format::unit("\u2126")));
-    settings->addWidget(groundLabel);
-    settings->addWidget(m_ground);
-    settings->addSpacing(16);
-    settings->addWidget(referenceLabel);
-    settings->addWidget(m_reference);
-    settings->addSpacing(16);
-    auto* regionLabel = new QLabel(tr("Band &plan:"));
-    kelvane::windowfit::bindCaption(*regionLabel, *m_region, tr("the amateur bands shaded in the plots"));
-    settings->addWidget(regionLabel);
-    settings->addWidget(m_region);
-    settings->addStretch(1);
-    auto* rows = new QVBoxLayout;
-    rows->addLayout(settings);
-    rows->addWidget(m_wire);
-    return rows;
+    return settings.rows({}, {{tr("Band &plan:"), m_region, tr("the amateur bands shaded in the plots")}});
 }
 
 QLayout* NecCheckWindow::buildButtonRow()
@@ -803,7 +778,7 @@ void NecCheckWindow::showCleared(CheckSession::Cleared why)
     }
     m_summary->clear();
     m_summary->setTitle(tr("Simulated"));
-    m_workingBands->showAntenna(std::nullopt, m_reference->value());
+    m_workingBands->showAntenna(std::optional<Design>(), m_reference->value());
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->clear(reason);
         m_pattern[b][0]->showEmpty(tr("f%1: elevation").arg(b + 1), reason);

@@ -24,6 +24,7 @@ class BandSummaryView;
 class CurrentPlot;
 class PolarPlot;
 class SwrChart;
+class WorkingBandsPanel;
 }
 namespace kelvane::windowfit {
 class ValueLabel;
@@ -32,7 +33,6 @@ class ValueLabel;
 namespace kelvane::neccheck {
 
 class ChooseCView;
-class WorkingBandsPanel;
 class MeasuredSweepPanel;
 class TrimView;
 class WireSettings;
@@ -174,7 +174,7 @@ private:
     QProgressBar* m_progress;
     kelvane::windowfit::ValueLabel* m_status;
     kelvane::neccheckviews::BandSummaryView* m_summary;
-    WorkingBandsPanel* m_workingBands = nullptr;
+    kelvane::neccheckviews::WorkingBandsPanel* m_workingBands = nullptr;
     QLabel* m_s1Window;
     QLabel* m_s2Window;
     QLabel* m_s1Refined;

@@ -26,6 +26,18 @@ QString trapBench(int number, double f0Mhz)
 
 } // namespace
 
+MultibandSheetInput multibandSheetInputOf(const design::MultibandValue& value,
+                                          const design::MultibandCalculation& calculation,
+                                          const design::WireAsHung& wire, nec::Ground ground)
+{
+    MultibandSheetInput input;
+    input.value = value;
+    input.calculation = calculation;
+    input.wire = wire;
+    input.ground = ground;
+    return input;
+}
+
 SheetOutcome buildMultibandSheetContent(const MultibandSheetInput& input)
 {
     if (!isSensibleAllowance(input.settings.wrapAllowanceM))

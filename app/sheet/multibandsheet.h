@@ -26,6 +26,13 @@ struct MultibandSheetInput {
     QString designName;
 };
 
+// What the sheet of a design of several bands is made from, on the wire
+// `calculation` was worked out for, over `ground`: the same for the command
+// line and the designer, which add the check, settings, date and name.
+MultibandSheetInput multibandSheetInputOf(const design::MultibandValue& value,
+                                          const design::MultibandCalculation& calculation,
+                                          const design::WireAsHung& wire, nec::Ground ground);
+
 // The same page as the two-band sheet's, for every section and every trap:
 // the drawing with all of them, the wire to cut, each trap's L, C, resonance
 // and Q with its bench check, and what the check expects on every band.

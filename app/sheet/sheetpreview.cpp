@@ -26,6 +26,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace kelvane::sheet {
 
@@ -36,8 +38,15 @@ namespace {
 // the class's name, a context the folder's tr() never looks in.
 class SheetPreview {
 public:
-    SheetPreview(QWidget* parent, const SheetInput& input)
-        : m_input(input), m_printer(QPrinter::HighResolution), m_dialog(&m_printer, parent)
+    // The page for the settings chosen, made by `build`.
+    using Builder = std::function<SheetOutcome(const SheetSettings& settings)>;
+
+    SheetPreview(QWidget* parent, const SheetSettings& settings, const QString& designName, Builder build)
+        : m_settings(settings)
+        , m_designName(designName)
+        , m_build(std::move(build))
+        , m_printer(QPrinter::HighResolution)
+        , m_dialog(&m_printer, parent)
     {
         m_dialog.setWindowTitle(sheet::tr("Build sheet"));
         m_printer.setDocName(sheet::tr("Build sheet"));
@@ -59,7 +68,7 @@ public:
 private:
     void rebuild()
     {
-        m_outcome = buildSheetContent(m_input);
+        m_outcome = m_build(m_settings);
         if (m_outcome.ok())
             m_printer.setPageLayout(QPageLayout(pageSizeOf(m_outcome.content->paper), QPageLayout::Portrait,
                                                 QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -91,7 +100,7 @@ private:
         allowance->setRange(0, 99);
         allowance->setDecimals(1);
         allowance->setSuffix(sheet::tr(" cm per end"));
-        allowance->setValue(m_input.settings.wrapAllowanceM * 100);
+        allowance->setValue(m_settings.wrapAllowanceM * 100);
         bar->addWidget(allowance);
         kelvane::windowfit::bindCaption(*allowanceCaption, *allowance, sheet::tr("in cm at each tied end of a section"));
         auto* unitsCaption = new QLabel(sheet::tr(" Units: "), bar);
@@ -101,18 +110,18 @@ private:
         units->addItem(sheet::tr("My region's units"));
         units->addItem(sheet::tr("Metres"), int(Units::Metres));
         units->addItem(sheet::tr("Metres, ft and in"), int(Units::MetresWithFeetAndInches));
-        if (m_input.settings.units)
-            units->setCurrentIndex(units->findData(int(*m_input.settings.units)));
+        if (m_settings.units)
+            units->setCurrentIndex(units->findData(int(*m_settings.units)));
         bar->addWidget(units);
         kelvane::windowfit::bindCaption(*unitsCaption, *units);
         reachFromTheKeyboard(*bar, *preview);
         QObject::connect(allowance, &QDoubleSpinBox::valueChanged, &m_dialog, [this, preview](double cm) {
-            m_input.settings.wrapAllowanceM = cm / 100;
+            m_settings.wrapAllowanceM = cm / 100;
             changed(*preview);
         });
         QObject::connect(units, &QComboBox::currentIndexChanged, &m_dialog, [this, units, preview](int index) {
             const QVariant data = units->itemData(index);
-            m_input.settings.units = data.isValid() ? std::optional(Units(data.toInt())) : std::nullopt;
+            m_settings.units = data.isValid() ? std::optional(Units(data.toInt())) : std::nullopt;
             changed(*preview);
         });
     }
@@ -154,7 +163,7 @@ private:
 
     void changed(QPrintPreviewWidget& preview)
     {
-        saveSheetSettings(m_input.settings);
+        saveSheetSettings(m_settings);
         rebuild();
         preview.updatePreview();
     }
@@ -164,9 +173,9 @@ private:
         if (!m_outcome.ok())
             return;
         // Named after the design it belongs to, where the design has a file.
-        const QString name = m_input.designName.isEmpty()
+        const QString name = m_designName.isEmpty()
                                  ? sheet::tr("build-sheet.pdf")
-                                 : QFileInfo(m_input.designName).completeBaseName() + QStringLiteral(".pdf");
+                                 : QFileInfo(m_designName).completeBaseName() + QStringLiteral(".pdf");
         const QString path = chooseSaveFile(
             &m_dialog, {sheet::tr("Save the build sheet"), name, sheet::tr("PDF (*.pdf)")});
         if (path.isEmpty())
@@ -175,7 +184,9 @@ private:
             showFileProblem(&m_dialog, problem);
     }
 
-    SheetInput m_input;
+    SheetSettings m_settings;
+    QString m_designName;
+    Builder m_build;
     SheetOutcome m_outcome;
     QPrinter m_printer;
     QPrintPreviewDialog m_dialog;
@@ -189,7 +200,23 @@ void previewSheet(QWidget* parent, const SheetInput& input)
         replaced->preview(parent, input);
         return;
     }
-    SheetPreview preview(parent, input);
+    SheetPreview preview(parent, input.settings, input.designName, [page = input](const SheetSettings& settings) mutable {
+        page.settings = settings;
+        return buildSheetContent(page);
+    });
+    preview.exec();
+}
+
+void previewMultibandSheet(QWidget* parent, const MultibandSheetInput& input)
+{
+    if (const auto* replaced = services().hooks.find<PreviewHooks>(); replaced && replaced->previewMultiband) {
+        replaced->previewMultiband(parent, input);
+        return;
+    }
+    SheetPreview preview(parent, input.settings, input.designName, [page = input](const SheetSettings& settings) mutable {
+        page.settings = settings;
+        return buildMultibandSheetContent(page);
+    });
     preview.exec();
 }
 

@@ -481,9 +481,23 @@ void TfrmMain::btnMoreBandsClick()
                 return;
             }
         }
-        if (!m_multibandDesigner)
+        const bool made = !m_multibandDesigner;
+        if (made) {
             m_multibandDesigner = m_multibandPlugin->createDesigner(this);
+            kelvane::multiband::DesignerLinks links;
+            links.saveDesign = [this] { m_files->save(); };
+            links.designChanged = [this] {
+                if (m_files)
+                    m_files->designChanged();
+            };
+            links.designName = [this] { return QFileInfo(m_files->filePath()).fileName(); };
+            links.showSheet = &kelvane::sheet::previewMultibandSheet;
+            m_multibandPlugin->link(m_multibandDesigner, std::move(links));
+        }
         m_multibandPlugin->followDesign(m_multibandDesigner, shownDesign());
+        // A design file's design of several bands is what the designer opens on.
+        if (made && m_multiband)
+            showFileDesignInDesigner();
         m_multibandDesigner->show();
         m_multibandDesigner->raise();
         m_multibandDesigner->activateWindow();

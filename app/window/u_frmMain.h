@@ -204,6 +204,9 @@ private:
     bool m_applyingDesignFile = false;
     kelvane::designfile::DesignFileActions* m_files = nullptr;
     kelvane::trapbuilder::TrapBuilderWindow* m_trapBuilder = nullptr;
+    bool designerHasOwnDesign() const;
+    void putDesignerDesign(kelvane::designfile::DesignFile& file) const;
+    void showFileDesignInDesigner();
     kelvane::multiband::MultibandPlugin* m_multibandPlugin = nullptr;
     QWidget* m_multibandDesigner = nullptr;
     std::unique_ptr<kelvane::calc::TrapBuilderSettings> m_trapSettings;

@@ -7,7 +7,9 @@ namespace kelvane::window {
 
 #include "ui_u_frmMain.h"
 
+#include "app/design/multibanddesignervalue.h"
 #include "app/designfile/designfile.h"
+#include "app/multiband/multibandplugin.h"
 #include "app/neccheck/neccheckplugin.h"
 #include "app/trapbuilder/trapbuilderwindow.h"
 #include "app/window/fieldbinding.h"
@@ -60,11 +62,54 @@ DesignFile TfrmMain::designFile() const
         file.trapBuilder = trapBuilderSettings();
     file.lengthsToBuild = m_lengthsToBuild;
     file.wire = m_wireAsHung;
+    if (designerHasOwnDesign()) {
+        putDesignerDesign(file);
+        return file;
+    }
     file.multiband = m_multiband;
     const std::array<double, 2> wire{file.inputs[Quantity::WireDiameter], file.inputs[Quantity::Height]};
     if (file.multiband && (wire != m_multibandWire || file.wire != m_multibandHung))
         file.multiband->lengthsToBuild.reset();
     return file;
+}
+
+bool TfrmMain::designerHasOwnDesign() const
+{
+    return m_multibandPlugin && m_multibandDesigner && !m_multibandPlugin->followsMainWindow(m_multibandDesigner);
+}
+
+// The designer's own design is the file's design of several bands; one of two
+// bands is no such design, and replaces the one the file kept. A file keeps
+// one wire for both designs, so that both are cut from it: the designer's,
+// which its lengths were worked out for.
+void TfrmMain::putDesignerDesign(DesignFile& file) const
+{
+    const kelvane::design::MultibandDesignerValue designer = m_multibandPlugin->design(m_multibandDesigner);
+    if (designer.bandCount() < kelvane::designfile::fewestMultibandBands) {
+        file.multiband.reset();
+        return;
+    }
+    file.multiband = kelvane::design::multibandValueOf(designer);
+    file.inputs[Quantity::WireDiameter] = designer.inputs.wireDiameterMm;
+    file.inputs[Quantity::Height] = designer.inputs.heightM;
+    file.wire = designer.wire;
+}
+
+// The designer shows the file's design of several bands, or follows the
+// window's design when the file keeps none.
+void TfrmMain::showFileDesignInDesigner()
+{
+    if (!m_multibandPlugin || !m_multibandDesigner)
+        return;
+    std::optional<kelvane::design::MultibandDesignerValue> shown;
+    if (m_multiband) {
+        const kelvane::nec::Ground ground = m_multiband->lengthsToBuild ? m_multiband->lengthsToBuild->ground
+                                            : m_necFromFile && m_necFromFile->ground ? *m_necFromFile->ground
+                                                                                     : kelvane::nec::Ground::FreeSpace;
+        shown = kelvane::design::multibandDesignerValueOf(*m_multiband, m_multibandWire[0], m_multibandWire[1], ground,
+                                                          m_multibandHung);
+    }
+    m_multibandPlugin->showFileDesign(m_multibandDesigner, shown);
 }
 
 // A check window open already takes the file's reference impedance at once;
@@ -117,6 +162,7 @@ void TfrmMain::applyDesignFile(const DesignFile& file)
         m_trapBuilder->withdrawRefinement();
     m_lengthsRefinedFor = necDesign();
     showLengthsToBuild();
+    showFileDesignInDesigner();
 }
 
 } // namespace kelvane::window

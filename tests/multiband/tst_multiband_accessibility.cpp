@@ -114,6 +114,7 @@ void TestMultibandAccessibility::everyControlHasAName_data()
     QTest::addColumn<QStringList>("added");
     QTest::newRow("two bands") << QStringList{};
     QTest::newRow("six bands") << QStringList{"addBelowButton", "addBelowButton", "addBelowButton", "addAboveButton"};
+    QTest::newRow("the trim's fields for three bands") << QStringList{"addAboveButton", "trimButton"};
 }
 
 void TestMultibandAccessibility::everyControlHasAName()
@@ -124,7 +125,9 @@ void TestMultibandAccessibility::everyControlHasAName()
 }
 
 // The settings, the bands, the leg from the feed out (each section, then the
-// trap beyond it), the buttons, what the window says and the figures.
+// trap beyond it), the buttons, every band it works on, what the window says
+// and the figures. "Save design…" waits for the main window; the trim's
+// fields for "Trim…".
 void TestMultibandAccessibility::tabReadsTheWindow()
 {
     const Shown shown;
@@ -133,7 +136,8 @@ void TestMultibandAccessibility::tabReadsTheWindow()
         "insulationCombo", "band1Spin", "band2Spin", "section1BandLabel", "section1LineModelLabel",
         "section1RefinedLabel", "trap1CapacitorSpin", "trap1QSpin", "trap1ResonanceSpin", "trap1InductanceLabel",
         "trap1BuilderButton", "section2BandLabel", "section2LineModelLabel", "section2RefinedLabel", "addBelowButton",
-        "addAboveButton", "refineButton", "statusLabel", "resonance1Label", "resonance2Label"};
+        "addAboveButton", "refineButton", "buildSheetButton", "trimButton", "workingBandsButton", "workingBandsLabel",
+        "statusLabel", "resonance1Label", "resonance2Label"};
     QCOMPARE(accessibility::tabWalk(shown.window.findChild<QWidget*>(QStringLiteral("originLabel")), int(expected.size()))
                  .join(QStringLiteral(", ")),
              expected.join(QStringLiteral(", ")));

@@ -1,5 +1,5 @@
 #include "app/neccheck/neccheckwindow.h"
-#include "app/neccheck/workingbandspanel.h"
+#include "app/neccheckviews/workingbandspanel.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
 
@@ -11,7 +11,7 @@
 #include <QTest>
 
 using kelvane::neccheck::NecCheckWindow;
-using kelvane::neccheck::WorkingBandsPanel;
+using kelvane::neccheckviews::WorkingBandsPanel;
 
 using namespace kelvane::nec;
 

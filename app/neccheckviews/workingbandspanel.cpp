@@ -1,4 +1,4 @@
-#include "app/neccheck/workingbandspanel.h"
+#include "app/neccheckviews/workingbandspanel.h"
 
 #include "app/windowfit/valuelabel.h"
 #include "app/words/necwords.h"
@@ -11,7 +11,7 @@
 
 using namespace kelvane::nec;
 
-namespace kelvane::neccheck {
+namespace kelvane::neccheckviews {
 
 namespace {
 
@@ -28,6 +28,21 @@ QString bandLine(const WorkingBand& band)
         return WorkingBandsPanel::tr("%1; 2:1 from %2 to %3").arg(lowest, mhz(band.swr2->fromMhz), mhz(band.swr2->toMhz));
     return WorkingBandsPanel::tr("%1; 3:1 from %2 to %3, never 2:1")
         .arg(lowest, mhz(band.swr3->fromMhz), mhz(band.swr3->toMhz));
+}
+
+// Whether two antennas are one: every number a deck is written from.
+bool sameAntenna(const MultibandDesign& a, const MultibandDesign& b)
+{
+    const auto sameTraps = [&] {
+        for (qsizetype k = 0; k < a.traps.size(); ++k)
+            if (a.traps[k].inductanceUh != b.traps[k].inductanceUh || a.traps[k].capacitancePf != b.traps[k].capacitancePf
+                || a.traps[k].q != b.traps[k].q)
+                return false;
+        return true;
+    };
+    return a.bandsMhz == b.bandsMhz && a.sectionsM == b.sectionsM && a.traps.size() == b.traps.size() && sameTraps()
+           && a.wireDiameterMm == b.wireDiameterMm && a.heightM == b.heightM && a.ground == b.ground
+           && a.wireConductivity == b.wireConductivity && a.shape == b.shape && a.insulation == b.insulation;
 }
 
 } // namespace
@@ -59,7 +74,12 @@ WorkingBandsPanel::~WorkingBandsPanel()
 
 void WorkingBandsPanel::showAntenna(const std::optional<Design>& design, double referenceOhm)
 {
-    const bool same = design && m_design && sameDesign(*design, *m_design) && referenceOhm == m_referenceOhm;
+    showAntenna(design ? std::optional(multibandOf(*design)) : std::nullopt, referenceOhm);
+}
+
+void WorkingBandsPanel::showAntenna(const std::optional<MultibandDesign>& design, double referenceOhm)
+{
+    const bool same = design && m_design && sameAntenna(*design, *m_design) && referenceOhm == m_referenceOhm;
     if (!same) {
         m_design = design;
         m_referenceOhm = referenceOhm;
@@ -113,7 +133,7 @@ void WorkingBandsPanel::find()
     WorkingBandsOptions options;
     options.referenceOhm = m_referenceOhm;
     options.region = m_region;
-    m_study = std::make_unique<WorkingBandsStudy>(multibandOf(*m_design), options);
+    m_study = std::make_unique<WorkingBandsStudy>(*m_design, options);
     m_current = true;
     m_find->setEnabled(false);
     m_list->setText(tr("Sweeping every band from 160 m to 6 m..."));
@@ -152,4 +172,4 @@ void WorkingBandsPanel::drop()
     m_list->setText(tr("Not looked for yet: the sweep of every band takes a few seconds."));
 }
 
-} // namespace kelvane::neccheck
+} // namespace kelvane::neccheckviews

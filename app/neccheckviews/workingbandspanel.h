@@ -2,6 +2,7 @@
 
 #include "app/neccheckviews/amateurbands.h"
 #include "nec/design.h"
+#include "nec/multibanddesign.h"
 #include "nec/engine/study.h"
 #include "nec/studies/workingbands.h"
 
@@ -16,22 +17,23 @@ namespace kelvane::windowfit {
 class ValueLabel;
 }
 
-namespace kelvane::neccheck {
+namespace kelvane::neccheckviews {
 
-// Under the band cards: every amateur band from 160 m to 6 m the antenna the
-// check shows works on, the two it was designed for and any bonus band. It
-// runs only when asked (a sweep of every band takes a few seconds over real
-// ground), with its own engine, and drops what it found as soon as the
-// antenna, the reference impedance or the region is another. It is hidden
-// while the check shows no antenna.
+// Every amateur band from 160 m to 6 m the antenna shown works on, the bands
+// it was designed for and any bonus band: under the check window's band cards
+// and the multiband designer's. It runs only when asked (a sweep of every band
+// takes a few seconds over real ground), with its own engine, and drops what
+// it found as soon as the antenna, the reference impedance or the region is
+// another. It is hidden while there is no antenna to sweep.
 class WorkingBandsPanel : public QWidget {
     Q_OBJECT
 public:
     explicit WorkingBandsPanel(QWidget* parent = nullptr);
     ~WorkingBandsPanel() override;
 
-    // The antenna the check shows and the SWR's reference; none hides the panel.
+    // The antenna shown and the SWR's reference; none hides the panel.
     void showAntenna(const std::optional<kelvane::nec::Design>& design, double referenceOhm);
+    void showAntenna(const std::optional<kelvane::nec::MultibandDesign>& design, double referenceOhm);
     void setRegion(kelvane::IaruRegion region);
     void setEnginePath(const QString& path);
     void setEngineTimeLimit(std::chrono::milliseconds limit);
@@ -55,10 +57,10 @@ private:
     kelvane::windowfit::ValueLabel* m_list = nullptr;
     kelvane::nec::StudyRunner m_runner;
     std::unique_ptr<kelvane::nec::WorkingBandsStudy> m_study;
-    std::optional<kelvane::nec::Design> m_design;
+    std::optional<kelvane::nec::MultibandDesign> m_design;
     double m_referenceOhm = 50;
     bool m_current = false;  // the running study is for the antenna shown
     kelvane::IaruRegion m_region = kelvane::IaruRegion::One;
 };
 
-} // namespace kelvane::neccheck
+} // namespace kelvane::neccheckviews
