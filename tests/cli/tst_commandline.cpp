@@ -523,14 +523,18 @@ private slots:
             QCOMPARE(decks->at(band).band, band);
             QCOMPARE(text, decks->at(band).text);
 
-            // Each band's trap carries the loss it has at that band: R = Q 2 pi f L.
+            // Each band's trap carries the loss it has at that band: R = Q 2 pi f L,
+            // spread over the trap's segments, each a part of it.
             const double f = band == 0 ? design.f1Mhz : design.f2Mhz;
             const double r = design.q * 2 * std::numbers::pi * f * design.inductanceUh;
             const QList<QByteArray> lines = text.split('\n');
             const auto trap = std::find_if(lines.begin(), lines.end(),
                                            [](const QByteArray& line) { return line.startsWith("LD 1 "); });
             QVERIFY(trap != lines.end());
-            QVERIFY2(std::abs(trap->simplified().split(' ').at(5).toDouble() / r - 1) < 1e-8, trap->constData());
+            const QList<QByteArray> load = trap->simplified().split(' ');
+            const int parts = load.at(4).toInt() - load.at(3).toInt() + 1;
+            // Eight significant digits of each part: a few parts in 1e8 of the whole.
+            QVERIFY2(std::abs(load.at(5).toDouble() * parts / r - 1) < 5e-8, trap->constData());
 
             // nec2c reads the file as it stands and answers every frequency.
             const QString output = m_dir.filePath(QStringLiteral("band%1.out").arg(band));
