@@ -66,11 +66,12 @@ public:
     const Design& design() const { return m_design; }
     const Adequacy& adequacy() const { return m_adequacy; }
 
-    // The sweep around each band and the single runs that pin its resonance
-    // down to a few hertz: two resonances a few hundredths of a per cent apart
-    // are compared.
-    static constexpr int sweepPoints = 17;
-    static constexpr double sweepSpan = 0.04;
+    // The sweep around each band (wide enough for the lengths of the window,
+    // which may resonate a few per cent off) and the single runs that pin its
+    // resonance down to a few hertz: two resonances a few hundredths of a per
+    // cent apart are compared.
+    static constexpr int sweepPoints = 21;
+    static constexpr double sweepSpan = 0.1;
     static constexpr int pinningRuns = 8;
 
 private:

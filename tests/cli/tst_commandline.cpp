@@ -1,3 +1,4 @@
+#include "nec/studies/adequacy.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfile.h"
@@ -104,6 +105,8 @@ private slots:
                                           "(unterminated object at line 3, column 1).";
         QTest::newRow("--measured alone") << QStringList{"--export-nec", "decks", "--measured", "twice.s1p", "good.kelvane"}
                                           << 2 << "--measured adds to --results or --build-sheet.";
+        QTest::newRow("--adequacy without the check") << QStringList{"--results", "--adequacy", "good.kelvane"} << 2
+                                                      << "--adequacy adds to --results with --nec.";
         QTest::newRow("--bench-trap without a sweep") << QStringList{"--results", "--bench-trap", "17.1", "good.kelvane"}
                                                       << 2 << "--bench-trap adds to --measured.";
         QTest::newRow("a bench resonance of nothing")
@@ -360,6 +363,42 @@ private slots:
             QCOMPARE(shown.value(QStringLiteral("trapLossResistance_ohm")).toDouble(),
                      kelvane::nec::trapLossResistanceOhm(design.q, design.inductanceUh, expected.targetMhz));
         }
+    }
+
+    // NEC-2's tests of the model on request: the figures of the study the
+    // check window's "Test the model" runs, for the antenna checked.
+    void adequacyGivesTheModelsTests()
+    {
+        requireNec2c();
+        const Run run = runProgram({"--results", "--nec", "free", "--adequacy", "good.kelvane"}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject adequacy = QJsonDocument::fromJson(run.out)
+                                         .object()
+                                         .value(QStringLiteral("nec"))
+                                         .toObject()
+                                         .value(QStringLiteral("adequacy"))
+                                         .toObject();
+        QCOMPARE(adequacy.value(QStringLiteral("convergedWithin_percent")).toDouble(), 0.05);
+        const auto calculated = kelvane::design::calculateDesign(fortyTwenty().inputs);
+        kelvane::nec::EngineRunner engine;
+        const kelvane::nec::Adequacy expected = kelvane::nec::runAdequacy(
+            kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::FreeSpace), engine);
+        const QJsonArray bands = adequacy.value(QStringLiteral("bands")).toArray();
+        QCOMPARE(bands.size(), 2);
+        for (int band = 0; band < 2; ++band) {
+            const kelvane::nec::BandAdequacy& b = expected.bands[band];
+            const QJsonObject shown = bands[band].toObject();
+            QVERIFY2(b.converged(), qPrintable(kelvane::words::necSentence(b.note, QLatin1Char('.'))));
+            QCOMPARE(shown.value(QStringLiteral("band")).toString(), QStringLiteral("f%1").arg(band + 1));
+            QCOMPARE(shown.value(QStringLiteral("resonance_MHz")).toDouble(), *b.resonanceMhz);
+            QCOMPARE(shown.value(QStringLiteral("halvedSegments_MHz")).toDouble(), *b.halvedMhz);
+            QCOMPARE(shown.value(QStringLiteral("changeOnHalving_percent")).toDouble(), *b.changePercent());
+            QCOMPARE(shown.value(QStringLiteral("converged")).toBool(), true);
+            QVERIFY(!shown.contains(QStringLiteral("note")));
+        }
+        QVERIFY(expected.averageGainDb);
+        QCOMPARE(adequacy.value(QStringLiteral("averageGain_dB")).toDouble(), *expected.averageGainDb);
+        QVERIFY(std::abs(*expected.averageGainDb) < 0.05);
     }
 
     void refineTunesBothBands()
