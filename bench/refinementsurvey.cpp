@@ -12,6 +12,7 @@
 
 #include "app/words/necwords.h"
 #include "bench/surveydesigns.h"
+#include "nec/studies/adequacy.h"
 #include "nec/studies/bandcheck.h"
 #include "nec/methodlengths.h"
 #include "nec/studies/robustrefinement.h"
@@ -61,9 +62,9 @@ int main(int argc, char** argv)
         grounds << Ground::AverageReal;
 
     out << "| f1 / f2 (MHz) | C (pF) | ground | method's S1 / S2 (m) | refined S1 / S2 (m) | converged | "
-           "resonances checked again (MHz) | engine runs | time (s) |\n";
-    out << "|---|---|---|---|---|---|---|---|---|\n";
-    int designs = 0, converged = 0, withoutSolution = 0, checkedAgain = 0;
+           "resonances checked again (MHz) | change on halving the segments (%) | engine runs | time (s) |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    int designs = 0, converged = 0, withoutSolution = 0, checkedAgain = 0, converges = 0;
     QString scans;
     for (const Ground ground : std::as_const(grounds)) {
         for (const BandPair& pair : bandPairs) {
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
 
                 QString verdict;
                 QString again = QStringLiteral("–");
+                QString halving = QStringLiteral("–");
                 if (refine.converged()) {
                     ++converged;
                     verdict = r.searched ? QStringLiteral("yes (search)") : QStringLiteral("yes");
@@ -105,6 +107,16 @@ int main(int argc, char** argv)
                     } else {
                         again = kelvane::words::necSentence(check.error(), QLatin1Char('.'));
                     }
+                    EngineRunner own;
+                    QStringList changes;
+                    bool settled = true;
+                    for (const BandAdequacy& b : runConvergence(refined, own)) {
+                        const auto change = b.changePercent();
+                        changes << (change ? QString::number(*change, 'f', 3) : QStringLiteral("none"));
+                        settled = settled && b.converged();
+                        converges += b.converged() ? 1 : 0;
+                    }
+                    halving = changes.join(QStringLiteral(" / ")) + (settled ? QString() : QStringLiteral(" (over 0.05%)"));
                 } else if (r.noSolution) {
                     ++withoutSolution;
                     verdict = QStringLiteral("no solution");
@@ -128,7 +140,8 @@ int main(int argc, char** argv)
                     << groundShort(ground) << " | "
                     << (method ? fixed(method->s1M, 2) + QStringLiteral(" / ") + fixed(method->s2M, 2) : QStringLiteral("none"))
                     << " | " << (refine.converged() ? fixed(r.s1M, 3) + QStringLiteral(" / ") + fixed(r.s2M, 3) : QStringLiteral("–"))
-                    << " | " << verdict << " | " << again << " | " << r.runs << " | " << fixed(seconds, 1) << " |\n"
+                    << " | " << verdict << " | " << again << " | " << halving << " | " << r.runs << " | " << fixed(seconds, 1)
+                    << " |\n"
                     << Qt::flush;
                 progress << verdict << ", " << r.runs << " runs, " << fixed(seconds, 1) << " s\n" << Qt::flush;
             }
@@ -138,7 +151,8 @@ int main(int argc, char** argv)
     out << "\n" << converged << " of " << designs << " designs converged (" << fixed(100.0 * converged / designs, 0)
         << "%); " << withoutSolution << " have no solution inside the bounds; " << converged << " of " << solvable
         << " designs with a solution converged; " << checkedAgain << " of " << converged
-        << " resonate within 0.1% on both bands when simulated again.\n";
+        << " resonate within 0.1% on both bands when simulated again; halving every segment moves " << converges
+        << " of their " << 2 * converged << " resonances by at most 0.05%.\n";
     if (!scans.isEmpty())
         out << "\n## Designs without a solution: the scans\n" << scans;
     return 0;

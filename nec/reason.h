@@ -101,6 +101,8 @@ enum class ReasonCode {
     PatternWithoutRows,
     CurrentsWithoutHeading,
     GarbledCurrents,
+    NoAverageGain,
+    GarbledAverageGain,     // texts: the token
 
     // A study's run gave another number of frequencies than its deck asked for:
     // results, results expected.
@@ -114,6 +116,7 @@ enum class ReasonCode {
     NoResonanceCapacitive,  // sweep from, to (MHz)
     NoResonanceInductive,   // sweep from, to (MHz)
     NoResonanceAntiResonance, // sweep from, to (MHz)
+    NotConverged,           // band (from 1), the change on halving every segment (%), the change allowed (%)
     ResonancesAt,           // S1, S2 (m), resonance near f1, near f2 (MHz; NaN: none)
 
     // Refining the lengths. Steps: Newton steps taken (or allowed).

@@ -533,7 +533,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+87"/>
+        <location filename="../app/cli/commandline.cpp" line="+89"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation>Jedes Ergebnis, das das Fenster für FILE zeigt, als JSON ausgeben.</translation>
     </message>
@@ -658,7 +658,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>REGION</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+2"/>
+        <source>Add NEC-2&apos;s two tests of the model to the check (with --results and --nec): each band&apos;s resonance with every segment halved, and the average gain of the lossless antenna in free space, which should be 0 dB.</source>
+        <translation>Ergänzt die Prüfung um die beiden Modellprüfungen nach NEC-2 (mit --results und --nec): die Resonanz jedes Bandes mit halbierten Segmenten und den mittleren Gewinn der verlustfreien Antenne im freien Raum, der 0 dB betragen sollte.</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation>--allowance nimmt Zentimeter von 0 bis 99, nicht „%1“</translation>
     </message>
@@ -704,6 +709,11 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>--adequacy adds to --results with --nec</source>
+        <translation>--adequacy ergänzt --results mit --nec</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>--bench-trap adds to --measured</source>
         <translation>--bench-trap ergänzt --measured</translation>
     </message>
@@ -743,7 +753,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>--%1 gilt für einen Entwurf mit zwei Bändern, und „%2“ enthält einen mit %3 Bändern</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-355"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation>Die Ergebnisse können nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
@@ -761,7 +771,7 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location filename="../app/cli/multibandresults.cpp" line="+59"/>
-        <location filename="../app/cli/necresults.cpp" line="+124"/>
+        <location filename="../app/cli/necresults.cpp" line="+119"/>
         <source>The folder “%1” cannot be made</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
@@ -1864,6 +1874,79 @@ Abbrechen: das Programm beenden.</translation>
     </message>
 </context>
 <context>
+    <name>kelvane::neccheck::AdequacyPanel</name>
+    <message>
+        <location filename="../app/neccheck/adequacypanel.cpp" line="+31"/>
+        <source>%1: resonance %2, with every segment halved %3 (%4 %)</source>
+        <translation>%1: Resonanz %2, mit halbierten Segmenten %3 (%4 %)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: converged, within %2 %</source>
+        <translation>%1: konvergiert, innerhalb %2 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: not converged, more than %2 %</source>
+        <translation>%1: nicht konvergiert, mehr als %2 %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no figure. %2</source>
+        <translation>%1: kein Wert. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Test the model</source>
+        <translation>Modell prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NEC-2&apos;s two tests of the model: how far each resonance moves with every segment halved (converged within %1 %), and the average gain over the sphere of the lossless antenna in free space, which should be 0 dB.</source>
+        <translation>Die beiden Modellprüfungen nach NEC-2: wie weit sich jede Resonanz mit halbierten Segmenten verschiebt (konvergiert innerhalb %1 %), und der über die ganze Kugel gemittelte Gewinn der verlustfreien Antenne im freien Raum, der 0 dB betragen sollte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel the test</source>
+        <translation>Prüfung abbrechen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Progress of the model&apos;s test</source>
+        <translation>Fortschritt der Modellprüfung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Model adequacy</source>
+        <translation>Güte des Modells</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Testing the model: every band with its segments as the check cuts them and halved, then the average gain...</source>
+        <translation>Das Modell wird geprüft: jedes Band mit den Segmenten der Prüfung und mit halbierten Segmenten, dann der mittlere Gewinn...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Average gain, lossless in free space: %1 dB (0 dB when the model radiates all it is fed)</source>
+        <translation>Mittlerer Gewinn, verlustfrei im freien Raum: %1 dB (0 dB, wenn das Modell alles abstrahlt, was ihm zugeführt wird)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Average gain: no figure. %1</source>
+        <translation>Mittlerer Gewinn: kein Wert. %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not tested yet: the test runs the engine a few dozen times.</source>
+        <translation>Noch nicht geprüft: die Prüfung startet nec2c einige Dutzend Male.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::neccheck::ChooseCView</name>
     <message>
         <location filename="../app/neccheck/choosecview.cpp" line="+43"/>
@@ -2143,7 +2226,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+74"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+75"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation>f%1 (SWR %2, R %3 Ω)</translation>
     </message>
@@ -2154,12 +2237,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+829"/>
+        <location line="+849"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="-822"/>
+        <location line="-842"/>
         <source>NEC-2 check</source>
         <translation>NEC-2-Prüfung</translation>
     </message>
@@ -2310,7 +2393,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+106"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation>Der Entwurf hat sich geändert; drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
@@ -2320,7 +2403,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Ergebnisse unten gehören zu einem früheren Entwurf, nicht zum oben angezeigten. Drücken Sie „Prüfung starten“, um den angezeigten Entwurf zu simulieren.</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+179"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation>Prüfe den Entwurf mit nec2c (%1)...</translation>
     </message>
@@ -2365,7 +2448,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Simuliert: die Längen des Hauptfensters</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>%1: broadside plane</source>
         <translation>%1: Ebene quer zum Draht</translation>
     </message>
@@ -2385,7 +2468,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>%1: Horizontaldiagramm bei %2°</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>refined lengths</source>
         <translation>verfeinerte Längen</translation>
     </message>
@@ -2470,7 +2553,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Simuliert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>f%1: elevation</source>
         <translation>f%1: Vertikaldiagramm</translation>
     </message>
@@ -2959,12 +3042,12 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+132"/>
+        <location line="+170"/>
         <source>Peak gain (lowest lobe):</source>
         <translation>Maximaler Gewinn (unterste Keule):</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-169"/>
         <source>Take-off angle:</source>
         <translation>Abstrahlwinkel:</translation>
     </message>
@@ -2980,16 +3063,26 @@ Abbrechen: das Programm beenden.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>NEC-2&apos;s efficiency counts the traps&apos; and the wire&apos;s loss only: it leaves out the ground&apos;s loss.</source>
         <translation>Der Wirkungsgrad von NEC-2 berücksichtigt nur die Verluste der Sperrkreise und des Drahts, nicht die Verluste im Erdboden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>%1 near f%2</source>
         <translation>%1 nahe f%2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+59"/>
+        <source>converged: %1 % with every segment halved</source>
+        <translation>konvergiert: %1 % mit halbierten Segmenten</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+52"/>
         <source>%1 (%2% from f%3)</source>
         <translation>%1 (%2 % von f%3)</translation>
@@ -3283,30 +3376,30 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+497"/>
         <source>trap</source>
         <translation>Sperrkreis</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-174"/>
+        <location line="+200"/>
         <source>feed point: coax to the rig</source>
         <translation>Speisepunkt: Koaxkabel zum Funkgerät</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-228"/>
         <source>trap %1</source>
         <translation>Sperrkreis %1</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+110"/>
+        <location line="+201"/>
         <source>centre insulator</source>
         <translation>Mittelisolator</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+110"/>
+        <location line="-197"/>
+        <location line="+201"/>
         <source>end insulator</source>
         <translation>Endisolator</translation>
     </message>
@@ -3806,8 +3899,18 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Angepasstes Modell: %1</translation>
     </message>
     <message>
+        <location line="+87"/>
+        <source>mast %1</source>
+        <translation>Mast %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ends %1 up</source>
+        <translation>Enden %1 hoch</translation>
+    </message>
+    <message>
         <location filename="../app/sheet/multibandsheet.cpp" line="-22"/>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+21"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="-68"/>
         <source>The wrap allowance must be between 0 and 1 m, not %1</source>
         <translation>Die Wickelzugabe muss zwischen 0 und 1 m liegen, nicht %1</translation>
     </message>
@@ -3930,13 +4033,13 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Trimmen Sie von innen nach außen: der innerste Abschnitt bestimmt das höchste Band, jeder weiter außen liegende Abschnitt das Band darunter, mit wenig Einfluss auf die Bänder darüber. Trimmen Sie beide Schenkel gleich, jeweils nur ein wenig.</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+11"/>
         <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
         <translation>Beide Schenkel gleich, gerade gezeichnet; als Inverted-V am Speisepunkt an einem %1 hohen Mast aufgehängt, %2° zwischen den Schenkeln, die Enden %3 über dem Boden. Maße entlang des Drahts: %4.</translation>
     </message>
     <message>
         <location filename="../app/sheet/multibandsheet.cpp" line="-36"/>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+8"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+12"/>
         <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
         <translation>Isolierter Draht, %1 mm über der Isolierung (εr %2): die simulierten Längen gelten für ihn.</translation>
     </message>
@@ -3983,7 +4086,7 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Jeder Abschnitt verschiebt beide Resonanzen. Messen Sie beide an der fertigen Antenne und lassen Sie dann den Trimm-Assistenten der NEC-2-Prüfung ausrechnen, wie viel von jedem Abschnitt abzuschneiden ist; trimmen Sie beide Schenkel gleich, jeweils nur ein wenig.</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+182"/>
         <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
         <translation>Maßstab 1 : %1, außer S%2, das für den Maßstab zu kurz ist und länger gezeichnet wird. </translation>
     </message>
@@ -3991,6 +4094,11 @@ Abbrechen: das Programm beenden.</translation>
         <location line="+3"/>
         <source>Drawn to scale, 1 : %1. </source>
         <translation>Maßstab 1 : %1. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The inverted V as it hangs, to scale, 1 : %1. </source>
+        <translation>Das Inverted-V, wie es hängt, maßstäblich, 1 : %1. </translation>
     </message>
     <message>
         <location filename="../app/sheet/sheetpreview.cpp" line="+51"/>
@@ -4604,7 +4712,7 @@ Abbrechen: das Programm beenden.</translation>
 <context>
     <name>kelvane::windowfit</name>
     <message>
-        <location filename="../app/windowfit/valuelabel.cpp" line="+62"/>
+        <location filename="../app/windowfit/valuelabel.cpp" line="+63"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -5264,6 +5372,16 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Die Stromtabelle von nec2c ist fehlerhaft.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>nec2c reported no average gain.</source>
+        <translation>nec2c hat keinen mittleren Gewinn ausgegeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s average gain is garbled: it reads &quot;%1&quot;.</source>
+        <translation>Der mittlere Gewinn von nec2c ist fehlerhaft: dort steht „%1“.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The check stopped: a run gave %1 results where %2 were expected.</source>
         <translation>Die Prüfung wurde angehalten: ein Lauf lieferte %1 Ergebnisse, erwartet waren %2.</translation>
@@ -5309,7 +5427,12 @@ Abbrechen: das Programm beenden.</translation>
         <translation>Keine Resonanz zwischen %1 und %2 MHz: die Reaktanz geht nur fallend durch null (eine Parallelresonanz).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The model of band %1 has not converged: with every segment halved its resonance moves by %2 %, more than %3 %. Trust its resonance only to about that much.</source>
+        <translation>Das Modell von Band %1 ist nicht konvergiert: mit halbierten Segmenten verschiebt sich seine Resonanz um %2 %, mehr als %3 %. Vertrauen Sie seiner Resonanz nur auf etwa so viel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
         <translation>Verfeinerung nach %1 angehalten: sie führen zu S1 %2 m und S2 %3 m, die sich nicht simulieren lassen (%4) Offenbar stimmt kein Längenpaar dieses Bandpaar mit diesem Sperrkreis ab.</translation>
     </message>

@@ -522,7 +522,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::cli</name>
     <message>
-        <location filename="../app/cli/commandline.cpp" line="+87"/>
+        <location filename="../app/cli/commandline.cpp" line="+89"/>
         <source>Print every result the window shows for FILE, as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,7 +647,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+2"/>
+        <source>Add NEC-2&apos;s two tests of the model to the check (with --results and --nec): each band&apos;s resonance with every segment halved, and the average gain of the lossless antenna in free space, which should be 0 dB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>--allowance takes centimetres from 0 to 99, not “%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -693,6 +698,11 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>--adequacy adds to --results with --nec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>--bench-trap adds to --measured</source>
         <translation type="unfinished"></translation>
     </message>
@@ -732,7 +742,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-355"/>
         <source>The results cannot be written to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -750,7 +760,7 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location filename="../app/cli/multibandresults.cpp" line="+59"/>
-        <location filename="../app/cli/necresults.cpp" line="+124"/>
+        <location filename="../app/cli/necresults.cpp" line="+119"/>
         <source>The folder “%1” cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1853,6 +1863,79 @@ Press Abort to kill the program.</source>
     </message>
 </context>
 <context>
+    <name>kelvane::neccheck::AdequacyPanel</name>
+    <message>
+        <location filename="../app/neccheck/adequacypanel.cpp" line="+31"/>
+        <source>%1: resonance %2, with every segment halved %3 (%4 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: converged, within %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: not converged, more than %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no figure. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Test the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NEC-2&apos;s two tests of the model: how far each resonance moves with every segment halved (converged within %1 %), and the average gain over the sphere of the lossless antenna in free space, which should be 0 dB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Progress of the model&apos;s test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Model adequacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Testing the model: every band with its segments as the check cuts them and halved, then the average gain...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Average gain, lossless in free space: %1 dB (0 dB when the model radiates all it is fed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Average gain: no figure. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not tested yet: the test runs the engine a few dozen times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::neccheck::ChooseCView</name>
     <message>
         <location filename="../app/neccheck/choosecview.cpp" line="+43"/>
@@ -2132,7 +2215,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::neccheck::NecCheckWindow</name>
     <message>
-        <location filename="../app/neccheck/neccheckwindow.cpp" line="+74"/>
+        <location filename="../app/neccheck/neccheckwindow.cpp" line="+75"/>
         <source>f%1 (SWR %2, R %3 Ω)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2143,12 +2226,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+829"/>
+        <location line="+849"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-822"/>
+        <location line="-842"/>
         <source>NEC-2 check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2299,7 +2382,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+106"/>
         <source>The design changed; press &quot;Run check&quot; to simulate the design shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2309,7 +2392,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+179"/>
         <source>Checking the design with nec2c (%1)...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2354,7 +2437,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>%1: broadside plane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2374,7 +2457,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>refined lengths</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2459,7 +2542,7 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>f%1: elevation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2948,12 +3031,12 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+132"/>
+        <location line="+170"/>
         <source>Peak gain (lowest lobe):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-169"/>
         <source>Take-off angle:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2969,16 +3052,26 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>NEC-2&apos;s efficiency counts the traps&apos; and the wire&apos;s loss only: it leaves out the ground&apos;s loss.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>%1 near f%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+59"/>
+        <source>converged: %1 % with every segment halved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+52"/>
         <source>%1 (%2% from f%3)</source>
         <translation type="unfinished"></translation>
@@ -3272,30 +3365,30 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::sheet</name>
     <message>
-        <location filename="../app/sheet/drawinglayout.cpp" line="+394"/>
+        <location filename="../app/sheet/drawinglayout.cpp" line="+497"/>
         <source>trap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-174"/>
+        <location line="+200"/>
         <source>feed point: coax to the rig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-228"/>
         <source>trap %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+110"/>
+        <location line="+201"/>
         <source>centre insulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+110"/>
+        <location line="-197"/>
+        <location line="+201"/>
         <source>end insulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3795,8 +3888,18 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+87"/>
+        <source>mast %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ends %1 up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../app/sheet/multibandsheet.cpp" line="-22"/>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+21"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="-68"/>
         <source>The wrap allowance must be between 0 and 1 m, not %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3919,13 +4022,13 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+7"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+11"/>
         <source>Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along the wire: %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../app/sheet/multibandsheet.cpp" line="-36"/>
-        <location filename="../app/sheet/sheetcontent.cpp" line="+8"/>
+        <location filename="../app/sheet/sheetcontent.cpp" line="+12"/>
         <source>Insulated wire, %1 mm over the insulation (εr %2): the simulated lengths are for it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3972,13 +4075,18 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheetpainter.cpp" line="+169"/>
+        <location filename="../app/sheet/sheetpainter.cpp" line="+182"/>
         <source>Drawn to scale, 1 : %1, except S%2, which is too short to draw to scale and is drawn longer. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drawn to scale, 1 : %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The inverted V as it hangs, to scale, 1 : %1. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4593,7 +4701,7 @@ Press Abort to kill the program.</source>
 <context>
     <name>kelvane::windowfit</name>
     <message>
-        <location filename="../app/windowfit/valuelabel.cpp" line="+62"/>
+        <location filename="../app/windowfit/valuelabel.cpp" line="+63"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5253,6 +5361,16 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>nec2c reported no average gain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c&apos;s average gain is garbled: it reads &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The check stopped: a run gave %1 results where %2 were expected.</source>
         <translation type="unfinished"></translation>
@@ -5298,7 +5416,12 @@ Press Abort to kill the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The model of band %1 has not converged: with every segment halved its resonance moves by %2 %, more than %3 %. Trust its resonance only to about that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No pair of lengths seems to tune this band pair with this trap.</source>
         <translation type="unfinished"></translation>
     </message>

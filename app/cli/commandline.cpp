@@ -3,6 +3,7 @@
 #include "app/cli/measuredresults.h"
 #include "app/cli/multibandresults.h"
 #include "app/cli/workingbandsresults.h"
+#include "app/cli/adequacyresults.h"
 #include "app/cli/necresults.h"
 #include "app/cli/resultsjson.h"
 #include "app/cli/sheetsimulation.h"
@@ -77,6 +78,7 @@ struct Options {
     QCommandLineOption shape;
     QCommandLineOption insulation;
     QCommandLineOption region;
+    QCommandLineOption adequacy;
 };
 
 // Made outside the struct: lupdate files the tr() of a struct's members under
@@ -133,6 +135,10 @@ Options commandLineOptions()
                 tr("The IARU region whose amateur bands --nec lists as those the antenna works on: 1, 2 or 3 "
                    "(default: the region the NEC-2 check window was last set to, else 1)."),
                 tr("REGION")},
+        .adequacy{QStringLiteral("adequacy"),
+                  tr("Add NEC-2's two tests of the model to the check (with --results and --nec): each band's "
+                     "resonance with every segment halved, and the average gain of the lossless antenna in free "
+                     "space, which should be 0 dB.")},
     };
 }
 
@@ -310,7 +316,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
     const Options options = commandLineOptions();
     parser.addOptions({options.results, options.solve, options.nec, options.refine, options.measured, options.benchTrap, options.exportNec,
                        options.buildSheet, options.allowance, options.units, options.trap, options.shape,
-                       options.insulation, options.region});
+                       options.insulation, options.region, options.adequacy});
     parser.addPositionalArgument(QStringLiteral("FILE"), tr("A design file (.kelvane)."));
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -333,6 +339,8 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         return fail(exitBadInput, tr("--refine adds to --results or --build-sheet"));
     if (parser.isSet(options.measured) && !results && !sheet)
         return fail(exitBadInput, tr("--measured adds to --results or --build-sheet"));
+    if (parser.isSet(options.adequacy) && !(results && parser.isSet(options.nec)))
+        return fail(exitBadInput, tr("--adequacy adds to --results with --nec"));
     if (parser.isSet(options.benchTrap) && !parser.isSet(options.measured))
         return fail(exitBadInput, tr("--bench-trap adds to --measured"));
     std::optional<double> benchTrapMhz;
@@ -403,7 +411,7 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
         wire.insulation = *insulationGiven;
     if (const auto& multiband = file.file->multiband) {
         // What belongs to the two-band design alone.
-        for (const QCommandLineOption* option : {&options.solve, &options.measured, &options.trap}) {
+        for (const QCommandLineOption* option : {&options.solve, &options.measured, &options.trap, &options.adequacy}) {
             if (parser.isSet(*option))
                 return fail(exitBadInput, tr("--%1 is for a design of two bands, and “%2” keeps one of %3 bands")
                                               .arg(option->names().constFirst(), QFileInfo(files.constFirst()).fileName())
@@ -482,6 +490,12 @@ int runCommandLine(int argc, char** argv, const SheetWriter& writeSheet)
             return fail(exitCalculationFailed, working.error);
         QJsonObject necJson = check.json;
         necJson.insert(QStringLiteral("workingBands"), working.json);
+        if (parser.isSet(options.adequacy)) {
+            const NecOutput adequacy = runAdequacy(antenna);
+            if (!adequacy.ok())
+                return fail(exitCalculationFailed, adequacy.error);
+            necJson.insert(QStringLiteral("adequacy"), adequacy.json);
+        }
         output.insert(QStringLiteral("nec"), necJson);
     }
     // One computation for the output and the sheet.

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <cmath>
+#include <optional>
 
 namespace kelvane::cli {
 
@@ -12,6 +13,12 @@ namespace kelvane::cli {
 inline QJsonValue jsonNumber(double value)
 {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+// A number that may be missing: null where there is none.
+inline QJsonValue optionalNumber(const std::optional<double>& value)
+{
+    return value ? jsonNumber(*value) : QJsonValue();
 }
 
 // Numbers in the JSON output, each multiplied by scale (metres to centimetres, say).

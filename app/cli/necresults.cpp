@@ -30,11 +30,6 @@ QString engineError(const nec::Study& study)
     return study.error().isSet() ? words::necSentence(study.error(), QLatin1Char('.')) : tr("The NEC-2 run ended without a result");
 }
 
-QJsonValue optionalNumber(const std::optional<double>& value)
-{
-    return value ? jsonNumber(*value) : QJsonValue();
-}
-
 QJsonObject bandwidthJson(const nec::SwrBandwidth& bandwidth)
 {
     return QJsonObject{

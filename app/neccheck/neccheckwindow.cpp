@@ -2,6 +2,7 @@
 
 #include "app/neccheck/choosecview.h"
 #include "app/neccheckviews/amateurbands.h"
+#include "app/neccheck/adequacypanel.h"
 #include "app/neccheckviews/bandsummaryview.h"
 #include "app/neccheckviews/currentplot.h"
 #include "app/neccheckviews/polarplot.h"
@@ -296,6 +297,15 @@ void NecCheckWindow::buildLayout()
     m_workingBands->setObjectName(QStringLiteral("workingBandsPanel"));
     m_workingBands->setRegion(kelvane::savedIaruRegion());
 
+    // And, when asked, whether the model is good enough: the band cards say
+    // so for a band whose model has not converged.
+    m_adequacy = new AdequacyPanel;
+    m_adequacy->setObjectName(QStringLiteral("adequacyPanel"));
+    connect(m_adequacy, &AdequacyPanel::adequacyChanged, this, [this] {
+        const auto& found = m_adequacy->adequacy();
+        m_summary->showConvergence(found ? found->bands : QList<kelvane::nec::BandAdequacy>{});
+    });
+
     auto* tables = new QHBoxLayout;
     tables->addWidget(m_summary, 3);
     tables->addWidget(buildRefinementPanel(), 2);
@@ -320,6 +330,7 @@ void NecCheckWindow::buildLayout()
     found->setContentsMargins(0, 0, 0, 0);
     found->addLayout(tables);
     found->addWidget(m_workingBands);
+    found->addWidget(m_adequacy);
     found->addLayout(charts, 1);
 
     auto* top = new QVBoxLayout(this);
@@ -352,6 +363,7 @@ void NecCheckWindow::orderTabs()
     order << QList<QWidget*>{m_status, m_staleNote, m_designLabel};
     order << m_summary->valueLabels();
     order << m_workingBands->controls();
+    order << m_adequacy->controls();
     order << QList<QWidget*>{m_s1Window, m_s1Refined, m_s2Window, m_s2Refined, m_refineStats, m_useRefined,
                              m_chart[0], m_chart[1], m_current, m_pattern[0][0], m_pattern[0][1], m_pattern[1][0],
                              m_pattern[1][1]};
@@ -424,6 +436,7 @@ void NecCheckWindow::setEnginePath(const QString& path)
 {
     m_session.setEnginePath(path);
     m_workingBands->setEnginePath(path);
+    m_adequacy->setEnginePath(path);
 }
 
 void NecCheckWindow::openChooseC()
@@ -489,6 +502,7 @@ void NecCheckWindow::setEngineTimeLimit(std::chrono::milliseconds limit)
 {
     m_session.setEngineTimeLimit(limit);
     m_workingBands->setEngineTimeLimit(limit);
+    m_adequacy->setEngineTimeLimit(limit);
 }
 
 void NecCheckWindow::setReferenceImpedance(double ohm)
@@ -560,6 +574,7 @@ void NecCheckWindow::cancel()
 {
     m_session.cancel();
     m_workingBands->cancel();
+    m_adequacy->cancel();
 }
 
 void NecCheckWindow::closeEvent(QCloseEvent* event)
@@ -658,6 +673,8 @@ void NecCheckWindow::showCheck()
                                                  : tr("Simulated: the window's lengths"));
     m_summary->showReport(shown, m_reference->value());
     m_workingBands->showAntenna(shown.design, m_reference->value());
+
+    m_adequacy->showAntenna(shown.design);
     m_current->showCurrents(shown);
     showPatterns();
     showSwr();
@@ -689,6 +706,8 @@ void NecCheckWindow::showSwr()
     const double z0 = m_reference->value();
     m_summary->setReference(z0);
     m_workingBands->showAntenna(m_session.shownReport().design, z0);
+
+    m_adequacy->showAntenna(m_session.shownReport().design);
     for (int b = 0; b < 2; ++b) {
         const BandReport& band = m_session.shownReport().bands[std::size_t(b)];
         if (m_chart[b]->pointCount() == 0) {
@@ -778,7 +797,9 @@ void NecCheckWindow::showCleared(CheckSession::Cleared why)
     }
     m_summary->clear();
     m_summary->setTitle(tr("Simulated"));
-    m_workingBands->showAntenna(std::optional<Design>(), m_reference->value());
+    m_workingBands->showAntenna(std::nullopt, m_reference->value());
+
+    m_adequacy->showAntenna(std::nullopt);
     for (int b = 0; b < 2; ++b) {
         m_chart[b]->clear(reason);
         m_pattern[b][0]->showEmpty(tr("f%1: elevation").arg(b + 1), reason);

@@ -33,6 +33,7 @@ class ValueLabel;
 namespace kelvane::neccheck {
 
 class ChooseCView;
+class AdequacyPanel;
 class MeasuredSweepPanel;
 class TrimView;
 class WireSettings;
@@ -175,6 +176,7 @@ private:
     kelvane::windowfit::ValueLabel* m_status;
     kelvane::neccheckviews::BandSummaryView* m_summary;
     kelvane::neccheckviews::WorkingBandsPanel* m_workingBands = nullptr;
+    AdequacyPanel* m_adequacy = nullptr;
     QLabel* m_s1Window;
     QLabel* m_s2Window;
     QLabel* m_s1Refined;

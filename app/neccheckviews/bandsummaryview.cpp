@@ -82,6 +82,9 @@ BandSummaryView::BandSummaryView(QWidget* parent, int bandCount)
     m_takeOff = addRow(tr("Take-off angle:"), QStringLiteral("takeOff%1Label"));
     m_efficiency = addRow(tr("Efficiency at f:"), QStringLiteral("efficiency%1Label"));
     m_loss = addRow(tr("Loss of the input power:"), QStringLiteral("loss%1Label"));
+    m_convergence = addRow(tr("Model:"), QStringLiteral("convergence%1Label"));
+    for (kelvane::windowfit::ValueLabel* value : m_convergence.value)
+        value->setWordWrap(true);
     m_groundNote = new QLabel(tr("NEC-2's efficiency counts the traps' and the wire's loss only: "
                                  "it leaves out the ground's loss."));
     m_groundNote->setObjectName(QStringLiteral("groundNoteLabel"));
@@ -91,6 +94,7 @@ BandSummaryView::BandSummaryView(QWidget* parent, int bandCount)
         grid->setColumnStretch(b + 1, 1);
     clear();
     fillMeasured();
+    fillConvergence();
 }
 
 BandSummaryView::Row BandSummaryView::addRow(const QString& caption, const QString& name)
@@ -115,7 +119,8 @@ BandSummaryView::Row BandSummaryView::addRow(const QString& caption, const QStri
 QList<QWidget*> BandSummaryView::valueLabels() const
 {
     QList<QWidget*> labels;
-    for (const Row* r : {&m_resonance, &m_impedance, &m_swr, &m_swr2, &m_swr15, &m_gain, &m_takeOff, &m_efficiency, &m_loss})
+    for (const Row* r : {&m_resonance, &m_impedance, &m_swr, &m_swr2, &m_swr15, &m_gain, &m_takeOff, &m_efficiency, &m_loss,
+                         &m_convergence})
         for (kelvane::windowfit::ValueLabel* value : r->value)
             labels << value;
     return labels;
@@ -157,6 +162,39 @@ void BandSummaryView::showMeasured(const std::optional<kelvane::measured::Measur
     m_measured = sweep;
     m_bandsMhz = bandsMhz;
     fillMeasured();
+}
+
+void BandSummaryView::showConvergence(const QList<BandAdequacy>& bands)
+{
+    m_adequacy = bands;
+    fillConvergence();
+}
+
+QString BandSummaryView::convergenceText(int band) const
+{
+    if (m_adequacy.isEmpty() || band < 0 || band >= m_convergence.value.size())
+        return QString();
+    return m_convergence.value[band]->text();
+}
+
+void BandSummaryView::fillConvergence()
+{
+    const bool shown = !m_adequacy.isEmpty();
+    m_convergence.caption->setVisible(shown);
+    for (QLabel* l : m_convergence.value) {
+        l->setVisible(shown);
+        l->setText(QStringLiteral("—"));
+    }
+    for (int b = 0; b < std::min(m_bandCount, int(m_adequacy.size())); ++b) {
+        const BandAdequacy& band = m_adequacy[b];
+        const auto change = band.changePercent();
+        if (change && band.converged())
+            m_convergence.value[b]->setText(tr("converged: %1 % with every segment halved")
+                                                .arg((*change >= 0 ? QStringLiteral("+") : QString())
+                                                     + kelvane::formatForUser(*change, 3)));
+        else if (band.note.isSet())
+            m_convergence.value[b]->setText(kelvane::words::necSentence(band.note));
+    }
 }
 
 void BandSummaryView::fillMeasured()

@@ -2,6 +2,7 @@
 
 #include "app/measured/measuredsweep.h"
 #include "nec/output/necreport.h"
+#include "nec/studies/adequacy.h"
 
 #include <QGroupBox>
 
@@ -40,12 +41,20 @@ public:
     // none hides those rows.
     void showMeasured(const std::optional<kelvane::measured::MeasuredSweep>& sweep, const std::array<double, 2>& bandsMhz);
 
+    // Whether the model of each band has converged, from a test of the model
+    // of the antenna shown: a band whose resonance moves by more than the
+    // change allowed with every segment halved says so. None hides the row.
+    void showConvergence(const QList<kelvane::nec::BandAdequacy>& bands);
+    // What the row says of band b (from 0), empty while it is hidden.
+    QString convergenceText(int band) const;
+
     // The figures as the keyboard reaches them: row by row, f1 before f2.
     QList<QWidget*> valueLabels() const;
 
 private:
     void fill();
     void fillMeasured();
+    void fillConvergence();
 
     struct Row {
         QLabel* caption = nullptr;
@@ -77,6 +86,8 @@ private:
     Row m_takeOff;
     Row m_efficiency;
     Row m_loss;
+    Row m_convergence;
+    QList<kelvane::nec::BandAdequacy> m_adequacy;
     QLabel* m_groundNote;
 };
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace kelvane::sheet {
@@ -34,6 +36,10 @@ constexpr double halfPenMm = 0.25;
 // The rows above the wire, from the lowest up: the first clears the wire
 // and the insulators, the second the traps.
 constexpr std::array<double, 3> rowsAboveMm{-6.5, -10.5, -14.5};
+// The inverted V's view: at most this tall from the ground to the mast's top,
+// with room beside its ends for the height of the ends.
+constexpr double veeTallestMm = 45;
+constexpr double veeSideRoomMm = 24;
 
 QRectF inkOf(const QLineF& line)
 {
@@ -116,8 +122,14 @@ public:
         }
         for (auto& l : m_layout.labels)
             l.box.translate(0, down);
+        m_layout.groundY += down;
+        m_layout.apex += QPointF(0, down);
+        for (QPointF& end : m_layout.veeEnds)
+            end += QPointF(0, down);
         m_layout.bottom = lowest();
     }
+
+    double below() const { return lowest(); }
 
     DrawingLayout& result() { return m_layout; }
 
@@ -330,6 +342,97 @@ DrawingLayout layOutSections(const SheetContent& sheet, double left, double top,
     return layout;
 }
 
+// The inverted V as it hangs, to scale, below everything drawn so far: the
+// ground, the mast up to the feed point, the legs sloping down with their
+// traps at S1 along the wire, and the ends' height measured to the ground.
+void layOutVee(Layout& l, const SheetContent& sheet, double left, double width)
+{
+    const HungVee& vee = *sheet.vee;
+    const double legM = sheet.drawnM[0] + sheet.drawnM[1];
+    const double dropM = std::clamp(vee.mastM - vee.endHeightM, 0.0, legM);
+    const double acrossM = std::sqrt(legM * legM - dropM * dropM);
+    const double mmPerMetre = std::min((width - 2 * veeSideRoomMm) / (2 * acrossM), veeTallestMm / vee.mastM);
+    const double centre = left + width / 2;
+    const double ground = l.below() + 10 + vee.mastM * mmPerMetre;
+    const QPointF apex(centre, ground - vee.mastM * mmPerMetre);
+    const QPointF along(acrossM / legM, dropM / legM);  // a metre of leg, right of the mast, in metres
+
+    DrawingLayout& layout = l.result();
+    layout.veeScale = 1000 / mmPerMetre;
+    layout.groundY = ground;
+    layout.apex = apex;
+
+    l.line(left + 2, ground, left + width - 2, ground, Stroke::Ground);
+    l.line(centre, ground, centre, apex.y() + 1.7, Stroke::Mast);
+    l.part(PartKind::CentreInsulator, apex.x(), apex.y(), QRectF(apex.x() - 2.2, apex.y() - 1.7, 4.4, 3.4));
+    for (int side : {-1, 1}) {
+        auto at = [&](double alongMm) {
+            return QPointF(apex.x() + side * along.x() * alongMm, apex.y() + along.y() * alongMm);
+        };
+        const double trapMm = sheet.drawnM[0] * mmPerMetre;
+        const double endMm = legM * mmPerMetre;
+        // A sloping wire in short pieces: a label is kept clear of each
+        // piece's box, and the box of one long sloping line would cover the
+        // whole space under the legs.
+        auto wire = [&](double fromMm, double toMm, Stroke stroke) {
+            const int pieces = std::max(1, int(std::ceil((toMm - fromMm) / 1.5)));
+            for (int i = 0; i < pieces; ++i) {
+                const QPointF a = at(fromMm + (toMm - fromMm) * i / pieces);
+                const QPointF b = at(fromMm + (toMm - fromMm) * (i + 1) / pieces);
+                l.line(a.x(), a.y(), b.x(), b.y(), stroke);
+            }
+        };
+        // The trap's coil drawn small on the slope: a mark across the wire.
+        constexpr double trapMarkMm = 1.6;
+        wire(2.2, trapMm - trapMarkMm, Stroke::Wire);
+        wire(trapMm + trapMarkMm, endMm - 2.2, Stroke::Wire);
+        wire(endMm + 2.2, endMm + ropeMm, Stroke::Rope);
+        const QPointF trap = at(trapMm);
+        l.part(PartKind::VeeTrap, trap.x(), trap.y(),
+               QRectF(trap.x() - trapMarkMm - 0.3, trap.y() - trapMarkMm - 0.3, 2 * trapMarkMm + 0.6, 2 * trapMarkMm + 0.6));
+        const QPointF end = at(endMm);
+        l.part(PartKind::EndInsulator, end.x(), end.y(), QRectF(end.x() - 2.4, end.y() - 1.4, 4.8, 2.8));
+        layout.veeEnds[side < 0 ? 0 : 1] = end;
+    }
+
+    // The ends' height, measured beside the right end down to the ground.
+    const QPointF end = layout.veeEnds[1];
+    const double dimX = end.x() + 5;
+    l.line(end.x() + 2.6, end.y(), dimX + 1.5, end.y(), Stroke::Extension);
+    l.line(dimX, end.y(), dimX, ground, Stroke::Dimension);
+    for (double y : {end.y(), ground})
+        l.line(dimX - 0.8, y + 0.8, dimX + 0.8, y - 0.8, Stroke::Dimension);
+
+    const QSizeF endSize = l.size(vee.endLabel, smallPoints);
+    const double endMiddle = (end.y() + ground) / 2 - endSize.height() / 2;
+    l.place(vee.endLabel, smallPoints, Qt::AlignLeft,
+            {{boxAt(dimX + 1.5, endMiddle, endSize), std::nullopt},
+             {boxAt(dimX + 1.5, ground - endSize.height() - 0.6, endSize), std::nullopt},
+             {boxAt(dimX - endSize.width() / 2, ground + 1, endSize), std::nullopt}});
+    // The angle between the legs, under the apex where they open out.
+    const QSizeF angleSize = l.size(vee.angleLabel, smallPoints);
+    QList<Candidate> angleRows;
+    for (double down : {5.0, 7.0, 9.0, 12.0, 15.0})
+        angleRows << Candidate{boxAt(centre + 1.5, apex.y() + down, angleSize), std::nullopt};
+    // A narrow V leaves no room between its legs: beside the apex.
+    for (double side : {1.0, -1.0}) {
+        const double x = side > 0 ? centre + 3.5 : centre - 3.5 - angleSize.width();
+        angleRows << Candidate{boxAt(x, apex.y() - angleSize.height() - 0.5, angleSize), std::nullopt};
+    }
+    l.place(vee.angleLabel, smallPoints, Qt::AlignLeft, angleRows);
+    // The mast's height beside its foot, left of the mast.
+    const QSizeF mastSize = l.size(vee.mastLabel, smallPoints);
+    QList<Candidate> mastRows;
+    for (double up : {1.0, 5.0, 9.0})
+        mastRows << Candidate{boxAt(centre - 1.5 - mastSize.width(), ground - up - mastSize.height(), mastSize), std::nullopt};
+    // A steep V leaves no room beside the mast: then out beside the left leg's end.
+    const double outside = std::min(layout.veeEnds[0].x() - 3.5, centre - 1.5) - mastSize.width();
+    for (double up : {1.0, 5.0})
+        mastRows << Candidate{boxAt(outside, ground - up - mastSize.height(), mastSize), std::nullopt};
+    mastRows << Candidate{boxAt(centre - mastSize.width() / 2, ground + 1, mastSize), std::nullopt};
+    l.place(vee.mastLabel, smallPoints, Qt::AlignRight, mastRows);
+}
+
 } // namespace
 
 DrawingLayout layOutDrawing(const SheetContent& sheet, double left, double top, double width, double fontScale,
@@ -432,6 +535,9 @@ DrawingLayout layOutDrawing(const SheetContent& sheet, double left, double top, 
     l.place(endText, smallPoints, Qt::AlignRight,
             overPart(left + width - endSize.width(), endSize, centre + endAt, axis + insulatorTop, axis));
     l.place(endText, smallPoints, Qt::AlignLeft, overPart(left, endSize, centre - endAt, axis + insulatorTop, axis));
+
+    if (sheet.vee)
+        layOutVee(l, sheet, left, width);
 
     l.startAt(top);
     DrawingLayout& layout = l.result();

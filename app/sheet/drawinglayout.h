@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -19,13 +20,14 @@ namespace kelvane::sheet {
 // from the page's corner. Worked out apart from the painting, so that what
 // the page shows can be checked without reading its pixels.
 struct DrawingLayout {
-    enum class Stroke : std::uint8_t { Rope, Wire, Dimension, Extension, FeedLine, Leader };
+    enum class Stroke : std::uint8_t { Rope, Wire, Dimension, Extension, FeedLine, Leader, Mast, Ground };
     struct Line {
         QLineF at;
         Stroke stroke = Stroke::Wire;
     };
 
-    enum class PartKind : std::uint8_t { Trap, EndInsulator, CentreInsulator };
+    // VeeTrap: a trap on the inverted V's view, drawn small on the slope.
+    enum class PartKind : std::uint8_t { Trap, EndInsulator, CentreInsulator, VeeTrap };
     struct Part {
         PartKind kind = PartKind::Trap;
         QPointF centre;
@@ -46,6 +48,13 @@ struct DrawingLayout {
     // The section (0 for S1, 1 for S2) too short to draw to scale, drawn
     // longer so that its trap and insulator stand apart.
     std::optional<int> stretched;
+    // An inverted V: the view of it as it hangs, below the legs drawn
+    // straight, to its own scale (1 : veeScale), and where its ground, mast
+    // top and ends are.
+    double veeScale = 0;
+    double groundY = 0;
+    QPointF apex;
+    std::array<QPointF, 2> veeEnds{};  // left, right
     double bottom = 0;  // below everything drawn
 };
 

@@ -428,11 +428,19 @@ SheetOutcome buildSheetContent(const SheetInput& input)
         nec::Design hung = design::necDesignOf(d, nec::Ground::AverageReal);
         hung.s1M = cut.sections[0].length.electricalM;
         hung.s2M = cut.sections[1].length.electricalM;
+        HungVee vee;
+        vee.mastM = hung.heightM;
+        vee.apexDeg = nec::apexAngleDeg(hung);
+        vee.endHeightM = nec::endHeightM(hung);
         sheet.drawingNote = tr("Both legs alike, drawn straight; hung as an inverted V from a mast of %1 at the "
                                "feed point, %2° between the legs, the ends %3 above the ground. Dimensions, along "
                                "the wire: %4.")
-                                .arg(format::metres(hung.heightM, 1), kelvane::formatForUser(nec::apexAngleDeg(hung), 0),
-                                     format::metres(nec::endHeightM(hung), 1), cut.label);
+                                .arg(format::metres(vee.mastM, 1), kelvane::formatForUser(vee.apexDeg, 0),
+                                     format::metres(vee.endHeightM, 1), cut.label);
+        vee.mastLabel = tr("mast %1").arg(format::metres(vee.mastM, 1));
+        vee.angleLabel = kelvane::formatForUser(vee.apexDeg, 0) + QStringLiteral("°");
+        vee.endLabel = tr("ends %1 up").arg(format::metres(vee.endHeightM, 1));
+        sheet.vee = vee;
     }
     if (const auto& insulation = d.wire.insulation)
         sheet.drawingNote += QLatin1Char(' ')

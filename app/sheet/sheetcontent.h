@@ -43,6 +43,17 @@ struct Table {
     QStringList notes;
 };
 
+// An inverted V as it hangs, which the drawing shows to scale below the legs
+// drawn straight: the numbers the drawing's note gives, and their labels.
+struct HungVee {
+    double mastM = 0;        // the feed point's height
+    double apexDeg = 0;      // between the legs
+    double endHeightM = 0;   // the ends above the ground
+    QString mastLabel;
+    QString angleLabel;
+    QString endLabel;
+};
+
 struct CaptionedValue {
     QString caption;
     QString value;
@@ -64,6 +75,7 @@ struct SheetContent {
     QList<double> drawnM;
     QList<QString> drawnLabels;  // electrical and cut length of S1, S2, ...
     QString drawingNote;
+    std::optional<HungVee> vee;  // none for a flat top
 
     QList<LengthSet> lengthSets;  // the first is the one to cut
     // In a box above the lengths when they are not simulated: they are the

@@ -96,6 +96,8 @@ struct Pens {
         case Stroke::Dimension:
         case Stroke::Extension:
         case Stroke::Leader: return solid(c, 0.2);
+        case Stroke::Mast: return solid(c, 0.7);
+        case Stroke::Ground: return solid(c, 0.35);
         }
         return solid(c);
     }
@@ -124,6 +126,16 @@ void trapSymbol(Canvas& c, double x, double y)
     c.line(x + 0.6, top, x + half, top);
     c.line(x - 0.6, top - 1.6, x - 0.6, top + 1.6);
     c.line(x + 0.6, top - 1.6, x + 0.6, top + 1.6);
+}
+
+// A trap on the inverted V's view: a small coil's box, filled.
+void veeTrap(Canvas& c, double x, double y)
+{
+    c.painter().setPen(Pens::solid(c, 0.3));
+    c.painter().setBrush(Qt::black);
+    if (c.painting())
+        c.painter().drawEllipse(c.at(x, y), c.px(1.4), c.px(1.4));
+    c.painter().setBrush(Qt::NoBrush);
 }
 
 void insulator(Canvas& c, double x, double y)
@@ -157,6 +169,7 @@ double drawing(Canvas& c, const SheetContent& sheet, double left, double top, do
         case DrawingLayout::PartKind::Trap: trapSymbol(c, part.centre.x(), part.centre.y()); break;
         case DrawingLayout::PartKind::EndInsulator: insulator(c, part.centre.x(), part.centre.y()); break;
         case DrawingLayout::PartKind::CentreInsulator: centreInsulator(c, part.centre.x(), part.centre.y()); break;
+        case DrawingLayout::PartKind::VeeTrap: veeTrap(c, part.centre.x(), part.centre.y()); break;
         }
     }
     c.painter().setPen(Qt::black);
@@ -170,7 +183,11 @@ double drawing(Canvas& c, const SheetContent& sheet, double left, double top, do
                                    "longer. ")
                                     .arg(scale, formatForUser(double(*layout.stretched + 1), 0))
                               : tr("Drawn to scale, 1 : %1. ").arg(scale);
-    const QString note = drawn + sheet.drawingNote;
+    const QString hung = layout.veeScale > 0
+                             ? tr("The inverted V as it hangs, to scale, 1 : %1. ")
+                                   .arg(formatForUser(std::round(layout.veeScale), 0))
+                             : QString();
+    const QString note = drawn + hung + sheet.drawingNote;
     return noteTop + c.text(note, left, noteTop, width, c.font(7)) - top;
 }
 

@@ -294,6 +294,10 @@ QString NecWords::sentence() const
         return tr("nec2c's current table has no heading that names its columns.");
     case ReasonCode::GarbledCurrents:
         return tr("nec2c's current table is garbled.");
+    case ReasonCode::NoAverageGain:
+        return tr("nec2c reported no average gain.");
+    case ReasonCode::GarbledAverageGain:
+        return tr("nec2c's average gain is garbled: it reads \"%1\".").arg(text(0));
 
     case ReasonCode::CheckRunMismatch:
         return tr("The check stopped: a run gave %1 results where %2 were expected.").arg(count(0), count(1));
@@ -319,6 +323,10 @@ QString NecWords::sentence() const
             .arg(fixed(0, 3), fixed(1, 3));
     case ReasonCode::ResonancesAt:
         return resonancesAt();
+    case ReasonCode::NotConverged:
+        return tr("The model of band %1 has not converged: with every segment halved its resonance moves by %2 %, "
+                  "more than %3 %. Trust its resonance only to about that much.")
+            .arg(count(0), fixed(1, 3), fixed(2, 2));
 
     case ReasonCode::RefineNotSimulable:
         return tr("Refinement stopped after %1: they lead to S1 %2 m and S2 %3 m, which cannot be simulated (%4) No "

@@ -37,8 +37,8 @@ Outcome<BandDeck> writeBandDeck(const Design& d, const SegmentPlan& plan, int ba
     const auto lengths = segmentLengths(d, plan);
     if (!lengths.ok())
         return Outcome<BandDeck>::failure(lengths.error());
-    const auto deck = writeMultibandDeck(multibandOf(d), MultibandPlan{plan.innerPerSide, {plan.outerPerLeg}}, band,
-                                         run, use, programVersion);
+    const auto deck = writeMultibandDeck(multibandOf(d), MultibandPlan{plan.innerPerSide, {plan.outerPerLeg}, plan.cut},
+                                         band, run, use, programVersion);
     if (!deck.ok())
         return Outcome<BandDeck>::failure(deck.error());
 
@@ -51,6 +51,7 @@ Outcome<BandDeck> writeBandDeck(const Design& d, const SegmentPlan& plan, int ba
     out.geometry.collarSegments = m.collarSegments.first();
     out.geometry.restSegments = m.restSegments.first();
     out.geometry.trapSegmentM = m.trapSegmentM;
+    out.geometry.trapParts = m.trapParts;
     out.deck = deck->deck;
     out.deck.design = d;
     out.deck.plan = plan;

@@ -17,13 +17,16 @@ double trapLossResistanceOhm(double q, double inductanceUh, double mhz);
 
 // A pattern the engine is to compute at one frequency (an RP card).
 struct PatternRequest {
-    enum class Kind { Elevation, Azimuth };
+    // AverageGain: the whole sphere in 5° steps, averaged by the engine and not
+    // printed (the average-gain test of a model).
+    enum class Kind { Elevation, Azimuth, AverageGain };
     Kind kind = Kind::Elevation;
     double fixedDeg = 0;  // elevation cut: its φ; azimuth cut: its elevation
     bool overGround = true;
 
     static PatternRequest elevation(bool overGround) { return {Kind::Elevation, 0, overGround}; }
     static PatternRequest azimuth(double elevationDeg, bool overGround) { return {Kind::Azimuth, elevationDeg, overGround}; }
+    static PatternRequest averageOverSphere() { return {Kind::AverageGain, 0, false}; }
 };
 
 // One engine execution of a band deck: some frequencies, and optionally at a
@@ -33,6 +36,7 @@ struct BandRun {
     std::optional<double> focusMhz;      // one more frequency, last, with:
     QList<PatternRequest> patterns;      //   these patterns (only with a focus)
     bool legCurrents = false;            //   the currents from the feed to the +y tip
+    bool losslessTraps = false;          // the traps without their loss resistance
 };
 
 // How the deck is meant to be used. A deck for other programs follows what
@@ -42,9 +46,9 @@ struct BandRun {
 // with the same cards, so they give the same feed impedance.
 enum class DeckUse { Portable, OwnRun };
 
-// The antenna as these decks cut it: the traps on their own one-segment wires
-// (tags 2 and 5), the wires on both sides of each trap cut into segments as long
-// as the trap's, then the rest of the outer wire. Tags, in order along +y then -y:
+// The antenna as these decks cut it: the traps on their own wires (tags 2 and
+// 5) of plan.cut segments, the wires on both sides of each trap as long as the
+// trap and cut as finely, then the rest of the outer wire. Tags, in order along +y then -y:
 //   1 centre wire with the feed, 2 trap, 3 next to the trap, 4 rest to the tip,
 //   5 trap, 6 next to the trap, 7 rest to the tip (6 and 7 mirror 3 and 4).
 // Where the outer wire is too short to be cut that way, tags 3 and 6 hold all of it
@@ -54,11 +58,12 @@ struct BandGeometry {
     int feedSegment = 0;       // on tag 1, also its number in the whole structure
     int collarSegments = 1;    // on tags 3 and 6
     int restSegments = 0;      // on tags 4 and 7 (0: no such wires)
-    double trapSegmentM = 0;
+    double trapSegmentM = 0;   // the trap's length, and the level middle's around the feed
+    int trapParts = 1;         // the segments each trap is cut into
     // The segment numbers of the structure from the feed to the +y tip, in the
     // order the engine numbers them.
     int legFirstSegment() const { return feedSegment; }
-    int legLastSegment() const { return centreSegments + 1 + collarSegments + restSegments; }
+    int legLastSegment() const { return centreSegments + trapParts + collarSegments + restSegments; }
 };
 
 // A band deck: band 0 is f1, band 1 is f2; the traps carry the loss resistance

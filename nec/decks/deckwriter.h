@@ -33,6 +33,10 @@ inline constexpr int maxFrequencies = 2000;
 
 // The deck for a design over the given frequencies, cut by planSegments(), or by
 // the given plan (a refinement keeps one plan while it adjusts S1 and S2).
+// It is the one-structure deck of the first check (CheckStudy), both bands
+// with one trap loss, each trap on one segment: the plan's cut, which the
+// band decks (banddeck.h) use, is not applied to its text. What the program
+// shows and exports comes from the band decks.
 Outcome<Deck> writeDeck(const Design& design, const QList<FrequencySweep>& sweeps);
 Outcome<Deck> writeDeck(const Design& design, const SegmentPlan& plan, const QList<FrequencySweep>& sweeps);
 

@@ -112,6 +112,11 @@ QString groundComment(const MultibandDesign& d)
 
 namespace {
 
+QString partsOfATrap(int cut)
+{
+    return cut == 1 ? QStringLiteral("one segment") : QStringLiteral("%1 segments").arg(cut);
+}
+
 QString trapLine(const MultibandTrapParts& t, double r, double f)
 {
     return QStringLiteral("L %1 uH, C %2 pF, Q %3; parallel R = Q 2 pi f L = %4 ohm at %5 MHz")
@@ -203,11 +208,20 @@ Outcome<MultibandBandDeck> writeMultibandDeck(const MultibandDesign& d, const Mu
     // and one segment beyond it, so that the feed and each trap sit in the
     // middle of equal neighbours; then the rest of each section in segments
     // close to the planner's, and a segment of l again ahead of the next trap.
+    // Every segment is then cut into plan.cut parts (the feed's middle l into
+    // an odd number), each trap spread over its parts.
     const double l = lengths->innerM;
+    const int cut = plan.cut;
     MultibandGeometry g;
-    g.centreSegments = 2 * plan.innerPerSide - 1;
-    g.feedSegment = plan.innerPerSide;
+    // The level middle of tag 1, the feed's l, in an odd number of parts so
+    // that one of them carries the feed: a feed segment longer than its
+    // neighbours spoils the power the engine finds fed (the average-gain test).
+    const int middleParts = cut % 2 == 1 ? cut : cut + 1;
+    const int beside = cut * (plan.innerPerSide - 1);
+    g.centreSegments = 2 * beside + middleParts;
+    g.feedSegment = beside + (middleParts + 1) / 2;
     g.trapSegmentM = l;
+    g.trapParts = cut;
     g.tagsPerSide = 3 + 4 * (n - 2);
 
     struct Wire {
@@ -225,25 +239,26 @@ Outcome<MultibandBandDeck> writeMultibandDeck(const MultibandDesign& d, const Mu
         const double start = trapCentre + l / 2;
         const double end = last ? trapCentre + d.sectionsM[k] : d.distanceToEndOfSection(k) - l / 2;
         g.trapTags << tag;
-        g.trapSegments << ++segment;
-        leg << Wire{tag++, 1, trapCentre - l / 2, start};
+        g.trapSegments << segment + 1;
+        segment += cut;
+        leg << Wire{tag++, cut, trapCentre - l / 2, start};
         // Collar after the trap, the rest, and (inside) the collar ahead of the next trap.
         const double rest = d.sectionsM[k] - (last ? 1.5 * l : 3 * l);
         const int collarTag = tag++;
         const int restTag = tag++;
         const int aheadTag = last ? 0 : tag++;
         if (rest >= 0.5 * l) {
-            const int restSegments = std::max(1, int(std::lround(rest / lengths->outerM[k - 1])));
-            g.collarSegments << 1;
+            const int restSegments = std::max(1, int(std::lround(cut * rest / lengths->outerM[k - 1])));
+            g.collarSegments << cut;
             g.restSegments << restSegments;
-            leg << Wire{collarTag, 1, start, start + l};
+            leg << Wire{collarTag, cut, start, start + l};
             leg << Wire{restTag, restSegments, start + l, last ? end : end - l};
             if (!last)
-                leg << Wire{aheadTag, 1, end - l, end};
-            segment += 1 + restSegments + (last ? 0 : 1);
+                leg << Wire{aheadTag, cut, end - l, end};
+            segment += cut + restSegments + (last ? 0 : cut);
         } else {
             // Too short to cut that way: the section in the planner's segments.
-            const int m = plan.outerPerSection[k - 1];
+            const int m = cut * plan.outerPerSection[k - 1];
             g.collarSegments << m;
             g.restSegments << 0;
             leg << Wire{collarTag, m, start, end};
@@ -268,15 +283,15 @@ Outcome<MultibandBandDeck> writeMultibandDeck(const MultibandDesign& d, const Mu
     Cards w(portable ? portableCardLength : longestCard);
     describe(w, d, band, r, l / 2, programVersion);
     if (n == 2) {
-        w.comment("CM", QStringLiteral("tags: 1 feed wire, 2 and 5 traps (one segment each), 3 4 6 7 outer wires"));
+        w.comment("CM", QStringLiteral("tags: 1 feed wire, 2 and 5 traps (%1 each), 3 4 6 7 outer wires").arg(partsOfATrap(cut)));
     } else {
         QStringList plus, minus;
         for (int t : g.trapTags) {
             plus << QString::number(t);
             minus << QString::number(t + g.tagsPerSide);
         }
-        w.comment("CM", QStringLiteral("tags: 1 feed wire, traps %1 (+y) and %2 (-y), one segment each, the rest outer wires")
-                            .arg(plus.join(QLatin1Char(' ')), minus.join(QLatin1Char(' '))));
+        w.comment("CM", QStringLiteral("tags: 1 feed wire, traps %1 (+y) and %2 (-y), %3 each, the rest outer wires")
+                            .arg(plus.join(QLatin1Char(' ')), minus.join(QLatin1Char(' ')), partsOfATrap(cut)));
     }
     w.card("CE", {});
 
@@ -291,17 +306,16 @@ Outcome<MultibandBandDeck> writeMultibandDeck(const MultibandDesign& d, const Mu
         w.card("GW", {integer(t), integer(segments), "0.0", real(y1), real(a.z), "0.0", real(y2), real(b.z), real(radius)});
     };
     const double centreEnd = d.sectionsM[0] - l / 2;
-    if (path.isLevel()) {
+    if (path.isLevel() && cut == 1) {
         wire(1, g.centreSegments, -centreEnd, centreEnd);
     } else {
-        // Bent at the feed segment's ends; the three wires of tag 1 keep the
-        // segment numbers a straight one has.
-        const int inner = plan.innerPerSide;
-        if (inner > 1)
-            wire(1, inner - 1, -centreEnd, -l / 2);
-        wire(1, 1, -l / 2, l / 2);
-        if (inner > 1)
-            wire(1, inner - 1, l / 2, centreEnd);
+        // The legs bend at the ends of the level middle, l long; the three
+        // wires of tag 1 keep the segment numbers a straight one has.
+        if (beside > 0)
+            wire(1, beside, -centreEnd, -l / 2);
+        wire(1, middleParts, -l / 2, l / 2);
+        if (beside > 0)
+            wire(1, beside, l / 2, centreEnd);
     }
     for (int side : {1, -1}) {
         const int offset = side > 0 ? 0 : g.tagsPerSide;
@@ -321,12 +335,13 @@ Outcome<MultibandBandDeck> writeMultibandDeck(const MultibandDesign& d, const Mu
         w.card("GN", {integer(2), zero, zero, zero, real(averageGroundPermittivity), real(averageGroundConductivity)});
         break;
     }
-    // Each trap: a parallel R, L, C (ohms, henries, farads) on its own wire.
+    // Each trap: a parallel R, L, C (ohms, henries, farads) on its own wire,
+    // a part of it on each of the wire's segments: in series they are the trap.
     for (int k = 0; k < n - 1; ++k) {
         const MultibandTrapParts& t = d.traps[k];
         for (int trapTag : {g.trapTags[k], g.trapTags[k] + g.tagsPerSide})
-            w.card("LD", {integer(1), integer(trapTag), integer(1), integer(1), real(r[k]), real(t.inductanceUh * 1e-6),
-                          real(t.capacitancePf * 1e-12)});
+            w.card("LD", {integer(1), integer(trapTag), integer(1), integer(cut), real(run.losslessTraps ? 0 : r[k] / cut),
+                          real(t.inductanceUh * 1e-6 / cut), real(t.capacitancePf * 1e-12 * cut)});
     }
     if (d.wireConductivity)
         w.card("LD", {integer(5), zero, zero, zero, real(*d.wireConductivity)});
@@ -372,7 +387,10 @@ Outcome<MultibandBandDeck> writeMultibandDeck(const MultibandDesign& d, const Mu
         w.card("FR", {zero, integer(1), zero, zero, real(*run.focusMhz), real(0)});
         frequencies << *run.focusMhz;
         for (const PatternRequest& p : run.patterns) {
-            if (p.kind == PatternRequest::Kind::Elevation) {
+            if (p.kind == PatternRequest::Kind::AverageGain) {
+                // A parallel R of 0 is no resistor at all: lossless traps.
+                w.card("RP", {zero, integer(37), integer(73), integer(1002), real(0), real(0), real(5), real(5)});
+            } else if (p.kind == PatternRequest::Kind::Elevation) {
                 // Broadside: phi = 0; theta through the zenith from horizon to
                 // horizon, or all the way round in free space.
                 if (p.overGround)

@@ -24,7 +24,7 @@ int MultibandPlan::totalSegments() const
     int total = 2 * innerPerSide + 1;
     for (int m : outerPerSection)
         total += 2 * m;
-    return total;
+    return cut * total;
 }
 
 Outcome<MultibandPlan> planMultibandSegments(const MultibandDesign& d)
@@ -59,6 +59,12 @@ Outcome<MultibandPlan> planMultibandSegments(const MultibandDesign& d)
     }
     if (!(total <= maxSegments))
         return Outcome<MultibandPlan>::failure(because(ReasonCode::TooManySegments, {total, double(maxSegments)}));
+    // The cut as planSegments() chooses it, with the same margin.
+    double shortest = inner;
+    for (int k = 1; k < d.bandCount(); ++k)
+        if (plan.outerPerSection[k - 1] >= 1)
+            shortest = std::min(shortest, ownWireM(d, k, inner) / plan.outerPerSection[k - 1]);
+    plan.cut = cutWithinThinWireLimit(0.6 * shortest, radius, std::min(segmentsPerTrap, int(maxSegments / total)));
     const auto lengths = multibandSegmentLengths(d, plan);
     if (!lengths.ok())
         return Outcome<MultibandPlan>::failure(lengths.error());
@@ -67,7 +73,8 @@ Outcome<MultibandPlan> planMultibandSegments(const MultibandDesign& d)
 
 Outcome<MultibandSegmentLengths> multibandSegmentLengths(const MultibandDesign& d, const MultibandPlan& plan)
 {
-    if (plan.innerPerSide < 1 || plan.outerPerSection.size() != d.bandCount() - 1 || plan.totalSegments() > maxSegments)
+    if (plan.innerPerSide < 1 || plan.cut < 1 || plan.outerPerSection.size() != d.bandCount() - 1
+        || plan.totalSegments() > maxSegments)
         return Outcome<MultibandSegmentLengths>::failure(because(ReasonCode::SegmentCountsOutOfRange));
     MultibandSegmentLengths l;
     l.innerM = d.sectionsM[0] / plan.innerPerSide;
@@ -84,9 +91,9 @@ Outcome<MultibandSegmentLengths> multibandSegmentLengths(const MultibandDesign& 
     }
     for (double outer : l.outerM) {
         const double shortest = std::min(l.innerM, outer);
-        if (shortest < shortestInRadii * radius)
+        if (shortest / plan.cut < shortestInRadii * radius)
             return Outcome<MultibandSegmentLengths>::failure(
-                because(ReasonCode::SegmentsTooShort, {shortest, d.wireDiameterMm, shortestInRadii * radius}));
+                because(ReasonCode::SegmentsTooShort, {shortest / plan.cut, d.wireDiameterMm, shortestInRadii * radius}));
         if (std::max(l.innerM, outer) > largestNeighbourRatio * shortest)
             return Outcome<MultibandSegmentLengths>::failure(
                 because(ReasonCode::NeighbourSegmentsDiffer, {l.innerM, outer, double(largestNeighbourRatio)}));

@@ -16,6 +16,14 @@ double wavelengthM(double mhz)
     return speedOfLightMMhz / mhz;
 }
 
+int cutWithinThinWireLimit(double lengthM, double wireRadiusM, int wanted)
+{
+    int cut = std::max(1, wanted);
+    while (cut > 1 && lengthM / cut < shortestInRadii * wireRadiusM)
+        --cut;
+    return cut;
+}
+
 Outcome<SegmentPlan> planSegments(const Design& d)
 {
     if (Reason problems = designProblems(d); problems.isSet())
@@ -39,11 +47,15 @@ Outcome<SegmentPlan> planSegments(const Design& d)
     const double n = std::ceil(d.s1M / target);
     const double inner = d.s1M / n;
     const double m = std::ceil((d.s2M - inner / 2) / target);
+    // The cut keeps the same margin, so that a refinement may shorten the sections.
+    const double shortest = std::min(inner, (d.s2M - inner / 2) / m);
+    // A structure that would grow past the engine's budget is cut less finely.
     const double total = 2 * n + 1 + 2 * m;
     if (!(total <= maxSegments))
         return Outcome<SegmentPlan>::failure(because(ReasonCode::TooManySegments, {total, double(maxSegments)}));
+    const int cut = cutWithinThinWireLimit(0.6 * shortest, radius, std::min(segmentsPerTrap, int(maxSegments / total)));
 
-    SegmentPlan plan{int(n), int(m)};
+    SegmentPlan plan{int(n), int(m), cut};
     const auto lengths = segmentLengths(d, plan);
     if (!lengths.ok())
         return Outcome<SegmentPlan>::failure(lengths.error());
@@ -52,7 +64,7 @@ Outcome<SegmentPlan> planSegments(const Design& d)
 
 Outcome<SegmentLengths> segmentLengths(const Design& d, const SegmentPlan& plan)
 {
-    if (plan.innerPerSide < 1 || plan.outerPerLeg < 1 || plan.totalSegments() > maxSegments)
+    if (plan.innerPerSide < 1 || plan.outerPerLeg < 1 || plan.cut < 1 || plan.totalSegments() > maxSegments)
         return Outcome<SegmentLengths>::failure(because(ReasonCode::SegmentCountsOutOfRange));
     SegmentLengths l;
     l.innerM = d.s1M / plan.innerPerSide;
@@ -62,9 +74,9 @@ Outcome<SegmentLengths> segmentLengths(const Design& d, const SegmentPlan& plan)
         return Outcome<SegmentLengths>::failure(
             because(ReasonCode::S2ShorterThanHalfTrapSegment, {d.s2M, l.innerM / 2}));
     const double shortest = std::min(l.innerM, l.outerM);
-    if (shortest < shortestInRadii * radius)
+    if (shortest / plan.cut < shortestInRadii * radius)
         return Outcome<SegmentLengths>::failure(
-            because(ReasonCode::SegmentsTooShort, {shortest, d.wireDiameterMm, shortestInRadii * radius}));
+            because(ReasonCode::SegmentsTooShort, {shortest / plan.cut, d.wireDiameterMm, shortestInRadii * radius}));
     if (std::max(l.innerM, l.outerM) > largestNeighbourRatio * shortest)
         return Outcome<SegmentLengths>::failure(
             because(ReasonCode::NeighbourSegmentsDiffer, {l.innerM, l.outerM, double(largestNeighbourRatio)}));

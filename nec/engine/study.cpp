@@ -16,6 +16,7 @@ StudyStats runStudy(Study& study, EngineRunner& runner)
             break;
         }
         stats.frequencies += int(r.points.size());
+        study.takeOutput(r.output);
         study.takeRun(r.points);
     }
     stats.elapsedMs = clock.elapsed();
@@ -75,6 +76,7 @@ void StudyRunner::onRunFinished(const RunResult& r)
         return;
     }
     m_stats.frequencies += int(r.points.size());
+    m_study->takeOutput(r.output);
     m_study->takeRun(r.points);
     emit progress(m_stats.frequencies, std::max(m_study->expectedFrequencies(), m_stats.frequencies + 1));
     next();

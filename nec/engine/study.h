@@ -22,6 +22,9 @@ public:
     // its result or an error.
     virtual std::optional<Deck> nextRun() = 0;
     virtual void takeRun(const QList<FeedPoint>& points) = 0;
+    // What the engine printed for that run, handed over just before takeRun()
+    // to a study that reads more than the feed point (a pattern's average gain).
+    virtual void takeOutput(const QByteArray& output) { Q_UNUSED(output); }
     // For a progress bar: about how many frequencies the whole study runs.
     virtual int expectedFrequencies() const = 0;
 

@@ -1,3 +1,4 @@
+#include "nec/studies/adequacy.h"
 #include "app/design/designcalculation.h"
 #include "app/design/necdesignof.h"
 #include "app/designfile/designfile.h"
@@ -104,6 +105,8 @@ private slots:
                                           "(unterminated object at line 3, column 1).";
         QTest::newRow("--measured alone") << QStringList{"--export-nec", "decks", "--measured", "twice.s1p", "good.kelvane"}
                                           << 2 << "--measured adds to --results or --build-sheet.";
+        QTest::newRow("--adequacy without the check") << QStringList{"--results", "--adequacy", "good.kelvane"} << 2
+                                                      << "--adequacy adds to --results with --nec.";
         QTest::newRow("--bench-trap without a sweep") << QStringList{"--results", "--bench-trap", "17.1", "good.kelvane"}
                                                       << 2 << "--bench-trap adds to --measured.";
         QTest::newRow("a bench resonance of nothing")
@@ -362,6 +365,42 @@ private slots:
         }
     }
 
+    // NEC-2's tests of the model on request: the figures of the study the
+    // check window's "Test the model" runs, for the antenna checked.
+    void adequacyGivesTheModelsTests()
+    {
+        requireNec2c();
+        const Run run = runProgram({"--results", "--nec", "free", "--adequacy", "good.kelvane"}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QJsonObject adequacy = QJsonDocument::fromJson(run.out)
+                                         .object()
+                                         .value(QStringLiteral("nec"))
+                                         .toObject()
+                                         .value(QStringLiteral("adequacy"))
+                                         .toObject();
+        QCOMPARE(adequacy.value(QStringLiteral("convergedWithin_percent")).toDouble(), 0.05);
+        const auto calculated = kelvane::design::calculateDesign(fortyTwenty().inputs);
+        kelvane::nec::EngineRunner engine;
+        const kelvane::nec::Adequacy expected = kelvane::nec::runAdequacy(
+            kelvane::design::necDesignOf(*calculated.design, kelvane::nec::Ground::FreeSpace), engine);
+        const QJsonArray bands = adequacy.value(QStringLiteral("bands")).toArray();
+        QCOMPARE(bands.size(), 2);
+        for (int band = 0; band < 2; ++band) {
+            const kelvane::nec::BandAdequacy& b = expected.bands[band];
+            const QJsonObject shown = bands[band].toObject();
+            QVERIFY2(b.converged(), qPrintable(kelvane::words::necSentence(b.note, QLatin1Char('.'))));
+            QCOMPARE(shown.value(QStringLiteral("band")).toString(), QStringLiteral("f%1").arg(band + 1));
+            QCOMPARE(shown.value(QStringLiteral("resonance_MHz")).toDouble(), *b.resonanceMhz);
+            QCOMPARE(shown.value(QStringLiteral("halvedSegments_MHz")).toDouble(), *b.halvedMhz);
+            QCOMPARE(shown.value(QStringLiteral("changeOnHalving_percent")).toDouble(), *b.changePercent());
+            QCOMPARE(shown.value(QStringLiteral("converged")).toBool(), true);
+            QVERIFY(!shown.contains(QStringLiteral("note")));
+        }
+        QVERIFY(expected.averageGainDb);
+        QCOMPARE(adequacy.value(QStringLiteral("averageGain_dB")).toDouble(), *expected.averageGainDb);
+        QVERIFY(std::abs(*expected.averageGainDb) < 0.05);
+    }
+
     void refineTunesBothBands()
     {
         requireNec2c();
@@ -523,14 +562,18 @@ private slots:
             QCOMPARE(decks->at(band).band, band);
             QCOMPARE(text, decks->at(band).text);
 
-            // Each band's trap carries the loss it has at that band: R = Q 2 pi f L.
+            // Each band's trap carries the loss it has at that band: R = Q 2 pi f L,
+            // spread over the trap's segments, each a part of it.
             const double f = band == 0 ? design.f1Mhz : design.f2Mhz;
             const double r = design.q * 2 * std::numbers::pi * f * design.inductanceUh;
             const QList<QByteArray> lines = text.split('\n');
             const auto trap = std::find_if(lines.begin(), lines.end(),
                                            [](const QByteArray& line) { return line.startsWith("LD 1 "); });
             QVERIFY(trap != lines.end());
-            QVERIFY2(std::abs(trap->simplified().split(' ').at(5).toDouble() / r - 1) < 1e-8, trap->constData());
+            const QList<QByteArray> load = trap->simplified().split(' ');
+            const int parts = load.at(4).toInt() - load.at(3).toInt() + 1;
+            // Eight significant digits of each part: a few parts in 1e8 of the whole.
+            QVERIFY2(std::abs(load.at(5).toDouble() * parts / r - 1) < 5e-8, trap->constData());
 
             // nec2c reads the file as it stands and answers every frequency.
             const QString output = m_dir.filePath(QStringLiteral("band%1.out").arg(band));

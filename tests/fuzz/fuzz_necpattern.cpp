@@ -1,8 +1,9 @@
-// The readers of the engine's radiation patterns, segment currents and power
-// budget: any bytes give finite numbers (a null gain kept as none), or a
+// The readers of the engine's radiation patterns, segment currents, power
+// budget and average gain: any bytes give finite numbers (a null gain kept as none), or a
 // failure with a reason whose quoted words are printable; the cuts and the lowest lobe made from
 // what was read stay within the angles read.
 
+#include "nec/output/averagegain.h"
 #include "nec/output/focusreader.h"
 #include "nec/output/pattern.h"
 #include "reasoncheck.h"
@@ -79,5 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (v && !std::isfinite(*v))
                 fail("a power that is not finite");
     }
+    const auto gain = readAverageGain(text);
+    if (!gain.ok())
+        checkReason(gain.error());
+    else if (!std::isfinite(gain.value()) || gain.value() <= 0)
+        fail("an average gain that is not a finite positive number");
     return 0;
 }

@@ -206,21 +206,25 @@ QString breaks(Rule rule, const QByteArray& text, const Design& d, int band)
         for (const Card& c : named(cards, "LD")) {
             if (c.fields[0] == "5")
                 continue;
-            if (c.fields[0] != "1" || c.fields[2] != "1" || c.fields[3] != "1")
+            // The trap spread over every segment of its wire, each a k-th
+            // of it (R/k, L/k, kC): in series, the trap.
+            if (c.fields[0] != "1" || c.fields[2] != "1")
                 return "LD " + c.fields.join(' ');
             ++traps;
             const int tag = c.fields[1].toInt();
+            const int parts = c.fields[3].toInt();
             int withTag = 0;
             for (const Wire& w : wires)
                 if (w.tag == tag) {
                     ++withTag;
-                    if (w.segments != 1)
-                        return "the trap's wire has " + QString::number(w.segments) + " segments";
+                    if (w.segments != parts)
+                        return "the trap's wire has " + QString::number(w.segments) + " segments, the load "
+                               + QString::number(parts);
                 }
             if (withTag != 1)
                 return "the trap's tag names " + QString::number(withTag) + " wires";
-            if (!near(c.fields[4].toDouble(), r) || !near(c.fields[5].toDouble(), d.inductanceUh * 1e-6)
-                || !near(c.fields[6].toDouble(), d.capacitancePf * 1e-12))
+            if (!near(c.fields[4].toDouble() * parts, r) || !near(c.fields[5].toDouble() * parts, d.inductanceUh * 1e-6)
+                || !near(c.fields[6].toDouble() / parts, d.capacitancePf * 1e-12))
                 return "trap values " + c.fields.mid(4).join(' ');
         }
         return traps == 2 ? QString() : QString::number(traps) + " traps";
@@ -350,7 +354,9 @@ private slots:
         for (const Card& c : loads)
             if (c.fields[0] == "1") {
                 ++traps;
-                QVERIFY(near(c.fields[4].toDouble(), trapLossResistanceOhm(d.q, d.inductanceUh, f)));
+                // Spread over the trap's segments, each a part of the resistance.
+                const int parts = c.fields[3].toInt() - c.fields[2].toInt() + 1;
+                QVERIFY(near(c.fields[4].toDouble() * parts, trapLossResistanceOhm(d.q, d.inductanceUh, f)));
             }
         QCOMPARE(traps, 2);
         // The one resistance at f0 of the old decks is neither band's.
@@ -368,7 +374,7 @@ private slots:
         QTest::newRow("FR and RP, closed by EN") << Rule::SweepByFrAndRpClosedByEn;
         QTest::newRow("metres, unscaled") << Rule::MetresWithoutScaling;
         QTest::newRow("GN 2 over real ground") << Rule::GroundCard;
-        QTest::newRow("traps as LD 1 on one-segment wires by tag") << Rule::TrapsOnOwnWires;
+        QTest::newRow("traps as LD 1 spread over their own wires by tag") << Rule::TrapsOnOwnWires;
         QTest::newRow("equal segments on both sides of each trap") << Rule::EqualSegmentsBesideTraps;
         QTest::newRow("comments give design, band and version") << Rule::CommentsDescribeTheDeck;
         QTest::newRow("no comment after a card") << Rule::NothingAfterAFieldList;

@@ -177,9 +177,13 @@ private slots:
         QVERIFY2(band.ok(), qPrintable(sentence(band.error())));
         const auto deck = writeDeck(d, {FrequencySweep::single(d.f2Mhz)});
         QVERIFY2(deck.ok(), qPrintable(sentence(deck.error())));
-        // Band decks: traps on tags 2 and 5; the old deck: on tag 1's first and last segments.
+        // Band decks: traps on tags 2 and 5, every segment of them; the old
+        // deck: on tag 1's first and last segments.
+        std::set<std::pair<int, int>> bandTraps;
+        for (int s = 1; s <= band->geometry.trapParts; ++s)
+            bandTraps.insert({{2, s}, {5, s}});
         for (const auto& [text, trapSegments] :
-             {std::pair{band->deck.text, std::set<std::pair<int, int>>{{2, 1}, {5, 1}}},
+             {std::pair{band->deck.text, bandTraps},
               std::pair{deck->text, std::set<std::pair<int, int>>{{1, 1}, {1, deck->plan.centreWireSegments()}}}}) {
             std::set<std::pair<int, int>> loaded;
             for (const Load& l : loadsOf(text)) {

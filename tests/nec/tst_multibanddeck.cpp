@@ -137,6 +137,13 @@ void TestMultibandDeck::twoBandsGiveTodaysDeck()
 
     const auto deck = writeMultibandDeck(multibandOf(design), band, run, use, version);
     QVERIFY2(deck.ok(), qPrintable(sentence(deck.error())));
+    // With KELVANE_WRITE_DECK_FIXTURES set the test writes the fixtures instead
+    // (when the cut of the decks changes, as tst_nec_flatdecks does).
+    if (qEnvironmentVariableIsSet("KELVANE_WRITE_DECK_FIXTURES")) {
+        QFile f(QStringLiteral(NEC_FIXTURES "/twobanddecks/") + name + QStringLiteral(".nec"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(deck->deck.text);
+    }
     QCOMPARE(deck->deck.text, fixture(name));
     // And through the two-band writer, which is now this one.
     const auto twoBand = writeBandDeck(design, band, run, use, version);
@@ -169,6 +176,7 @@ void TestMultibandDeck::twoBandsGiveTodaysPlan()
         return;
     QCOMPARE(multiband->innerPerSide, plan->innerPerSide);
     QCOMPARE(multiband->outerPerSection, QList<int>{plan->outerPerLeg});
+    QCOMPARE(multiband->cut, plan->cut);
 }
 
 void TestMultibandDeck::everyTrapOnItsOwnWire_data()
@@ -179,9 +187,9 @@ void TestMultibandDeck::everyTrapOnItsOwnWire_data()
     QTest::newRow("80/40/20/15/10 m") << lineModel({3.6, 7.1, 14.2, 21.2, 28.5}, {33, 47, 68, 150});
 }
 
-// Each band's deck: one wire from tip to tip without gaps, each trap a
-// one-segment wire on both legs with a segment as long as its own on both
-// sides, and its loss resistance at that band.
+// Each band's deck: one wire from tip to tip without gaps, each trap a wire
+// of its own on both legs, cut into segments as long as those on both sides
+// of it and spread over them, and its loss resistance at that band.
 void TestMultibandDeck::everyTrapOnItsOwnWire()
 {
     QFETCH(MultibandDesign, design);
@@ -198,10 +206,18 @@ void TestMultibandDeck::everyTrapOnItsOwnWire()
         const QList<Wire> wires = wiresOf(text);
         const MultibandGeometry& g = deck->geometry;
         QCOMPARE(g.trapTags.size(), n - 1);
-        // +y: the centre wire's half, then the side's wires in order and touching.
-        double y = wires.first().to;
-        QCOMPARE(wires.first().from, -y);
+        // +y: the centre wire's half (tag 1, in one to three wires), then the
+        // side's wires in order and touching.
+        QList<Wire> centre;
+        for (const Wire& w : wires)
+            if (w.tag == 1)
+                centre << w;
+        for (qsizetype i = 1; i < centre.size(); ++i)
+            QVERIFY(std::fabs(centre[i].from - centre[i - 1].to) < 1e-9);
+        double y = centre.last().to;
+        QCOMPARE(centre.first().from, -y);
         const double l = g.trapSegmentM;
+        const int parts = g.trapParts;
         QList<Wire> plus;
         for (const Wire& w : wires)
             if (w.tag > 1 && w.tag <= 1 + g.tagsPerSide)
@@ -214,14 +230,14 @@ void TestMultibandDeck::everyTrapOnItsOwnWire()
         for (int k = 0; k < n - 1; ++k) {
             const auto trap = std::find_if(plus.begin(), plus.end(), [&](const Wire& w) { return w.tag == g.trapTags[k]; });
             QVERIFY(trap != plus.end());
-            QCOMPARE(trap->segments, 1);
+            QCOMPARE(trap->segments, parts);
             QVERIFY(std::fabs((trap->from + trap->to) / 2 - design.distanceToEndOfSection(k)) < 1e-6);
             QVERIFY(std::fabs(trap->to - trap->from - l) < 1e-6);
             // Inside the first trap lies the centre wire.
-            const Wire& before = k == 0 ? wires.first() : *(trap - 1);
+            const Wire& before = k == 0 ? centre.last() : *(trap - 1);
             const Wire& after = *(trap + 1);
-            QVERIFY(std::fabs((before.to - before.from) / before.segments - l) < 1e-6);
-            QVERIFY(std::fabs((after.to - after.from) / after.segments - l) < 1e-6);
+            QVERIFY(std::fabs((before.to - before.from) / before.segments - l / parts) < 1e-6);
+            QVERIFY(std::fabs((after.to - after.from) / after.segments - l / parts) < 1e-6);
             // The mirror trap on -y.
             const int mirror = g.trapTags[k] + g.tagsPerSide;
             const auto other = std::find_if(wires.begin(), wires.end(), [&](const Wire& w) { return w.tag == mirror; });
@@ -233,8 +249,10 @@ void TestMultibandDeck::everyTrapOnItsOwnWire()
                 if (f.first() == "LD" && f[1] == "1" && (f[2].toInt() == g.trapTags[k] || f[2].toInt() == mirror)) {
                     ++loads;
                     const auto& t = design.traps[k];
-                    QVERIFY(std::fabs(f[5].toDouble() / (t.q * 2 * M_PI * design.bandsMhz[band] * t.inductanceUh) - 1) < 1e-7);
-                    QVERIFY(std::fabs(f[7].toDouble() / (t.capacitancePf * 1e-12) - 1) < 1e-7);
+                    QCOMPARE(f[3].toInt(), 1);
+                    QCOMPARE(f[4].toInt(), parts);
+                    QVERIFY(std::fabs(f[5].toDouble() * parts / (t.q * 2 * M_PI * design.bandsMhz[band] * t.inductanceUh) - 1) < 1e-7);
+                    QVERIFY(std::fabs(f[7].toDouble() / parts / (t.capacitancePf * 1e-12) - 1) < 1e-7);
                 }
             }
             QCOMPARE(loads, 2);

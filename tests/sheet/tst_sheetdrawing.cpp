@@ -3,6 +3,7 @@
 #include "app/sheet/sheetpainter.h"
 #include "app/design/designcalculation.h"
 #include "app/sheet/multibandsheet.h"
+#include "nec/shape.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -20,6 +21,7 @@ namespace sheet = kelvane::sheet;
 Q_DECLARE_METATYPE(kelvane::sheet::Units)
 Q_DECLARE_METATYPE(kelvane::sheet::Paper)
 Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(kelvane::nec::Shape)
 
 namespace {
 
@@ -39,6 +41,26 @@ sheet::SheetContent sheetWith(double s1M, double s2M, Units units)
     input.design = *kelvane::design::calculateDesign(inputs).design;
     input.design.result(Quantity::S1).value = s1M;
     input.design.result(Quantity::S2).value = s2M;
+    input.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    input.settings.units = units;
+    return *sheet::buildSheetContent(input).content;
+}
+
+// The same design hung as an inverted V from a mast of heightM.
+sheet::SheetContent veeWith(double s1M, double s2M, kelvane::nec::Shape shape, double heightM, Units units)
+{
+    kelvane::design::Inputs inputs = kelvane::design::Inputs::defaults();
+    inputs[Quantity::F1] = 7.05;
+    inputs[Quantity::F2] = 14.2;
+    inputs[Quantity::Capacitor] = 75;
+    inputs[Quantity::AngleA] = 53.51;
+    inputs[Quantity::AngleB] = 69.01;
+    inputs[Quantity::Height] = heightM;
+    sheet::SheetInput input;
+    input.design = *kelvane::design::calculateDesign(inputs).design;
+    input.design.result(Quantity::S1).value = s1M;
+    input.design.result(Quantity::S2).value = s2M;
+    input.design.wire.shape = shape;
     input.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
     input.settings.units = units;
     return *sheet::buildSheetContent(input).content;
@@ -293,6 +315,102 @@ private slots:
         }
         const QStringList found = clashes(layout, width);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+
+
+    void veeHangsToScale_data()
+    {
+        QTest::addColumn<double>("s1");
+        QTest::addColumn<double>("s2");
+        QTest::addColumn<kelvane::nec::Shape>("shape");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<Units>("units");
+        QTest::addColumn<Paper>("paper");
+        using kelvane::nec::Shape;
+        QTest::newRow("40/20 m, 120° from 10 m") << 3.138 << 4.047 << Shape::apexAngle(120) << 10.0 << Units::Metres
+                                                 << Paper::A4;
+        QTest::newRow("90° from 12 m, imperial, Letter") << 3.138 << 4.047 << Shape::apexAngle(90) << 12.0
+                                                         << Units::MetresWithFeetAndInches << Paper::Letter;
+        QTest::newRow("nearly flat, 170° from 8 m") << 3.138 << 4.047 << Shape::apexAngle(170) << 8.0 << Units::Metres
+                                                    << Paper::A4;
+        QTest::newRow("ends 2 m up from a 9 m mast") << 3.138 << 4.047 << Shape::endHeight(2) << 9.0 << Units::Metres
+                                                     << Paper::A4;
+        QTest::newRow("80/40 m, 100° from 15 m") << 8.664 << 4.382 << Shape::apexAngle(100) << 15.0 << Units::Metres
+                                                 << Paper::A4;
+        QTest::newRow("narrow, ends 3 m up from 10 m") << 3.138 << 4.047 << Shape::endHeight(3) << 10.0 << Units::Metres
+                                                       << Paper::A4;
+        QTest::newRow("short S1, 120° from 10 m") << 0.645 << 3.030 << Shape::apexAngle(120) << 10.0 << Units::Metres
+                                                  << Paper::A4;
+    }
+    void veeHangsToScale()
+    {
+        QFETCH(double, s1);
+        QFETCH(double, s2);
+        QFETCH(kelvane::nec::Shape, shape);
+        QFETCH(double, height);
+        QFETCH(Units, units);
+        QFETCH(Paper, paper);
+        sheet::SheetContent sheet = veeWith(s1, s2, shape, height, units);
+        sheet.paper = paper;
+        QVERIFY(sheet.vee);
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter device(&buffer);
+        device.setResolution(600);
+        const double width = sheet::pageSizeOf(paper).size(QPageSize::Millimeter).width() - 2 * marginMm;
+        const DrawingLayout layout = sheet::layOutDrawing(sheet, marginMm, 60, width, 1.0, device);
+
+        // To scale: the mast, the ends' height, and the legs at the apex
+        // angle, each as long as its sections along the wire.
+        const double mmPerMetre = 1000 / layout.veeScale;
+        QVERIFY(layout.veeScale > 0);
+        QVERIFY(std::abs((layout.groundY - layout.apex.y()) / mmPerMetre - sheet.vee->mastM) < 1e-9);
+        const double legM = s1 + s2;
+        for (const QPointF& end : layout.veeEnds) {
+            QVERIFY(std::abs((layout.groundY - end.y()) / mmPerMetre - sheet.vee->endHeightM) < 1e-6);
+            QVERIFY(std::abs(QLineF(layout.apex, end).length() / mmPerMetre - legM) < 1e-6);
+        }
+        const double angle = QLineF(layout.apex, layout.veeEnds[0]).angleTo(QLineF(layout.apex, layout.veeEnds[1]));
+        QVERIFY2(std::abs(std::min(angle, 360 - angle) - sheet.vee->apexDeg) < 1e-6,
+                 qPrintable(QStringLiteral("legs %1° apart, not %2°").arg(angle).arg(sheet.vee->apexDeg)));
+        // The traps S1 along each leg from the feed point.
+        int traps = 0;
+        for (const auto& part : layout.parts)
+            if (part.kind == DrawingLayout::PartKind::VeeTrap) {
+                ++traps;
+                QVERIFY(std::abs(QLineF(layout.apex, part.centre).length() / mmPerMetre - s1) < 1e-6);
+            }
+        QCOMPARE(traps, 2);
+
+        QStringList texts;
+        for (const auto& label : layout.labels)
+            texts << label.text;
+        for (const QString& expected : {sheet.vee->mastLabel, sheet.vee->angleLabel, sheet.vee->endLabel})
+            QCOMPARE(texts.count(expected), 1);
+        for (qsizetype i = 0; i < layout.labels.size(); ++i) {
+            const auto& label = layout.labels[i];
+            QVERIFY2(label.box.left() >= marginMm && label.box.right() <= marginMm + width,
+                     qPrintable(describe(label) + QStringLiteral(" runs out of the column")));
+            for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
+                QVERIFY2(!touches(label.box, layout.labels[j].box),
+                         qPrintable(describe(label) + QStringLiteral(" overlaps ") + describe(layout.labels[j])));
+            for (const auto& line : layout.lines)
+                QVERIFY2(!touches(label.box, footprint(line.at)),
+                         qPrintable(QStringLiteral("%1 is crossed by the line from %2, %3 to %4, %5")
+                                        .arg(describe(label))
+                                        .arg(line.at.x1(), 0, 'f', 1)
+                                        .arg(line.at.y1(), 0, 'f', 1)
+                                        .arg(line.at.x2(), 0, 'f', 1)
+                                        .arg(line.at.y2(), 0, 'f', 1)));
+            for (const auto& part : layout.parts)
+                QVERIFY2(!touches(label.box, part.box),
+                         qPrintable(QStringLiteral("%1 covers the part at %2").arg(describe(label)).arg(part.centre.x(), 0, 'f', 1)));
+        }
+        // The mast, angle and ends beside what they name, not pushed below the drawing.
+        for (const auto& label : layout.labels)
+            if (label.text == sheet.vee->angleLabel || label.text == sheet.vee->mastLabel)
+                QVERIFY2(label.box.bottom() >= layout.apex.y() - 6 && label.box.top() <= layout.groundY,
+                         qPrintable(describe(label)));
     }
 };
 

@@ -1,0 +1,185 @@
+#include "nec/studies/adequacy.h"
+
+#include "nec/decks/banddeck.h"
+#include "nec/output/averagegain.h"
+#include "nec/output/resonance.h"
+
+#include <cmath>
+
+namespace kelvane::nec {
+
+std::optional<double> BandAdequacy::changePercent() const
+{
+    if (!resonanceMhz || !halvedMhz)
+        return std::nullopt;
+    return 100 * (*halvedMhz / *resonanceMhz - 1);
+}
+
+bool BandAdequacy::converged() const
+{
+    const auto change = changePercent();
+    return change && std::abs(*change) <= convergedWithinPercent;
+}
+
+AdequacyStudy::AdequacyStudy(const Design& design, const AdequacyTests& tests) : m_design(design), m_tests(tests)
+{
+    m_task.emplace(measure());
+    m_channel.start(m_task->handle());
+}
+
+std::optional<Deck> AdequacyStudy::nextRun()
+{
+    if (failed() || !m_task || m_task->done())
+        return std::nullopt;
+    return m_channel.next();
+}
+
+void AdequacyStudy::takeRun(const QList<FeedPoint>& points)
+{
+    m_channel.answer(points);
+}
+
+int AdequacyStudy::expectedFrequencies() const
+{
+    // Most resonances are pinned down in about half the runs allowed.
+    const int perResonance = sweepPoints + pinningRuns / 2;
+    return (m_tests.convergence ? 2 * 2 * perResonance : 0) + (m_tests.averageGain ? 1 : 0);
+}
+
+StudyTask<Outcome<double>> AdequacyStudy::resonance(SegmentPlan plan, int band)
+{
+    using Found = Outcome<double>;
+    const double target = band == 0 ? m_design.f1Mhz : m_design.f2Mhz;
+    BandRun sweep;
+    sweep.sweeps = {FrequencySweep::around(target, sweepSpan, sweepPoints)};
+    const auto sweepDeck = writeBandDeck(m_design, plan, band, sweep, DeckUse::OwnRun);
+    if (!sweepDeck.ok())
+        co_return Found::failure(sweepDeck.error());
+    const QList<FeedPoint> swept = co_await m_channel.run(sweepDeck->deck);
+    if (swept.size() != sweepPoints)
+        co_return Found::failure(because(ReasonCode::CheckRunMismatch, {double(swept.size()), double(sweepPoints)}));
+    const NearestCrossing nearest = nearestCrossing(swept, target);
+    if (!nearest.crossing)
+        co_return Found::failure(nearest.note);
+    ResonanceSearch search(*nearest.crossing, 1e-7, pinningRuns);
+    while (!search.done()) {
+        const double f = search.nextMhz();
+        BandRun one;
+        one.sweeps = {FrequencySweep::single(f)};
+        const auto deck = writeBandDeck(m_design, plan, band, one, DeckUse::OwnRun);
+        if (!deck.ok())
+            co_return Found::failure(deck.error());
+        const QList<FeedPoint> point = co_await m_channel.run(deck->deck);
+        if (point.size() != 1)
+            co_return Found::failure(because(ReasonCode::CheckRunMismatch, {double(point.size()), 1.0}));
+        search.add(f, point.first().impedanceOhm.imag());
+    }
+    co_return search.resonanceMhz();
+}
+
+StudyTask<Outcome<double>> AdequacyStudy::averageGain()
+{
+    using Found = Outcome<double>;
+    // Free space, wire and traps lossless: all that is fed is radiated.
+    Design d = m_design;
+    d.ground = Ground::FreeSpace;
+    d.wireConductivity.reset();
+    const auto plan = planSegments(d);
+    if (!plan.ok())
+        co_return Found::failure(plan.error());
+    BandRun run;
+    run.focusMhz = m_tests.gainBand == 0 ? d.f1Mhz : d.f2Mhz;
+    run.patterns = {PatternRequest::averageOverSphere()};
+    run.losslessTraps = true;
+    const auto deck = writeBandDeck(d, plan.value(), m_tests.gainBand, run, DeckUse::OwnRun);
+    if (!deck.ok())
+        co_return Found::failure(deck.error());
+    m_output.clear();
+    co_await m_channel.run(deck->deck);
+    const auto gain = readAverageGain(std::exchange(m_output, {}));
+    if (!gain.ok())
+        co_return Found::failure(gain.error());
+    co_return 10 * std::log10(gain.value());
+}
+
+StudyTask<bool> AdequacyStudy::measure()
+{
+    if (m_tests.convergence) {
+        const auto plan = planSegments(m_design);
+        SegmentPlan halved;
+        if (plan.ok()) {
+            halved = plan.value();
+            halved.cut *= 2;
+        }
+        for (int band = 0; band < 2; ++band) {
+            BandAdequacy b;
+            b.targetMhz = band == 0 ? m_design.f1Mhz : m_design.f2Mhz;
+            if (!plan.ok()) {
+                b.note = plan.error();
+                m_adequacy.bands << b;
+                continue;
+            }
+            const Outcome<double> base = co_await resonance(plan.value(), band);
+            if (base.ok()) {
+                b.resonanceMhz = base.value();
+                const Outcome<double> fine = co_await resonance(halved, band);
+                if (fine.ok())
+                    b.halvedMhz = fine.value();
+                else
+                    b.note = fine.error();
+            } else {
+                b.note = base.error();
+            }
+            if (const auto change = b.changePercent(); change && !b.converged())
+                b.note = because(ReasonCode::NotConverged, {double(band + 1), *change, convergedWithinPercent});
+            m_adequacy.bands << b;
+        }
+    }
+    if (m_tests.averageGain) {
+        const Outcome<double> gain = co_await averageGain();
+        if (gain.ok())
+            m_adequacy.averageGainDb = gain.value();
+        else
+            m_adequacy.averageGainNote = gain.error();
+    }
+    m_finished = true;
+    co_return true;
+}
+
+Adequacy runAdequacy(const Design& design, EngineRunner& engine)
+{
+    AdequacyStudy study(design);
+    runStudy(study, engine);
+    Adequacy out = study.adequacy();
+    if (study.failed() && !out.averageGainDb && !out.averageGainNote.isSet())
+        out.averageGainNote = study.error();
+    return out;
+}
+
+QList<BandAdequacy> runConvergence(const Design& design, EngineRunner& engine)
+{
+    AdequacyStudy study(design, AdequacyTests{true, false, 0});
+    runStudy(study, engine);
+    QList<BandAdequacy> bands = study.adequacy().bands;
+    // A band the engine never finished says why.
+    for (int band = int(bands.size()); band < 2; ++band) {
+        BandAdequacy b;
+        b.targetMhz = band == 0 ? design.f1Mhz : design.f2Mhz;
+        b.note = study.error();
+        bands << b;
+    }
+    return bands;
+}
+
+Outcome<double> averageGainDb(const Design& design, int band, EngineRunner& engine)
+{
+    AdequacyStudy study(design, AdequacyTests{false, true, band});
+    runStudy(study, engine);
+    if (study.failed())
+        return Outcome<double>::failure(study.error());
+    if (!study.adequacy().averageGainDb)
+        return Outcome<double>::failure(study.adequacy().averageGainNote);
+    return *study.adequacy().averageGainDb;
+}
+
+} // namespace kelvane::nec

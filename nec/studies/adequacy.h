@@ -1,0 +1,98 @@
+#pragma once
+
+// NEC-2's two standard tests of whether a model is good enough, for the band
+// decks of a design as the check runs them:
+//  - convergence: every segment halved (the band decks' cut doubled), the
+//    resonance of each band must stay put; Kelvane asks for 0.05 %;
+//  - the average gain: the antenna in free space, wire and traps lossless,
+//    radiates all it is fed, so its power gain averaged over the sphere is 1
+//    (0 dB). A model whose average gain is off by more than a few hundredths
+//    of a dB has segments too long or too short for its wire, or a poor feed.
+
+#include "nec/design.h"
+#include "nec/engine/runner.h"
+#include "nec/engine/study.h"
+#include "nec/engine/studytask.h"
+#include "nec/decks/segmentation.h"
+#include "nec/outcome.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace kelvane::nec {
+
+inline constexpr double convergedWithinPercent = 0.05;
+
+struct BandAdequacy {
+    double targetMhz = 0;
+    std::optional<double> resonanceMhz;  // with the band decks' cut
+    std::optional<double> halvedMhz;     // with every segment halved
+    // Why either is missing, or why the model has not converged (NotConverged).
+    Reason note;
+    std::optional<double> changePercent() const;
+    bool converged() const;
+};
+
+struct Adequacy {
+    QList<BandAdequacy> bands;          // f1, f2
+    std::optional<double> averageGainDb;  // at f1
+    Reason averageGainNote;             // why there is no figure
+};
+
+// Which of the two tests a study runs; the average gain at one band.
+struct AdequacyTests {
+    bool convergence = true;
+    bool averageGain = true;
+    int gainBand = 0;
+};
+
+// Both tests, one engine run after another, for the check window (in the
+// background, with progress and cancel) and the command line (blocking): one
+// computation for both. Each band's resonance is found with the band decks'
+// cut and with every segment halved, then the average gain of the lossless
+// antenna in free space. A figure that cannot be had carries its reason; the
+// study fails only when the engine does or it is cancelled.
+class AdequacyStudy : public Study {
+public:
+    explicit AdequacyStudy(const Design& design, const AdequacyTests& tests = {});
+
+    std::optional<Deck> nextRun() override;
+    void takeOutput(const QByteArray& output) override { m_output = output; }
+    void takeRun(const QList<FeedPoint>& points) override;
+    int expectedFrequencies() const override;
+
+    bool finished() const { return m_finished && !failed(); }
+    const Design& design() const { return m_design; }
+    const Adequacy& adequacy() const { return m_adequacy; }
+
+    // The sweep around each band (wide enough for the lengths of the window,
+    // which may resonate a few per cent off) and the single runs that pin its
+    // resonance down to a few hertz: two resonances a few hundredths of a per
+    // cent apart are compared.
+    static constexpr int sweepPoints = 21;
+    static constexpr double sweepSpan = 0.1;
+    static constexpr int pinningRuns = 8;
+
+private:
+    StudyTask<bool> measure();
+    StudyTask<Outcome<double>> resonance(SegmentPlan plan, int band);
+    StudyTask<Outcome<double>> averageGain();
+
+    Design m_design;
+    AdequacyTests m_tests;
+    Adequacy m_adequacy;
+    bool m_finished = false;
+    QByteArray m_output;
+    EngineChannel m_channel;
+    std::optional<StudyTask<bool>> m_task;
+};
+
+// The same study, blocking.
+Adequacy runAdequacy(const Design& design, EngineRunner& engine);
+// The convergence test alone, blocking.
+QList<BandAdequacy> runConvergence(const Design& design, EngineRunner& engine);
+// The average-gain test alone at one band, blocking: the gain in dB, or why not.
+Outcome<double> averageGainDb(const Design& design, int band, EngineRunner& engine);
+
+} // namespace kelvane::nec
