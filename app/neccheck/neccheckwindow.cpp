@@ -797,7 +797,7 @@ void NecCheckWindow::showCleared(CheckSession::Cleared why)
     }
     m_summary->clear();
     m_summary->setTitle(tr("Simulated"));
-    m_workingBands->showAntenna(std::nullopt, m_reference->value());
+    m_workingBands->showAntenna(std::optional<Design>(), m_reference->value());
 
     m_adequacy->showAntenna(std::nullopt);
     for (int b = 0; b < 2; ++b) {
