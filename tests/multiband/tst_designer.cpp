@@ -6,6 +6,7 @@
 #include "calc/multiband.h"
 #include "controls/unittext.h"
 #include "tests/nec/needengine.h"
+#include "tests/settingsfolder.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -79,8 +80,7 @@ void TestDesigner::initTestCase()
 {
     // The band plan setting goes to a folder of the test's, never the user's.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    keepSettingsIn(m_settings.path());
 }
 
 void TestDesigner::addingBandsGivesTheLineModelLengths_data()

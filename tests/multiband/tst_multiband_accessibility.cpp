@@ -2,6 +2,7 @@
 
 #include "app/multiband/multibandwindow.h"
 #include "tests/window/accessibilitychecks.h"
+#include "tests/settingsfolder.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -52,8 +53,7 @@ private:
 void TestMultibandAccessibility::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    keepSettingsIn(m_settings.path());
 }
 
 void TestMultibandAccessibility::controls_data()

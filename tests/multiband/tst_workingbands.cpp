@@ -4,6 +4,7 @@
 #include "app/neccheckviews/amateurbands.h"
 #include "app/neccheckviews/workingbandspanel.h"
 #include "nec/studies/workingbands.h"
+#include "tests/settingsfolder.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,8 +24,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void listsTheBandsOfTheAntennaToBuild_data()

@@ -5,6 +5,7 @@
 #include "app/words/necwords.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
+#include "tests/settingsfolder.h"
 
 #include <QJsonArray>
 #include <QPushButton>
@@ -31,8 +32,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void testsTheModelOfTheAntennaOnShow()

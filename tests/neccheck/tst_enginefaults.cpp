@@ -8,6 +8,7 @@
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
 #include "tests/neccheck/childprocesses.h"
+#include "tests/settingsfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,8 +116,7 @@ private slots:
         KELVANE_REQUIRE_NEC2C();
         // The band plan setting goes to a folder of the test's, never the user's.
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void cleanup()

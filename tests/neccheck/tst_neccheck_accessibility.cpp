@@ -11,6 +11,7 @@
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
 #include "tests/window/accessibilitychecks.h"
+#include "tests/settingsfolder.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -111,8 +112,7 @@ void TestNecCheckAccessibility::initTestCase()
 {
     // The band plan setting goes to a folder of the test's, never the user's.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    keepSettingsIn(m_settings.path());
 }
 
 void TestNecCheckAccessibility::checkWindowControls_data()
@@ -317,4 +317,3 @@ void TestNecCheckAccessibility::enterChoosesACapacitor()
 
 QTEST_MAIN(TestNecCheckAccessibility)
 #include "tst_neccheck_accessibility.moc"
-

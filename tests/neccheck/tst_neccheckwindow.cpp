@@ -10,6 +10,7 @@
 #include "tests/nec/necdesigns.h"
 #include "tests/shell/filesizelimit.h"
 #include "tests/neccheckviews/touchstonereader.h"
+#include "tests/settingsfolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -109,8 +110,7 @@ private slots:
     {
         // The band plan setting goes to a folder of the test's, never the user's.
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void plotsSayWhyTheyAreEmpty()

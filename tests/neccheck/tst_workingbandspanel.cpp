@@ -2,6 +2,7 @@
 #include "app/neccheckviews/workingbandspanel.h"
 #include "tests/nec/necdesigns.h"
 #include "tests/nec/needengine.h"
+#include "tests/settingsfolder.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -24,8 +25,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void listsTheBandsOfTheAntennaOnShow()

@@ -1,4 +1,5 @@
 #include "app/neccheckviews/amateurbands.h"
+#include "tests/settingsfolder.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,8 +14,7 @@ private slots:
     {
         // The user's own settings stay untouched: everything goes to a folder of the test's.
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void bandAtFrequency_data()

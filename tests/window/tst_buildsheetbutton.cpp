@@ -10,6 +10,7 @@
 #include "nec/design.h"
 #include "tests/designfile/testdesignfiles.h"
 #include "tests/shell/filesizelimit.h"
+#include "tests/settingsfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,8 +67,7 @@ private slots:
     {
         // The sheet's settings come from a folder of the test's, never the user's.
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
     }
 
     void sheetIsMadeFromTheDesignShown()

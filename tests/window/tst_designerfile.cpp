@@ -10,6 +10,7 @@
 #include "app/sheet/sheetpreview.h"
 #include "tests/cli/terminalrun.h"
 #include "tests/designfile/testdesignfiles.h"
+#include "tests/settingsfolder.h"
 
 #include <QDoubleSpinBox>
 #include <QLocale>
@@ -113,8 +114,7 @@ private slots:
         // The sheet's settings come from a folder of the test's, never the user's;
         // numbers and the date are written as the command line's in the C locale.
         QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        keepSettingsIn(m_settings.path());
         QLocale::setDefault(QLocale::c());
     }
     void savedFromTheDesignerAndOpenedAgain_data();

@@ -8,6 +8,7 @@
 #include "app/sheet/sheetpreview.h"
 #include "tests/cli/terminalrun.h"
 #include "tests/designfile/testdesignfiles.h"
+#include "tests/settingsfolder.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -206,8 +207,7 @@ void TestGerman::initTestCase()
 {
     // The sheet's settings come from a folder of the test's, never the user's.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    keepSettingsIn(m_settings.path());
     m_plugins.emplace([](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral(KELVANE_NECPLUGIN_DIR); });
 
     // The captions as they read before any translation is in force.
@@ -548,4 +548,3 @@ void TestGerman::commandLineNumbersFollowTheLocale()
 
 QTEST_MAIN(TestGerman)
 #include "tst_german.moc"
-

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "app/trapbuilder/trapbuilderwindow.h"
+#include "tests/settingsfolder.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -61,8 +62,7 @@ void TestSession::initTestCase()
     m_plugins.emplace([](kelvane::Services& s) { s.necPluginDirectory = QStringLiteral(KELVANE_NECPLUGIN_DIR); });
     // The band plan and the sheet's settings go to a folder of the test's, never the user's.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    keepSettingsIn(m_settings.path());
 }
 
 // The checks are only as good as what they catch: each window, right as it

@@ -1,5 +1,6 @@
 #include "accessibilitychecks.h"
 #include "windowfixture.h"
+#include "tests/settingsfolder.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -54,8 +55,7 @@ void TestSheetPreviewAccessibility::initTestCase()
 {
     // The sheet's settings go to a folder of the test's, never the user's.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    keepSettingsIn(m_settings.path());
 }
 
 void TestSheetPreviewAccessibility::choices_data()
